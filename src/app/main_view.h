@@ -1,0 +1,46 @@
+// What the engine shows in the main window while it loads and analyses a project.
+// The desktop program implements it over its widgets; the command line keeps the
+// defaults, which show nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class MainView {
+ public:
+  virtual ~MainView() = default;
+
+  // Caption "Quillmap 3.0" or "Quillmap 3.0 - NAME.VBP".
+  virtual void SetCaption(const std::string& caption) {}
+  // The top menus View and Report become visible when the first project is opened.
+  virtual void ShowProjectMenus() {}
+  virtual void ClearLists() {}
+  // A FileList row: name with extension, TAB, date text, TAB, size text; the row's item
+  // data is the file index.
+  virtual void AddFileRow(const std::string& text, int fileIndex) {}
+  // Appends text (TAB "Binary" or TAB "Text") to the FileList row of a file.
+  virtual void AppendFileRowText(int fileIndex, const std::string& text) {}
+  virtual void SelectFirstFile() {}
+  // A Grid row ("NAME.BAS\tTitle" or "\tTitle") carrying a procedure index.
+  virtual void AddGridRow(const std::string& text, int procIndex) {}
+  // A label of the main window by its control name (AllFiles, SourceFiles, PhaseNr,
+  // ProjectTitle, ...), text in Windows-1252.
+  virtual void SetLabel(std::string_view control, const std::string& text) {}
+  // The project icon: icon file bytes to decode, or empty for the default icon.
+  virtual void SetProjectIcon(const std::string& iconBytes) {}
+  // Start and end of an analysis (the gauge, buttons, timer and menus follow).
+  virtual void AnalysisStarted() {}
+  virtual void AnalysisEnded(bool processedOk) {}
+  // Phase 1 finished (buttons ShowIdentDet and ShowProcDet enabled) and phase 2 started
+  // (mProjectListProcedures and ShowHypertext enabled).
+  virtual void PhaseOneFinished() {}
+  virtual void PhaseTwoStarted() {}
+  // The gauge filled to value of max (max 0: cleared).
+  virtual void SetGauge(long long value, long long max) {}
+  // Windows other than the main window are unloaded when a project is reset.
+  virtual void UnloadProjectWindows() {}
+};
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+// Windows-1252 text: case folding, the design's case-insensitive "text comparison",
+// and conversion to and from UTF-8 for display and host file names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Folds one Windows-1252 byte to lower case: A-Z and the national capitals 192-222
+// (except 215, the multiplication sign). Every other byte is returned unchanged.
+char AnsiToLower(char c);
+// Folds to upper case: a-z and 224-254 (except 247, the division sign).
+char AnsiToUpper(char c);
+std::string AnsiLower(std::string_view s);
+std::string AnsiUpper(std::string_view s);
+
+// Text comparison: bytes compared after folding to lower case, so a character of code
+// 255 sorts after every letter (the design's sentinel). Returns <0, 0 or >0.
+int TextCompare(std::string_view a, std::string_view b);
+inline bool TextEquals(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && TextCompare(a, b) == 0;
+}
+inline bool TextLess(std::string_view a, std::string_view b) { return TextCompare(a, b) < 0; }
+
+// Removes trailing blanks (code 32) only, as fixed-length record texts are compared.
+std::string_view RightTrim(std::string_view s);
+// Removes leading and trailing blanks (code 32) only.
+std::string_view TrimBlanks(std::string_view s);
+
+// Windows-1252 to UTF-8; the five unassigned codes map to U+FFFD.
+std::string Cp1252ToUtf8(std::string_view s);
+// UTF-8 to Windows-1252; characters outside the code page become '?'. Invalid UTF-8
+// bytes are taken as Windows-1252 bytes already, so a mixed host name still converts.
+std::string Utf8ToCp1252(std::string_view s);
+
+}  // namespace qm

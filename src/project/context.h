@@ -1,0 +1,100 @@
+// The analysis context: every table of the open project and the services the engine
+// uses. One context per program run; ResetProject empties its project tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/main_view.h"
+#include "platform/date_time.h"
+#include "platform/dialogs.h"
+#include "platform/event_pump.h"
+#include "platform/file_system.h"
+#include "platform/settings_store.h"
+#include "project/file_record.h"
+#include "project/project_info.h"
+#include "symbols/records.h"
+#include "xref/ident_ref.h"
+
+namespace qm {
+
+// Services the engine reports through. Not owned; they outlive the context.
+struct Services {
+  FileSystem* fs = nullptr;
+  SettingsStore* settings = nullptr;
+  Dialogs* dialogs = nullptr;
+  EventPump* events = nullptr;
+  MainView* view = nullptr;
+  // DOS path of the folder the programs and their delivered files (freqkeyw.txt) are in.
+  std::string programDir;
+  // DOS path of the folder where the program writes its own files (diagnostic lists,
+  // temporary files): the program folder when writable, else the user's data folder.
+  std::string writableDir;
+  // DOS path of the directory the user started the program from.
+  std::string startDir;
+};
+
+// A growable table indexed from 1: element 0 is never used, so Count() is size() - 1.
+// Capacity follows the design's growth steps, kept apart from the vector's own.
+template <typename T>
+struct Table {
+  std::vector<T> items = std::vector<T>(1);
+  int capacity = 0;
+
+  int Count() const { return static_cast<int>(items.size()) - 1; }
+  T& operator[](int i) { return items[static_cast<size_t>(i)]; }
+  const T& operator[](int i) const { return items[static_cast<size_t>(i)]; }
+  T& Last() { return items.back(); }
+  void Reset(int initialCapacity) {
+    items.assign(1, T{});
+    capacity = initialCapacity;
+  }
+};
+
+enum AnalysisStateValue : int { kPhase1NotFinished = 0, kPhase1Finished = 1, kAnalysisComplete = 2 };
+
+struct AnalysisStatus {
+  int AnalysisState = kPhase1NotFinished;
+  bool AnalysisRunning = false;
+  bool StopRequested = false;
+  bool Processed_OK = false;
+  std::int64_t Gauge_MAX = 1;
+  std::int64_t GAUGE_VALUE = 0;
+  DateTime StartTime;
+  std::int64_t TotalSourceBytes = 0;
+  std::int64_t TotalSourceLines = 0;
+  std::string StepName;
+  int SourceFilesShown = 0;  // counted up in SourceFiles as files are parsed
+  int BinaryFilesShown = 0;  // counted up in BinaryFiles
+};
+
+// State that lives for the whole run of the program, not reset with a project.
+struct RunState {
+  bool localTableMessageShown = false;
+  bool identRefMessageShown = false;
+};
+
+struct Context {
+  Services svc;
+  RunState run;
+
+  ProjectInfo project;
+  Table<FileRecord> files;             // grows by 30
+  Table<ProcRecord> procs;             // grows by 100
+  Table<IdentRecord> idents;           // non-local identifiers; grows by 200
+  Table<IdentRecord> locals;           // procedure-level identifiers, at most 32767
+  Table<IdentRecord> globalIdents;     // sorted copies of the global identifiers
+  Table<PublicProcEntry> publicProcs;  // global procedure index, sorted after phase 1
+  Table<DeclareRecord> declares;
+  Table<ControlRecord> controls;  // grows by 100
+  Table<IdentRef> identRefs;      // grows by 500, at most 32767
+  std::vector<std::string> frequentKeywords;  // sorted, at most 100
+
+  AnalysisStatus status;
+
+  int FileCount() const { return files.Count(); }
+  int ProcCount() const { return procs.Count(); }
+};
+
+}  // namespace qm
