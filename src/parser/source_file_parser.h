@@ -1,0 +1,11 @@
+// Phase 1 for one file: classify it, read its header, then read, normalise and classify
+// every line, handing declarations and procedure headers to their parsers.
+#pragma once
+
+#include "project/context.h"
+
+namespace qm {
+
+void ParseSourceFile(Context& ctx, int fileIndex);
+
+}  // namespace qm

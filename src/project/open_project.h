@@ -1,0 +1,20 @@
+// Opening a project: choosing the file, resetting the tables, reading the project file
+// and running the analysis.
+#pragma once
+
+#include <string>
+
+#include "project/context.h"
+
+namespace qm {
+
+// The command "Open project..." (empty name: the Open Project dialog) and the
+// command-line start. Returns true when the project file was read.
+bool OpenProject(Context& ctx, const std::string& fileName);
+// Reads a .MAK or .VBP into the file table (after ResetProject); false with the
+// system's error text shown when it cannot be read.
+bool ReadProjectFile(Context& ctx, const std::string& dosPath);
+// Empties every project table and statistic before a new project.
+void ResetProject(Context& ctx);
+
+}  // namespace qm

@@ -1,0 +1,60 @@
+// A context over in-memory services, for engine tests: files are added to fs, dialog
+// answers queued on dialogs, and what the engine showed is read back from view.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/headless/scripted_dialogs.h"
+#include "project/context.h"
+#include "project/open_project.h"
+#include "support/memory_file_system.h"
+#include "support/memory_settings.h"
+
+namespace qm::test {
+
+// Records what the engine shows in the main window.
+class RecordingView final : public MainView {
+ public:
+  std::vector<std::pair<std::string, int>> fileRows;
+  std::vector<std::pair<std::string, int>> gridRows;
+  std::map<std::string, std::string> labels;
+  std::string caption;
+
+  void SetCaption(const std::string& c) override { caption = c; }
+  void ClearLists() override { fileRows.clear(); gridRows.clear(); }
+  void AddFileRow(const std::string& text, int fileIndex) override { fileRows.emplace_back(text, fileIndex); }
+  void AppendFileRowText(int fileIndex, const std::string& text) override {
+    for (auto& row : fileRows)
+      if (row.second == fileIndex) row.first += text;
+  }
+  void AddGridRow(const std::string& text, int procIndex) override { gridRows.emplace_back(text, procIndex); }
+  void SetLabel(std::string_view control, const std::string& text) override { labels[std::string(control)] = text; }
+};
+
+struct TestContext {
+  MemoryFileSystem fs;
+  MemorySettings settings;
+  ScriptedDialogs dialogs;
+  NullEventPump events;
+  RecordingView view;
+  Context ctx;
+
+  TestContext() {
+    ctx.svc.fs = &fs;
+    ctx.svc.settings = &settings;
+    ctx.svc.dialogs = &dialogs;
+    ctx.svc.events = &events;
+    ctx.svc.view = &view;
+    ctx.svc.programDir = "C:\\QUILLMAP";
+    ctx.svc.writableDir = "C:\\QUILLMAP";
+    ctx.svc.startDir = "C:\\";
+    fs.AddDirectory("C:\\QUILLMAP");
+    ResetProject(ctx);
+  }
+  TestContext(const TestContext&) = delete;
+  TestContext& operator=(const TestContext&) = delete;
+};
+
+}  // namespace qm::test
