@@ -10,10 +10,7 @@ namespace qm {
 
 namespace {
 
-std::string_view NameWithExtension(std::string_view path) {
-  size_t slash = path.find_last_of("\\:");
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
+using form_text::NameWithExtension;
 
 bool HasFormExtension(std::string_view fileName) {
   std::string_view name = NameWithExtension(fileName);

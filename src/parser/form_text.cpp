@@ -32,6 +32,11 @@ std::string_view HeaderWord(std::string_view line, int n) {
   return TrimBlanks(word);
 }
 
+std::string_view NameWithExtension(std::string_view path) {
+  size_t slash = path.find_last_of("\\:");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 std::string_view TextAfter(std::string_view text, char c) {
   size_t p = text.find(c);
   return p == std::string_view::npos ? std::string_view{} : text.substr(p + 1);

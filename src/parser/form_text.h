@@ -14,6 +14,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // The n-th word (1-based) of line, words being ended by a blank, a line feed or a "-",
 // trimmed of blanks; "" when the line has fewer words.
 std::string_view HeaderWord(std::string_view line, int n);
+// The name with extension of a DOS path (the text after its last "\\" or ":").
+std::string_view NameWithExtension(std::string_view path);
 // The text after the first occurrence of c; "" when c does not occur.
 std::string_view TextAfter(std::string_view text, char c);
 // The leading number of text as Basic's Val reads it (blanks skipped, optional sign,

@@ -1,16 +1,14 @@
 #include "parser/frx_icon.h"
 
 #include "parser/frx_pictures.h"
+#include "parser/form_text.h"
 #include "platform/ansi_text.h"
 
 namespace qm {
 
 namespace {
 
-std::string_view NameWithExtension(std::string_view path) {
-  size_t slash = path.find_last_of("\\:");
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
+using form_text::NameWithExtension;
 
 // The .FRX that a form's picture property names: the file listed right after the form
 // when it has that name, else that name in the form's folder.

@@ -1,20 +1,18 @@
 #include "parser/frx_pictures.h"
 
+#include "parser/form_text.h"
 #include "platform/ansi_text.h"
 
 namespace qm {
 
 namespace {
 
+using form_text::NameWithExtension;
+
 std::uint32_t LittleEndian32(std::string_view bytes, size_t at) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
   return v;
-}
-
-std::string_view NameWithExtension(std::string_view path) {
-  size_t slash = path.find_last_of("\\:");
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace

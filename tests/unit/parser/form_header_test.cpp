@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "platform/ansi_text.h"
 
@@ -33,18 +34,18 @@ TEST(FormHeader, FirstLineDecidesKindAndVersion) {
     float version;
     const char* formName;
     const char* moduleName;
-    const char* codeLine;
+    std::optional<std::string> codeLine;  // none: nothing is left for the code
   } cases[] = {
       {"binary form 2", "C:\\P\\MAIN.FRM",
        std::string("\xFF\xCC\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0B\x0C\x0E\x0F") +
            "frmMain" + std::string("\0\x11\xFE", 3) + "\r\nrest",
-       false, false, true, 2, "frmMain", "frmMain", ""},
+       false, false, true, 2, "frmMain", "frmMain", std::nullopt},
       {"binary form 1", "C:\\P\\OLD.FRM", std::string("\x23\xCC\0\0Form1", 9), false, false,
-       true, 1, "", "", ""},
+       true, 1, "", "", std::nullopt},
       {"binary module 2", "C:\\P\\UTIL.BAS", std::string("\xFC\x05\x02\0\0\x10", 6), false,
-       false, false, 2, "", "UTIL.BAS", ""},
+       false, false, 2, "", "UTIL.BAS", std::nullopt},
       {"binary module 1", "C:\\P\\UTIL.BAS", std::string("\xFC\x01\x02\0", 4), false, false,
-       false, 1, "", "UTIL.BAS", ""},
+       false, 1, "", "UTIL.BAS", std::nullopt},
       {"class", "C:\\P\\CLASS1.CLS",
        Lines({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END",
               "Attribute VB_Name = \"Class1\"", "Option Explicit"}),
@@ -69,7 +70,7 @@ TEST(FormHeader, FirstLineDecidesKindAndVersion) {
        "Utils", "Option Explicit"},
       {"NUL bytes in the first line", "C:\\P\\JUNK.BAS",
        std::string("\0\0\0\0", 4) + "\r\n" + std::string(100, '\0'), false, true, false, 0, "",
-       "JUNK.BAS", ""},
+       "JUNK.BAS", std::string("\0\0\0\0", 4)},
   };
   for (const auto& c : cases) {
     TestContext t;
@@ -83,7 +84,9 @@ TEST(FormHeader, FirstLineDecidesKindAndVersion) {
     EXPECT_EQ(file.FormatVersion, c.version);
     EXPECT_EQ(file.FormName, c.formName);
     EXPECT_EQ(file.ModuleName, c.moduleName);
-    if (c.text && std::string(c.codeLine) != "") EXPECT_EQ(r.codeLine, c.codeLine);
+    if (c.codeLine) {
+      EXPECT_EQ(r.codeLine, *c.codeLine);
+    }
     std::string suffix = c.text ? "\tText" : "\tBinary";
     EXPECT_EQ(t.view.fileRows.back().first.substr(t.view.fileRows.back().first.size() - suffix.size()),
               suffix);
