@@ -36,8 +36,9 @@ std::string BinaryFormName(SourceReader& reader) {
 }  // namespace
 
 HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine) {
-  // Forms copied with their whole text indented still start with their version line.
-  std::string_view version = form_text::TrimHeaderLine(firstLine);
+  // The version line is matched where it stands: a header indented as a whole is read
+  // as plain code, and SkipFileHeader then skips nothing of it either.
+  std::string_view version = firstLine;
   if (HasFormExtension(fileName)) {
     if (StartsWithBytes(firstLine, "\xFF\xCC")) return HeaderKind::kBinaryForm2;
     if (StartsWithBytes(firstLine, "\x23\xCC")) return HeaderKind::kBinaryForm1;

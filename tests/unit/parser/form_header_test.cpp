@@ -180,7 +180,7 @@ TEST(FormHeader, Vb4FormDescription) {
   EXPECT_EQ(custom.PictureOffset, 0);
 }
 
-// The same Visual Basic 3 form with every kind of line end, and indented as a whole.
+// The same Visual Basic 3 form with every kind of line end.
 TEST(FormHeader, Vb3FormDescriptionWithAnyLineEnd) {
   const std::initializer_list<const char*> form = {
       "VERSION 2.00",
@@ -207,11 +207,6 @@ TEST(FormHeader, Vb3FormDescriptionWithAnyLineEnd) {
       {"CR LF", Lines(form, "\r\n")},
       {"LF", Lines(form, "\n")},
       {"CR", Lines(form, "\r")},
-      {"indented by two blanks", [&] {
-         std::string s;
-         for (const char* l : form) s += std::string("  ") + l + "\r\n";
-         return s;
-       }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -237,6 +232,16 @@ TEST(FormHeader, Vb3FormDescriptionWithAnyLineEnd) {
     EXPECT_EQ(t.ctx.controls[4].DisplayName, "Picture1(1)");
     EXPECT_EQ(t.ctx.controls[4].Level, 1);
   }
+}
+
+// A header indented as a whole is not a version line: the file is read as code.
+TEST(FormHeader, IndentedFormIsReadAsPlainCode) {
+  TestContext t;
+  int f = AddFileRecord(t, "C:\\P\\FORM1.FRM");
+  auto r = ReadHeader(t, f, Lines({"  VERSION 2.00", "  Begin Form Form1", "  End", "  Sub A ()"}));
+  EXPECT_EQ(r.codeLine, "  VERSION 2.00");
+  EXPECT_EQ(t.ctx.files[f].FormatVersion, 0);
+  EXPECT_EQ(t.ctx.controls.Count(), 0);
 }
 
 TEST(FormHeader, BrokenHeadersEndAtTheEndOfTheFile) {
