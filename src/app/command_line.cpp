@@ -39,7 +39,7 @@ StartupOptions ParseCommandLine(const std::vector<std::string>& words, const std
     std::string word(TrimBlanks(raw));
     if (word.empty()) continue;
     if (word.rfind("--", 0) == 0) {
-      ApplySwitch("/" + AnsiUpper(word.substr(2)), options);
+      ApplySwitch(AnsiUpper(word.replace(0, 2, "/")), options);
       continue;
     }
     // "/" also starts an absolute host path: an existing file or folder is a file name,

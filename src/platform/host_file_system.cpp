@@ -25,7 +25,9 @@ int DriveIndex(char c) {
 }
 
 std::string JoinHost(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
+  std::string path = dir;
+  if (path != "/") path += '/';
+  return path += name;
 }
 
 std::string HostParent(const std::string& path) {
@@ -95,11 +97,12 @@ HostFileSystem::HostFileSystem(SettingsStore* settings, std::string processDir)
     : settings_(settings),
       processDir_(processDir.empty() ? CurrentHostDirectory() : std::move(processDir)) {
   processDir_ = NormalizeHost(processDir_);
-  drives_['Z' - 'A'] = "/";
+  drives_['Z' - 'A'].assign(1, '/');
   if (!settings_) return;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    std::optional<std::string> folder = settings_->Read("Drives", std::string(1, letter));
-    if (!folder) folder = settings_->Read("Drives", std::string(1, letter) + ":");
+    std::string key(1, letter);
+    std::optional<std::string> folder = settings_->Read("Drives", key);
+    if (!folder) folder = settings_->Read("Drives", key.append(":"));
     if (folder && !folder->empty()) MapDrive(letter, *folder);
   }
 }
@@ -127,7 +130,8 @@ void HostFileSystem::EndOperation() {
 }
 
 std::string HostFileSystem::NormalizeHost(const std::string& hostPath) const {
-  std::string path = hostPath.empty() || hostPath[0] != '/' ? processDir_ + "/" + hostPath : hostPath;
+  std::string path = hostPath;
+  if (path.empty() || path[0] != '/') path = processDir_ + '/' + hostPath;
   std::vector<std::string_view> parts;
   std::string_view rest(path);
   while (!rest.empty()) {
@@ -189,7 +193,10 @@ bool HostFileSystem::ParseDosPath(const std::string& dosPath, DosPath& out) {
 std::string HostFileSystem::DosText(const DosPath& p) const {
   std::string out(1, static_cast<char>('A' + p.drive));
   out += ":";
-  for (const std::string& part : p.parts) out += "\\" + AnsiUpper(part);
+  for (const std::string& part : p.parts) {
+    out += '\\';
+    out += AnsiUpper(part);
+  }
   if (p.parts.empty()) out += "\\";
   return out;
 }

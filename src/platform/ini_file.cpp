@@ -103,7 +103,9 @@ void IniFile::Write(const std::string& section, const std::string& key, const st
   } else {
     if (!lines_.empty() && !TrimBlanksAndTabs(lines_.back().text).empty())
       lines_.push_back(ParseLine(""));
-    lines_.push_back(ParseLine("[" + OneLine(section) + "]"));
+    std::string header(1, '[');
+    header.append(OneLine(section)).append("]");
+    lines_.push_back(ParseLine(std::move(header)));
     lines_.push_back(ParseLine(std::move(newLine)));
   }
   Save();
