@@ -82,7 +82,7 @@ struct AnalysisStatus {
 struct RunState {
   bool localTableMessageShown = false;
   bool identRefMessageShown = false;
-  bool NoShell32 = false;  // start-up switch "/NOSHELL32": documents are not started
+  bool NoShell32 = false;  // start-up switch "/NOSHELL32": ShellExt starts nothing
 };
 
 struct Context {
