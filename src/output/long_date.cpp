@@ -1,7 +1,5 @@
 #include "output/long_date.h"
 
-#include <ctime>
-
 namespace qm {
 
 namespace {
@@ -29,13 +27,6 @@ std::string FormatLongDate(const DateTime& d) {
   long weekday = ((days % 7) + 7) % 7;  // 1970-01-01 was a Thursday
   return std::string(kWeekdays[weekday]) + ", " + std::to_string(d.day) + " " +
          kMonths[d.month - 1] + " " + std::to_string(d.year);
-}
-
-DateTime LocalNow() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-// The long date of report footers ("Tuesday, 22 December 2026") and today's date.
+// The long date of report footers ("Tuesday, 22 December 2026").
 #pragma once
 
 #include <string>
@@ -10,7 +10,5 @@ namespace qm {
 // Weekday, day, month name and year in English, whatever the host's locale. An invalid
 // date gives its digits ("0000-00-00").
 std::string FormatLongDate(const DateTime& d);
-// The local date and time now.
-DateTime LocalNow();
 
 }  // namespace qm

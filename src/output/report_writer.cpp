@@ -1,5 +1,6 @@
 #include "output/report_writer.h"
 
+#include "analysis/elapsed_time.h"
 #include "output/long_date.h"
 #include "output/rtf_text.h"
 #include "output/word_dde.h"
