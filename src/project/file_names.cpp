@@ -206,7 +206,11 @@ std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view 
       GoToParent(cur);
     } else if (comp == ".") {
     } else if (comp == "\\") {
-      cur = GetFileDrive(cur) + "\\";
+      if (cur.size() >= 2 && cur[1] == ':' && cur[0] != ' ' && cur[0] != ':')
+        cur.resize(2);  // the drive itself, as GetFileDrive gives it
+      else
+        cur = GetFileDrive(cur);
+      cur += '\\';
     } else {
       AppendBackslash(fs, cur);
       cur += comp;
