@@ -22,7 +22,7 @@ void AddIdentifier(Context& ctx, const DeclScope& scope, std::string_view keywor
     return;
   }
   // Only the names that must not hide a module-level one need the lookup.
-  if (!scope.addIfModuleName && FindModuleIdentifier(ctx, LowerWord(name), scope.fileIndex) != 0)
+  if (!scope.addIfModuleName && FindModuleIdentifier(ctx, name, scope.fileIndex) != 0)
     return;
   AddLocalIdentifier(ctx, scope.procIndex, keyword, name, bounds, type, paramKind);
 }

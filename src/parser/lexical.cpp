@@ -1,7 +1,5 @@
 #include "parser/lexical.h"
 
-#include <array>
-
 #include "platform/ansi_text.h"
 
 namespace qm {
@@ -10,18 +8,7 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-// The same folding as AnsiToLower, as a table: the prefix tests run for every line.
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-  std::array<unsigned char, 256> t{};
-  for (int c = 0; c < 256; ++c) {
-    bool upper = (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222 && c != 215);
-    t[static_cast<size_t>(c)] = static_cast<unsigned char>(upper ? c + 32 : c);
-  }
-  return t;
-}
-constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
-
-inline unsigned char Fold(char c) { return kFold[static_cast<unsigned char>(c)]; }
+inline unsigned char Fold(char c) { return AnsiFold(c); }
 
 // First "rem " at or after from, under text comparison; npos when none.
 size_t FindRem(std::string_view s, size_t from) {
@@ -70,13 +57,6 @@ std::string_view TrimLine(std::string_view text) {
     text = TrimBlanks(text);
   }
   return text;
-}
-
-bool StartsWithText(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (Fold(text[i]) != Fold(prefix[i])) return false;
-  return true;
 }
 
 // The text examined is line[base, end): a string literal that hides a marker moves base

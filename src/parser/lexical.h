@@ -7,6 +7,7 @@
 // callers that keep owned text. Both leave in the remainder the text after what they cut.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,9 +30,26 @@ inline bool IsIdentifierChar(char c) {
 // blanks around the rest are removed. Tabs inside or at the end stay.
 std::string_view TrimLine(std::string_view text);
 
+// Windows-1252 lower-case folding as a table (the same as AnsiToLower): the prefix
+// tests run many times for every line.
+inline constexpr std::array<unsigned char, 256> kAnsiFold = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    bool upper = (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222 && c != 215);
+    t[static_cast<size_t>(c)] = static_cast<unsigned char>(upper ? c + 32 : c);
+  }
+  return t;
+}();
+inline unsigned char AnsiFold(char c) { return kAnsiFold[static_cast<unsigned char>(c)]; }
+
 // True when the first prefix.size() bytes of text equal prefix under text comparison
 // (false when text is shorter).
-bool StartsWithText(std::string_view text, std::string_view prefix);
+inline bool StartsWithText(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (AnsiFold(text[i]) != AnsiFold(prefix[i])) return false;
+  return true;
+}
 
 // The line without a trailing apostrophe or Rem comment (always a prefix of line). A
 // marker inside a string literal is not a comment; an unterminated literal before the

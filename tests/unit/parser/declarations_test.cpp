@@ -32,7 +32,7 @@ TEST(Declarations, ModuleLevelForms) {
       {"Private p As Integer, q", {"p As Integer", "q"}},
       {"Private Const PC = 1 ' one", {"PC bounds=1 const"}},
       {"Public pub", {"pub global"}},
-      {"Global g1, g2()", {"g1 global", "g2 global bounds=()"}},
+      {"Global g1, g2()", {"g1 global", "g2 bounds=() global"}},
       {"Const C = 5: Rem five", {"C bounds=5 const"}},
       {"Private Type T", {}},
       {"Public Declare Sub S Lib \"u\"", {}},
