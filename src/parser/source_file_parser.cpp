@@ -103,7 +103,8 @@ class LineScanner {
   // whatever matched, so a header's own line already belongs to the new procedure.
   void Classify(std::string_view line) {
     if (ParseHeaderLine(ctx_, line, fileIndex_)) {
-    } else if (StartsWithAny(line, {"declare ", "private declare ", "public ", "global declare "})) {
+    } else if (StartsWithAny(line,
+                             {"declare ", "private declare ", "public ", "global declare "})) {
       if (ParseDeclareStatement(ctx_, line, isForm_)) {
         DeclareRecord& declare = ctx_.declares.Last();
         declare.DeclaringFile = fileIndex_;

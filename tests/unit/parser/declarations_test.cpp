@@ -19,9 +19,12 @@ TEST(Declarations, ModuleLevelForms) {
   struct Case { const char* line; Idents idents; } cases[] = {
       {"Dim a, b As String", {"a", "b As String"}},
       {"Dim x As Integer", {"x As Integer"}},
-      {"Global Const MAX = 10, MIN = -1", {"MAX bounds=10 const global", "MIN bounds=-1 const global"}},
-      {"Public Const A = \"x, y\", B = 2", {"A bounds=\"x, y\" const global", "B bounds=2 const global"}},
-      {"Const Q = \"say \"\"a, b\"\"\", R = 1", {"Q bounds=\"say \"\"a, b\"\"\" const", "R bounds=1 const"}},
+      {"Global Const MAX = 10, MIN = -1",
+       {"MAX bounds=10 const global", "MIN bounds=-1 const global"}},
+      {"Public Const A = \"x, y\", B = 2",
+       {"A bounds=\"x, y\" const global", "B bounds=2 const global"}},
+      {"Const Q = \"say \"\"a, b\"\"\", R = 1",
+       {"Q bounds=\"say \"\"a, b\"\"\" const", "R bounds=1 const"}},
       // The first name is put back after its own separator: a doubled blank in the bounds.
       {"Dim m(1 To 5, 1 To 3) As Long, n", {"m As Long bounds=(1  To 5, 1 To 3)", "n"}},
       // Only one comma inside bounds is bridged; the part after the second is a nameless item.
@@ -95,9 +98,11 @@ TEST(Declarations, DeclareStatements) {
   t.fs.AddFile("C:\\WINDOWS\\SYSTEM\\USER.EXE", "");
   t.fs.SetSearchPath({"C:\\LIBS"});
   t.fs.AddFile("C:\\LIBS\\TOOLS.DLL", "");
+  const char* getXLine =
+      "Private Declare Function GetX Lib \"kernel\" Alias \"GetXA\" (ByVal n As Integer)";
   std::string text = Lines({
       "Option Explicit",
-      "Private Declare Function GetX Lib \"kernel\" Alias \"GetXA\" (ByVal n As Integer) As Integer",
+      getXLine,
       "Declare Sub Beep Lib \"user\" ()",
       "Declare Function F Lib \"mylib\" () As Long",
       "Declare Function F Lib \"a\" ()",  // a public one of that name exists
@@ -118,8 +123,7 @@ TEST(Declarations, DeclareStatements) {
   EXPECT_EQ(getX.DeclaringFile, file);
   EXPECT_EQ(getX.Proc.StartLine, 2);
   EXPECT_EQ(getX.Proc.FilePos, static_cast<std::int32_t>(text.find("Private Declare") + 1));
-  EXPECT_EQ(getX.DeclText, TrimBlanks(text.substr(text.find("Private Declare"),
-                                                  text.find("\r\nDeclare Sub") - text.find("Private Declare"))));
+  EXPECT_EQ(getX.DeclText, getXLine);  // the statement as written, scope word included
   EXPECT_EQ(ctx.files[getX.Proc.FileIndex].Name, "KERNEL");
 
   EXPECT_EQ(ctx.declares[2].EntryName, "Beep");

@@ -149,17 +149,24 @@ TEST(SourceFileParser, UnreadableOrForeignFilesGetNoCode) {
   int directory = t.ctx.files.Count();
   int library = test::AddSourceFile(t, "C:\\P\\LIB.DLL", "Sub NotParsed()\r\n");
   int empty = test::AddSourceFile(t, "C:\\P\\EMPTY.BAS", "");
-  for (int file : {missing, directory, library, empty}) ParseSourceFile(t.ctx, file);
+  int binary = test::AddSourceFile(t, "C:\\P\\BIN.BAS", "\xFC\x05\x02Sub X()\r\n");
+  int endless = test::AddSourceFile(t, "C:\\P\\OPEN.FRM",
+                                    Lines({"VERSION 2.00", "Begin Form F", "Sub X()"}));
+  for (int file : {missing, directory, library, empty, binary, endless})
+    ParseSourceFile(t.ctx, file);
 
-  for (int file : {missing, directory, empty}) {
+  for (int file : {missing, directory, empty, binary, endless}) {
     SCOPED_TRACE(t.ctx.files[file].Name);
     EXPECT_TRUE(t.ctx.files[file].IsBasic);
     EXPECT_EQ(t.ctx.files[file].DeclProc, 0);
     EXPECT_EQ(t.ctx.files[file].CodeLines, 0);
   }
   EXPECT_FALSE(t.ctx.files[library].IsBasic);
+  EXPECT_TRUE(t.ctx.files[binary].IsBinary);
   EXPECT_EQ(t.ctx.procs.Count(), 0);
-  EXPECT_EQ(t.ctx.status.TotalSourceBytes, 0);
+  // Only text files that were read count; a form whose description never ends was read.
+  std::string endlessText = Lines({"VERSION 2.00", "Begin Form F", "Sub X()"});
+  EXPECT_EQ(t.ctx.status.TotalSourceBytes, static_cast<std::int64_t>(endlessText.size()));
 }
 
 TEST(SourceFileParser, StrangeBytesAndHugeLines) {
