@@ -2,6 +2,8 @@
 // answers queued on dialogs, and what the engine showed is read back from view.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +23,10 @@ class RecordingView final : public MainView {
   std::vector<std::pair<std::string, int>> gridRows;
   std::map<std::string, std::string> labels;
   std::string caption;
+  std::vector<std::string> projectIcons;  // every SetProjectIcon, "" = the default icon
+  int windowsUnloaded = 0;
+  int menusShown = 0;
+  int firstFileSelected = 0;
 
   void SetCaption(const std::string& c) override { caption = c; }
   void ClearLists() override { fileRows.clear(); gridRows.clear(); }
@@ -31,6 +37,10 @@ class RecordingView final : public MainView {
   }
   void AddGridRow(const std::string& text, int procIndex) override { gridRows.emplace_back(text, procIndex); }
   void SetLabel(std::string_view control, const std::string& text) override { labels[std::string(control)] = text; }
+  void SetProjectIcon(const std::string& iconBytes) override { projectIcons.push_back(iconBytes); }
+  void UnloadProjectWindows() override { ++windowsUnloaded; }
+  void ShowProjectMenus() override { ++menusShown; }
+  void SelectFirstFile() override { ++firstFileSelected; }
 };
 
 struct TestContext {
@@ -51,6 +61,12 @@ struct TestContext {
     ctx.svc.writableDir = "C:\\QUILLMAP";
     ctx.svc.startDir = "C:\\";
     fs.AddDirectory("C:\\QUILLMAP");
+#ifdef QUILLMAP_SOURCE_DIR
+    // The keyword list delivered beside the programs, so analyses run as they do for users.
+    std::ifstream keywords(QUILLMAP_SOURCE_DIR "/data/freqkeyw.txt", std::ios::binary);
+    fs.AddFile("C:\\QUILLMAP\\freqkeyw.txt",
+               std::string(std::istreambuf_iterator<char>(keywords), {}));
+#endif
     ResetProject(ctx);
   }
   TestContext(const TestContext&) = delete;

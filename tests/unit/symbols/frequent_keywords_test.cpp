@@ -44,6 +44,7 @@ TEST(FrequentKeywords, TooLongOrMissingFileLeavesTableEmptyWithMessage) {
     test::TestContext t;
     t.fs.AddFile("C:\\QUILLMAP\\OTHER.TXT", "x");
     if (c.present) t.fs.AddFile(kPath, Lines(c.lines));
+    else t.fs.RemoveFile(kPath);
     t.ctx.frequentKeywords = {"stale"};
     LoadFrequentKeywords(t.ctx);
     EXPECT_TRUE(t.ctx.frequentKeywords.empty()) << c.what;
