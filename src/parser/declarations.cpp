@@ -3,8 +3,9 @@
 #include <string>
 
 #include "parser/lexical.h"
-#include "parser/library_lookup.h"
 #include "platform/ansi_text.h"
+#include "project/file_names.h"
+#include "project/file_table.h"
 #include "symbols/fixed_text.h"
 #include "symbols/identifier_tables.h"
 
@@ -37,10 +38,10 @@ bool HasExtension(std::string_view name) {
 std::string LocateLibrary(Context& ctx, const std::string& library) {
   std::string found;
   if (HasExtension(library)) {
-    found = FindLibraryFile(ctx, library);
+    found = FindOnSearchPath(ctx, library);
   } else {
     for (const char* ext : {".dll", ".exe", ".drv"}) {
-      found = FindLibraryFile(ctx, library + ext);
+      found = FindOnSearchPath(ctx, library + ext);
       if (!found.empty()) break;
     }
   }
@@ -50,8 +51,8 @@ std::string LocateLibrary(Context& ctx, const std::string& library) {
 int LibraryFileIndex(Context& ctx, const std::string& name) {
   for (int i = ctx.files.Count(); i >= 1; --i)
     if (ctx.files[i].Name == name) return i;
-  int index = AddLibraryFile(ctx, name);
-  ctx.files[index].IsLibrary = true;
+  int index = AddFile(ctx, name);
+  if (index > 0) ctx.files[index].IsLibrary = true;  // 0: the table is full (reported)
   return index;
 }
 

@@ -8,9 +8,9 @@
 #include "parser/declarations.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
-#include "parser/library_lookup.h"
 #include "parser/procedure_header.h"
 #include "parser/source_reader.h"
+#include "project/file_table.h"
 #include "symbols/identifier_tables.h"
 
 namespace qm {
@@ -147,7 +147,7 @@ class LineScanner {
 void ParseSourceFile(Context& ctx, int fileIndex) {
   if (fileIndex < 1 || fileIndex > ctx.files.Count()) return;
   const std::string name = ctx.files[fileIndex].Name;
-  ctx.files[fileIndex].IsBasic = IsBasicSourceName(name);
+  ctx.files[fileIndex].IsBasic = IsBasicFileName(name);
   if (!ctx.files[fileIndex].IsBasic) return;
 
   // An unreadable file (missing, a directory) is classified from an empty first line,
