@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
 namespace qm {
 namespace {
 
@@ -21,6 +28,23 @@ TEST(TerminalLauncher, AMissingProgramStartsNothing) {
   EXPECT_FALSE(launcher.Launch({}, &error));
   EXPECT_EQ(FindExecutable("/no/such/dir/arj"), "");
   EXPECT_NE(FindExecutable("sh"), "");
+}
+
+TEST(TerminalLauncher, DetachedProgramGetsEachArgumentAsItStands) {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x && *x) || (wayland && *wayland)) GTEST_SKIP() << "a desktop would open a terminal window";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("quillmap-launch-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::path target = dir / "a b;$HOME `x`.lst";
+  TerminalLauncher launcher;
+  std::string error;
+  ASSERT_TRUE(launcher.Launch({"touch", target.string()}, &error)) << error;
+  for (int i = 0; i < 200 && !std::filesystem::exists(target); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  EXPECT_TRUE(std::filesystem::exists(target));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
