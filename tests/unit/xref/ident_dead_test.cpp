@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_context.h"
+#include "xref/liveness.h"
 
 namespace qm {
 namespace {
@@ -37,6 +38,23 @@ TEST(IsIdentDead, ByCountersAndParameterKind) {
     EXPECT_EQ(IsIdentDead(t.ctx, ident), c.dead) << c.name;
     EXPECT_EQ(IsUsedOnlyInAssignment(ident), c.onlyAssigned) << c.name;
   }
+}
+
+// Uses count wherever they stand: reading a variable only inside a procedure that is
+// itself dead still keeps the variable alive.
+TEST(IsIdentDead, UsesInsideDeadProceduresCount) {
+  test::TestContext t;
+  ProcRecord deadProc;
+  deadProc.Name = "NeverCalled";
+  t.ctx.procs.items.push_back(deadProc);
+  IdentRecord ident;
+  ident.Name = "gTotal";
+  ident.RefCount = 1;
+  t.ctx.idents.items.push_back(ident);
+  t.ctx.identRefs.items.push_back(IdentRef{1, false, 1, true});
+  ComputeLiveness(t.ctx);
+  ASSERT_FALSE(t.ctx.procs[1].IsLive);
+  EXPECT_FALSE(IsIdentDead(t.ctx, t.ctx.idents[1]));
 }
 
 }  // namespace

@@ -186,7 +186,6 @@ TEST(ComputeLiveness, MarksWhatTheRootsReach) {
   b.Calls(pong, {ping});
   b.Calls(main, {deadOnly});
   b.Calls(classInit, {fromClass});
-  (void)otherLoad, (void)notShownMain, (void)cmdOkInModule;
 
   ComputeLiveness(t.ctx);
 
