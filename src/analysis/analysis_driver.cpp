@@ -1,10 +1,234 @@
-// Stand-in bodies until the analysis driver is built.
 #include "analysis/analysis_driver.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/elapsed_time.h"
+#include "analysis/error_traps.h"
+#include "analysis/gauge.h"
+#include "analysis/procedure_grid.h"
+#include "analysis/statistics.h"
+#include "analysis/throttled_event_pump.h"
+#include "parser/frx_icon.h"
+#include "parser/source_file_parser.h"
+#include "platform/ansi_text.h"
+#include "reports/complexity.h"
+#include "symbols/identifier_tables.h"
+#include "xref/liveness.h"
+#include "xref/reference_pass.h"
 
 namespace qm {
 
-void StartAnalysisUI(Context&) {}
-void RunAnalysis(Context&, SavedAnalysisReader*) {}
-void EndAnalysisUI(Context&) {}
+namespace {
+
+// Thrown when the user answers Abort: the analysis ends as if stopped.
+struct AnalysisAborted {};
+
+// Runs the steps of one analysis under the armed error trap.
+class StepRunner {
+ public:
+  StepRunner(Context& ctx, const AnalysisHooks* hooks) : ctx_(ctx), hooks_(hooks) {}
+
+  void Arm(ErrorTrap trap) { trap_ = trap; }
+
+  // Runs body; after a run-time error the user retries it, skips it or aborts.
+  template <typename Body>
+  void Run(std::string_view step, int fileIndex, Body&& body) {
+    for (;;) {
+      std::string error;
+      try {
+        if (hooks_ && hooks_->beforeStep) hooks_->beforeStep(step, fileIndex);
+        body();
+        return;
+      } catch (...) {
+        error = CurrentErrorText();
+      }
+      switch (ReportAnalysisError(ctx_, trap_, error)) {
+        case TrapChoice::Retry: continue;
+        case TrapChoice::Ignore: return;
+        case TrapChoice::Abort: throw AnalysisAborted{};
+      }
+    }
+  }
+
+  // A table step: StepName names it in the trap's message.
+  template <typename Body>
+  void RunNamed(const char* stepName, Body&& body) {
+    ctx_.status.StepName = stepName;
+    Run(stepName, 0, std::forward<Body>(body));
+  }
+
+  void ParseFile(int fileIndex) {
+    if (hooks_ && hooks_->parseSourceFile)
+      hooks_->parseSourceFile(ctx_, fileIndex);
+    else
+      ParseSourceFile(ctx_, fileIndex);
+  }
+
+  void ScanFile(int fileIndex) {
+    if (hooks_ && hooks_->scanFileReferences)
+      hooks_->scanFileReferences(ctx_, fileIndex);
+    else
+      ScanFileReferences(ctx_, fileIndex);
+  }
+
+  std::string FormIcon(int fileIndex) {
+    if (hooks_ && hooks_->readFormIcon) return hooks_->readFormIcon(ctx_, fileIndex);
+    return ReadFormIcon(ctx_, fileIndex);
+  }
+
+ private:
+  Context& ctx_;
+  const AnalysisHooks* hooks_;
+  ErrorTrap trap_ = ErrorTrap::FileLoop;
+};
+
+void ShowLabel(Context& ctx, std::string_view control, const std::string& text) {
+  if (ctx.svc.view) ctx.svc.view->SetLabel(control, text);
+}
+
+// SourceFiles and BinaryFiles count up as the files are parsed.
+void CountParsedFile(Context& ctx, int fileIndex) {
+  const FileRecord& file = ctx.files[fileIndex];
+  if (file.IsBasic) ShowLabel(ctx, "SourceFiles", std::to_string(++ctx.status.SourceFilesShown));
+  if (file.IsBinary) ShowLabel(ctx, "BinaryFiles", std::to_string(++ctx.status.BinaryFilesShown));
+}
+
+void ShowProjectIcon(Context& ctx, StepRunner& steps) {
+  const std::string& iconForm = ctx.project.IconForm;
+  if (iconForm.empty()) return;
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    const FileRecord& file = ctx.files[f];
+    if (!file.IsForm || !TextEquals(TrimBlanks(file.FormName), iconForm)) continue;
+    // A form without a readable icon leaves the program's default icon in place.
+    std::string icon = steps.FormIcon(f);
+    if (!icon.empty() && ctx.svc.view) ctx.svc.view->SetProjectIcon(icon);
+    return;
+  }
+}
+
+void CountSourceFiles(Context& ctx) {
+  int basic = 0;
+  for (int f = 1; f <= ctx.FileCount(); ++f)
+    if (ctx.files[f].IsBasic) ++basic;
+  ctx.project.SourceFileCount += basic;
+}
+
+void FillProcedureGrid(Context& ctx, StepRunner& steps) {
+  std::vector<std::vector<int>> byFile;
+  steps.Run("showing procedures", 0, [&] { byFile = ProceduresByFile(ctx); });
+  for (int f = 1; f < static_cast<int>(byFile.size()); ++f) {
+    PumpEvents(ctx);
+    steps.Run("showing procedures", f,
+              [&] { AddFileGridRows(ctx, f, byFile[static_cast<size_t>(f)]); });
+    PumpEvents(ctx);
+  }
+}
+
+void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
+  AnalysisStatus& status = ctx.status;
+  steps.Arm(ErrorTrap::FileLoop);
+  if (ctx.svc.dialogs) ctx.svc.dialogs->SetBusy(false);  // the gauge shows the progress
+  ShowLabel(ctx, "PhaseNr", "1/2");
+
+  // Declare statements append their libraries to the file table while the loop runs;
+  // those are not source files and are not parsed, so the bound is taken once.
+  const int fileCount = ctx.FileCount();
+  status.Gauge_MAX = fileCount;
+  status.GAUGE_VALUE = 0;
+  for (int i = 1; i <= fileCount; ++i) {
+    if (saved) steps.Run("SyncSavedFile", i, [&] { SyncSavedFile(ctx, *saved, i); });
+    steps.Run("Gauge_ADD", i, [&] { GaugeAdd(ctx, 1); });
+    if (!ctx.files[i].Unchanged) steps.Run("ParseSourceFile", i, [&] { steps.ParseFile(i); });
+    steps.Run("ShowStatistics", i, [&] {
+      CountParsedFile(ctx, i);
+      ShowTableStatistics(ctx);
+    });
+    if (status.StopRequested) throw AnalysisAborted{};
+  }
+  steps.Run("ProjectIcon", 0, [&] { ShowProjectIcon(ctx, steps); });
+  steps.Run("SourceFileCount", 0, [&] { CountSourceFiles(ctx); });
+
+  steps.Arm(ErrorTrap::TableSteps);
+  steps.RunNamed("ProcessDLLProcs", [&] { ProcessDLLProcs(ctx); });
+  steps.RunNamed("SetIdentTypes", [&] { SetIdentTypes(ctx); });
+  steps.RunNamed("SortGlobalIdents", [&] { SortGlobalIdents(ctx); });
+  status.StepName = "showing procedures";
+  FillProcedureGrid(ctx, steps);
+  steps.RunNamed("SortGlobalProcs", [&] { SortGlobalProcs(ctx); });
+
+  status.StepName = "unknown procedure";
+  if (ctx.svc.view) ctx.svc.view->PhaseOneFinished();
+  status.AnalysisState = kPhase1Finished;
+}
+
+void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
+  AnalysisStatus& status = ctx.status;
+  ShowLabel(ctx, "PhaseNr", "2/2");
+  status.GAUGE_VALUE = 0;
+  status.Gauge_MAX = status.TotalSourceBytes;
+  GaugeClear(ctx);
+  if (ctx.svc.view) ctx.svc.view->PhaseTwoStarted();
+
+  if (saved) steps.Run("StartSavedReferences", 0, [&] { StartSavedReferences(*saved); });
+  steps.Run("LoadFrequentKeywords", 0, [&] { LoadFrequentKeywords(ctx); });
+
+  const int fileCount = ctx.FileCount();
+  for (int i = 1; i <= fileCount; ++i) {
+    bool fromSaved = saved && saved->referencesAvailable && ctx.files[i].Unchanged;
+    if (!fromSaved) steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i); });
+    steps.Run("ShowReferences", i, [&] { ShowReferenceCount(ctx); });
+    if (status.StopRequested) throw AnalysisAborted{};
+  }
+  steps.Run("ComputeLiveness", 0, [&] { ComputeLiveness(ctx); });
+  steps.Run("FinishComplexity", 0, [&] { FinishComplexity(ctx); });
+
+  status.AnalysisState = kAnalysisComplete;
+  status.Processed_OK = true;
+}
+
+}  // namespace
+
+void StartAnalysisUI(Context& ctx) {
+  AnalysisStatus& status = ctx.status;
+  status.AnalysisState = kPhase1NotFinished;
+  status.StartTime = LocalNow();
+  status.Processed_OK = false;
+  status.AnalysisRunning = true;
+  status.StopRequested = false;
+  if (MainView* view = ctx.svc.view) {
+    view->SetGaugeColor(kGaugeOrange);
+    view->SetLabel("PhaseNr", "0/2");
+    view->HideAnalysisListOptions();
+    view->AnalysisStarted();
+  }
+}
+
+void RunAnalysis(Context& ctx, SavedAnalysisReader* saved, const AnalysisHooks* hooks) {
+  // The parser and the reference pass offer to pump after every line and word.
+  ScopedThrottledPump throttle(ctx.svc.events);
+  std::optional<FileSystemOperation> operation;
+  if (ctx.svc.fs) operation.emplace(*ctx.svc.fs);
+  StepRunner steps(ctx, hooks);
+  try {
+    RunPhaseOne(ctx, saved, steps);
+    RunPhaseTwo(ctx, saved, steps);
+  } catch (const AnalysisAborted&) {
+    // Stopped or aborted: the state stays at the last value reached.
+  }
+}
+
+void EndAnalysisUI(Context& ctx) {
+  AnalysisStatus& status = ctx.status;
+  status.AnalysisRunning = false;
+  MainView* view = ctx.svc.view;
+  if (!view) return;
+  view->AnalysisEnded(status.Processed_OK);
+  if (status.Processed_OK) view->RestoreAnalysisListOptions();
+  GaugeClear(ctx);
+  view->SetGaugeColor(kGaugeBlack);
+  view->SetGaugeText(status.Processed_OK ? "Ready!" : "User Break");
+}
 
 }  // namespace qm

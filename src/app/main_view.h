@@ -3,6 +3,7 @@
 // defaults, which show nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,17 @@ class MainView {
   virtual void PhaseTwoStarted() {}
   // The gauge filled to value of max (max 0: cleared).
   virtual void SetGauge(long long value, long long max) {}
+  // The gauge's fore colour as 0x00BBGGRR (orange 0x000080FF while analysing, black after).
+  virtual void SetGaugeColor(std::uint32_t bgr) {}
+  // A text printed on the cleared gauge ("Ready!", "User Break").
+  virtual void SetGaugeText(const std::string& text) {}
+  // The list-dialog options that need a finished analysis: AskListFiles "&Details"
+  // cleared, ListPrcs "List &used procedures" and "List u&nused procedures" checked,
+  // "C&alled procedures" and "&Calling procedures" unchecked, each previous value
+  // remembered, and all of them hidden.
+  virtual void HideAnalysisListOptions() {}
+  // Those options get back their remembered values and are shown again.
+  virtual void RestoreAnalysisListOptions() {}
   // Windows other than the main window are unloaded when a project is reset.
   virtual void UnloadProjectWindows() {}
 };

@@ -1,0 +1,27 @@
+// The main window's Grid: the procedures of every file, sorted by name within the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "project/context.h"
+
+namespace qm {
+
+// Sorts names ascending under text comparison, moving indices along, by selection
+// sort: each minimum search starts from a one-character sentinel of code 255 and takes
+// a name only when it is strictly smaller, so of equal names the first met wins.
+void SelectionSortByName(std::vector<std::string>& names, std::vector<int>& indices);
+
+// The name of a file with its extension: the text after the last backslash.
+std::string FileNameWithExtension(const std::string& path);
+
+// Adds the Grid rows of one file ("NAME.BAS\tFirst", then "\tNext" ...), each carrying
+// its procedure index; procIndices are the file's procedures in table order. Nothing
+// for a file without procedures.
+void AddFileGridRows(Context& ctx, int fileIndex, const std::vector<int>& procIndices);
+
+// The procedures of every file, in table order, by file index (element 0 unused).
+std::vector<std::vector<int>> ProceduresByFile(const Context& ctx);
+
+}  // namespace qm

@@ -1,0 +1,187 @@
+#include "reports/json_export.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "analysis/statistics.h"
+#include "platform/ansi_text.h"
+
+namespace qm {
+
+namespace {
+
+using nlohmann::json;
+
+// Record texts are Windows-1252 with blanks kept as stored; JSON wants UTF-8.
+std::string Text(std::string_view s) { return Cp1252ToUtf8(TrimBlanks(s)); }
+
+// The first count entries of a 1-based fixed array (element 0 unused).
+template <typename Array>
+json UsedEntries(const Array& entries, int count) {
+  json out = json::array();
+  int last = std::clamp(count, 0, static_cast<int>(entries.size()) - 1);
+  for (int i = 1; i <= last; ++i) out.push_back(entries[static_cast<size_t>(i)]);
+  return out;
+}
+
+// One array element per table entry, each opened by its Index.
+template <typename T, typename ToJson>
+json TableJson(const Table<T>& table, ToJson toJson) {
+  json out = json::array();
+  for (int i = 1; i <= table.Count(); ++i) {
+    json element = {{"Index", i}};
+    element.update(toJson(table[i]));
+    out.push_back(std::move(element));
+  }
+  return out;
+}
+
+}  // namespace
+
+json ProjectJson(const Context& ctx) {
+  const ProjectInfo& p = ctx.project;
+  return {
+      {"File", Text(p.File)},
+      {"Title", Text(p.Title)},
+      {"TitleGiven", p.TitleGiven},
+      {"IconForm", Text(p.IconForm)},
+      {"VbVersion", p.VbVersion},
+      {"VersionProductName", Text(p.VersionProductName)},
+      {"Version", Text(p.Version)},
+      {"SourceFileCount", p.SourceFileCount},
+  };
+}
+
+json FileJson(const FileRecord& f) {
+  return {
+      {"Name", Text(f.Name)},
+      {"DeclProc", f.DeclProc},
+      {"CalledBy", UsedEntries(f.CalledBy, f.CalledByCount)},
+      {"CalledByCount", f.CalledByCount},
+      {"Calls", UsedEntries(f.Calls, f.CallsCount)},
+      {"CallsCount", f.CallsCount},
+      {"IsBasic", f.IsBasic},
+      {"IsLibrary", f.IsLibrary},
+      {"IsForm", f.IsForm},
+      {"IsClass", f.IsClass},
+      {"FirstControl", f.FirstControl},
+      {"LastControl", f.LastControl},
+      {"HasOptionExplicit", f.HasOptionExplicit},
+      {"MinButton", f.MinButton},
+      {"IsMDIChild", f.IsMDIChild},
+      {"IsMDIForm", f.IsMDIForm},
+      {"FormName", Text(f.FormName)},
+      {"ModuleName", Text(f.ModuleName)},
+      {"IsBinary", f.IsBinary},
+      {"FormatVersion", f.FormatVersion},
+      {"FirstGlobalIdent", f.FirstGlobalIdent},
+      {"GlobalIdentCount", f.GlobalIdentCount},
+      {"Unchanged", f.Unchanged},
+      {"CodeLines", f.CodeLines},
+  };
+}
+
+json ProcJson(const ProcRecord& p) {
+  return {
+      {"Name", Text(p.Name)},
+      {"StartLine", p.StartLine},
+      {"FilePos", p.FilePos},
+      {"LineCount", p.LineCount},
+      {"FileIndex", p.FileIndex},
+      {"IsPublic", p.IsPublic},
+      {"IsFunction", p.IsFunction},
+      {"IsDeclarations", p.IsDeclarations},
+      {"IsDeclare", p.IsDeclare},
+      {"PropertyKind", p.PropertyKind},
+      {"Callees", UsedEntries(p.Callees, p.CalleeCount)},
+      {"CalleeCount", p.CalleeCount},
+      {"FirstLocal", p.FirstLocal},
+      {"LastLocal", p.LastLocal},
+      {"Complexity", p.Complexity},
+      {"MaxLoopDepth", p.MaxLoopDepth},
+      {"IsLive", p.IsLive},
+  };
+}
+
+json IdentJson(const IdentRecord& i) {
+  return {
+      {"Name", Text(i.Name)},
+      {"TypeName", Text(i.TypeName)},
+      {"TypeFile", i.TypeFile},
+      {"TypeIsModule", i.TypeIsModule},
+      {"IsConst", i.IsConst},
+      {"IsGlobal", i.IsGlobal},
+      {"Bounds", Text(i.Bounds)},
+      {"FileIndex", i.FileIndex},
+      {"ProcIndex", i.ProcIndex},
+      {"ParamKind", i.ParamKind},
+      {"RefCount", i.RefCount},
+      {"AssignCount", i.AssignCount},
+      {"SelfIndex", i.SelfIndex},
+  };
+}
+
+json ControlJson(const ControlRecord& c) {
+  return {
+      {"Name", Text(c.Name)},
+      {"DisplayName", Text(c.DisplayName)},
+      {"TypeName", Text(c.TypeName)},
+      // The table position is the element's Index; the control-array index goes here.
+      {"ArrayIndex", c.Index},
+      {"IsArrayMember", c.IsArrayMember},
+      {"Level", c.Level},
+      {"PictureFile", Text(c.PictureFile)},
+      {"PictureOffset", c.PictureOffset},
+      {"PictureProperty", Text(c.PictureProperty)},
+  };
+}
+
+json DeclareJson(const DeclareRecord& d) {
+  return {
+      {"EntryName", Text(d.EntryName)},
+      {"Proc", ProcJson(d.Proc)},
+      {"DeclaringFile", d.DeclaringFile},
+      {"DeclText", Text(d.DeclText)},
+  };
+}
+
+json IdentRefJson(const IdentRef& r) {
+  return {
+      {"ProcIndex", r.ProcIndex},
+      {"IsLocal", r.IsLocal},
+      {"IdentIndex", r.IdentIndex},
+      {"IsReference", r.IsReference},
+  };
+}
+
+json ExportModelJson(const Context& ctx) {
+  json statistics = json::object();
+  for (const auto& [label, value] : StatisticsValues(ctx)) statistics[label] = value;
+
+  json doc;
+  doc["project"] = ProjectJson(ctx);
+  doc["analysis"] = {
+      {"AnalysisState", ctx.status.AnalysisState},
+      {"Processed_OK", ctx.status.Processed_OK},
+      {"TotalSourceBytes", ctx.status.TotalSourceBytes},
+      {"TotalSourceLines", ctx.status.TotalSourceLines},
+  };
+  doc["statistics"] = std::move(statistics);
+  doc["files"] = TableJson(ctx.files, FileJson);
+  doc["procedures"] = TableJson(ctx.procs, ProcJson);
+  doc["identifiers"] = TableJson(ctx.idents, IdentJson);
+  doc["locals"] = TableJson(ctx.locals, IdentJson);
+  doc["controls"] = TableJson(ctx.controls, ControlJson);
+  // A control record does not name its form; the forms' control ranges do.
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    const FileRecord& file = ctx.files[f];
+    if (file.FirstControl < 1) continue;
+    int last = std::min(file.LastControl, ctx.controls.Count());
+    for (int c = file.FirstControl; c <= last; ++c) doc["controls"][c - 1]["FileIndex"] = f;
+  }
+  doc["declares"] = TableJson(ctx.declares, DeclareJson);
+  doc["identRefs"] = TableJson(ctx.identRefs, IdentRefJson);
+  return doc;
+}
+
+}  // namespace qm

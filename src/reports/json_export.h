@@ -1,0 +1,26 @@
+// The whole analysed model as one JSON document, for the command line's --json.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "project/context.h"
+
+namespace qm {
+
+// The project information, the statistics and one array per table (files, procedures,
+// identifiers, locals, controls, declares, identRefs). Every element carries its table
+// Index and the record's fields by their record names (a control's array index is
+// ArrayIndex, and it gains the FileIndex of its form); texts are trimmed and converted
+// to UTF-8, array fields hold only their used entries.
+nlohmann::json ExportModelJson(const Context& ctx);
+
+// The pieces, so that a caller can add fields to one kind of element.
+nlohmann::json ProjectJson(const Context& ctx);
+nlohmann::json FileJson(const FileRecord& file);
+nlohmann::json ProcJson(const ProcRecord& proc);
+nlohmann::json IdentJson(const IdentRecord& ident);
+nlohmann::json ControlJson(const ControlRecord& control);
+nlohmann::json DeclareJson(const DeclareRecord& declare);
+nlohmann::json IdentRefJson(const IdentRef& ref);
+
+}  // namespace qm

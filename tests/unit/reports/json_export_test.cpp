@@ -1,0 +1,127 @@
+#include "reports/json_export.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_context.h"
+
+namespace qm {
+namespace {
+
+TEST(JsonExport, EveryTableWithIndexAndRecordFields) {
+  test::TestContext t;
+  Context& ctx = t.ctx;
+  ctx.project.File = "C:\\P\\PROJ.VBP";
+  ctx.project.Title = "Caf\xE9";
+  ctx.project.VbVersion = 4;
+
+  FileRecord form;
+  form.Name = "C:\\P\\MAIN.FRM";
+  form.IsBasic = form.IsForm = true;
+  form.FormName = "frmMain";
+  form.FirstControl = 1;
+  form.LastControl = 2;
+  form.Calls[1] = 2;
+  form.CallsCount = 1;
+  ctx.files.items.push_back(form);
+  FileRecord lib;
+  lib.Name = "USER";
+  lib.IsLibrary = true;
+  ctx.files.items.push_back(lib);
+
+  ProcRecord proc;
+  proc.Name = "Form_Load";
+  proc.StartLine = 12;
+  proc.FilePos = 345;
+  proc.LineCount = 4;
+  proc.FileIndex = 1;
+  proc.IsPublic = false;
+  proc.Callees[1] = 7;
+  proc.Callees[2] = 9;
+  proc.CalleeCount = 2;
+  ctx.procs.items.push_back(proc);
+
+  IdentRecord ident;
+  ident.Name = "Counter";
+  ident.TypeName = "Integer";
+  ident.IsGlobal = true;
+  ident.FileIndex = 1;
+  ctx.idents.items.push_back(ident);
+  IdentRecord local;
+  local.Name = "n";
+  local.ProcIndex = 1;
+  local.ParamKind = kByValParameter;
+  ctx.locals.items.push_back(local);
+
+  ControlRecord c;
+  c.Name = "frmMain";
+  c.TypeName = "Form";
+  ctx.controls.items.push_back(c);
+  c.Name = "cmdOk";
+  c.DisplayName = "cmdOk(3)";
+  c.Index = 3;
+  c.IsArrayMember = true;
+  ctx.controls.items.push_back(c);
+
+  DeclareRecord d;
+  d.EntryName = "GetTickCount";
+  d.Proc.Name = "GetTickCount";
+  d.Proc.FileIndex = 2;
+  d.Proc.IsDeclare = true;
+  d.DeclaringFile = 1;
+  d.DeclText = "  Declare Function GetTickCount Lib \"USER\" () As Long  ";
+  ctx.declares.items.push_back(d);
+
+  nlohmann::json doc = ExportModelJson(ctx);
+
+  EXPECT_EQ(doc["project"]["Title"], "Caf\xC3\xA9");
+  EXPECT_EQ(doc["project"]["VbVersion"], 4);
+  ASSERT_EQ(doc["files"].size(), 2u);
+  EXPECT_EQ(doc["files"][0]["Index"], 1);
+  EXPECT_EQ(doc["files"][0]["IsForm"], true);
+  EXPECT_EQ(doc["files"][0]["Calls"], nlohmann::json::array({2}));
+  EXPECT_EQ(doc["files"][0]["CalledBy"], nlohmann::json::array());
+  EXPECT_EQ(doc["files"][1]["IsLibrary"], true);
+  EXPECT_EQ(doc["files"][1]["Index"], 2);
+
+  const nlohmann::json& p = doc["procedures"][0];
+  EXPECT_EQ(p["Index"], 1);
+  EXPECT_EQ(p["Name"], "Form_Load");
+  EXPECT_EQ(p["StartLine"], 12);
+  EXPECT_EQ(p["FilePos"], 345);
+  EXPECT_EQ(p["LineCount"], 4);
+  EXPECT_EQ(p["FileIndex"], 1);
+  EXPECT_TRUE(p["IsPublic"].is_boolean());
+  EXPECT_EQ(p["Callees"], nlohmann::json::array({7, 9}));
+
+  EXPECT_EQ(doc["identifiers"][0]["Name"], "Counter");
+  EXPECT_EQ(doc["identifiers"][0]["IsGlobal"], true);
+  EXPECT_EQ(doc["locals"][0]["ParamKind"], 2);
+  EXPECT_EQ(doc["locals"][0]["ProcIndex"], 1);
+
+  EXPECT_EQ(doc["controls"][1]["Index"], 2);
+  EXPECT_EQ(doc["controls"][1]["ArrayIndex"], 3);
+  EXPECT_EQ(doc["controls"][1]["FileIndex"], 1);
+  EXPECT_EQ(doc["controls"][1]["DisplayName"], "cmdOk(3)");
+
+  EXPECT_EQ(doc["declares"][0]["DeclText"], "Declare Function GetTickCount Lib \"USER\" () As Long");
+  EXPECT_EQ(doc["declares"][0]["Proc"]["IsDeclare"], true);
+  EXPECT_EQ(doc["identRefs"], nlohmann::json::array());
+  EXPECT_EQ(doc["statistics"]["AllFiles"], 2);
+
+  // The whole document serialises (every text valid UTF-8).
+  EXPECT_NO_THROW(doc.dump());
+}
+
+TEST(JsonExport, BadBytesAndOverlongCountsStaySafe) {
+  test::TestContext t;
+  FileRecord f;
+  f.Name = std::string("C:\\P\\\x81\x00X.BAS", 10);
+  f.CalledByCount = 5000;  // more than the array holds
+  t.ctx.files.items.push_back(f);
+  nlohmann::json doc = ExportModelJson(t.ctx);
+  EXPECT_EQ(doc["files"][0]["CalledBy"].size(), static_cast<size_t>(kMaxCalledBy));
+  EXPECT_NO_THROW(doc.dump());
+}
+
+}  // namespace
+}  // namespace qm
