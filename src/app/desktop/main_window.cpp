@@ -15,9 +15,10 @@
 #include "app/desktop/clickable_label.h"
 #include "app/desktop/default_icon.h"
 #include "app/desktop/gauge.h"
-#include "app/desktop/statistics_help.h"
 #include "app/desktop/tab_stop_delegate.h"
 #include "platform/qt/qt_text.h"
+#include "analysis/elapsed_time.h"
+#include "analysis/statistics.h"
 #include "project/open_project.h"
 
 namespace qm {
@@ -25,7 +26,6 @@ namespace qm {
 namespace {
 
 constexpr unsigned int kWindowColor = 0x00E0FFFF;   // light yellow
-constexpr unsigned int kGaugeColor = 0x000080FF;    // orange
 constexpr unsigned int kBinaryFilesColor = 0x000000FF;  // red
 const char* const kCaption = "Quillmap 3.0";
 
@@ -53,11 +53,6 @@ QString CaptionText(const QString& caption) {
     text += caption[i];
   }
   return text;
-}
-
-QString ElapsedText(long long seconds) {
-  if (seconds < 0) seconds = 0;
-  return QString("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
 }
 
 MainWindow::MainWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
@@ -338,11 +333,8 @@ void MainWindow::SetProjectIcon(const std::string& iconBytes) {
 }
 
 void MainWindow::AnalysisStarted() {
-  gauge_->SetForeColor(FromVbColor(kGaugeColor));
   gauge_->Clear();
-  SetLabel("PhaseNr", "0/2");
   SetLabel("TimeLabel", "00:00");
-  analysisClock_.start();
   interrupt_->start(1000);
   mFileOpen_->setEnabled(false);
   for (QPushButton* button : {showFileDet_, showIdentDet_, showProcDet_, showHypertext_})
@@ -350,13 +342,10 @@ void MainWindow::AnalysisStarted() {
   stopButton_->show();
 }
 
-void MainWindow::AnalysisEnded(bool processedOk) {
+void MainWindow::AnalysisEnded(bool) {
   interrupt_->stop();
   stopButton_->hide();
   mFileOpen_->setEnabled(true);
-  gauge_->Clear();
-  gauge_->SetForeColor(Qt::black);
-  gauge_->ShowText(processedOk ? "Ready!" : "User Break");
 }
 
 void MainWindow::PhaseOneFinished() {
@@ -367,6 +356,14 @@ void MainWindow::PhaseOneFinished() {
 void MainWindow::PhaseTwoStarted() { showHypertext_->setEnabled(true); }
 
 void MainWindow::SetGauge(long long value, long long max) { gauge_->SetProgress(value, max); }
+
+void MainWindow::SetGaugeColor(std::uint32_t bgr) { gauge_->SetForeColor(FromVbColor(bgr)); }
+
+void MainWindow::SetGaugeText(const std::string& text) { gauge_->ShowText(AnsiToQString(text)); }
+
+// The list dialogs whose options these are do not exist yet.
+void MainWindow::HideAnalysisListOptions() {}
+void MainWindow::RestoreAnalysisListOptions() {}
 
 void MainWindow::UnloadProjectWindows() {
   // Called when a project is reset: its own windows go, and the file details of the
@@ -380,16 +377,12 @@ void MainWindow::OpenProjectCommand() {
 }
 
 void MainWindow::ShowStatisticHelp(const QString& labelName) {
-  std::string_view owner = StatisticValueLabelOf(labelName.toStdString());
-  std::string text = StatisticHelpText(ctx_, owner);
+  std::string text = StatisticsHelpText(ctx_, labelName.toStdString());
   if (text.empty() || !ctx_.svc.dialogs) return;
   ctx_.svc.dialogs->MessageBox(text, "", MessageIcon::Information, MessageButtons::Ok);
 }
 
-void MainWindow::ShowElapsedTime() {
-  if (!ctx_.status.AnalysisRunning) return;
-  SetLabel("TimeLabel", QStringToAnsi(ElapsedText(analysisClock_.elapsed() / 1000)));
-}
+void MainWindow::ShowElapsedTime() { qm::ShowElapsedTime(ctx_, LocalNow()); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The analysis runs inside the command that started it; ask it to end so that the

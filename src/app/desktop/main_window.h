@@ -2,10 +2,10 @@
 // list, the statistics and progress of an analysis, and the menu bar.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,8 +31,6 @@ QColor FromVbColor(unsigned int bgr);
 // A caption as a label without an access key shows it: "&&" gives "&", a single "&"
 // (the access key marker) is dropped.
 QString CaptionText(const QString& caption);
-// Elapsed time as the Time label shows it, "nn:ss" (minutes may pass 99).
-QString ElapsedText(long long seconds);
 
 class MainWindow final : public QMainWindow, public MainView {
   Q_OBJECT
@@ -54,6 +52,10 @@ class MainWindow final : public QMainWindow, public MainView {
   void PhaseOneFinished() override;
   void PhaseTwoStarted() override;
   void SetGauge(long long value, long long max) override;
+  void SetGaugeColor(std::uint32_t bgr) override;
+  void SetGaugeText(const std::string& text) override;
+  void HideAnalysisListOptions() override;
+  void RestoreAnalysisListOptions() override;
   void UnloadProjectWindows() override;
 
   // The command "&Open project...": the Open Project dialog, then the analysis.
@@ -97,7 +99,6 @@ class MainWindow final : public QMainWindow, public MainView {
   QPushButton* showFileDet_ = nullptr;
   QPushButton* showHypertext_ = nullptr;
   QTimer* interrupt_ = nullptr;
-  QElapsedTimer analysisClock_;
 };
 
 }  // namespace qm
