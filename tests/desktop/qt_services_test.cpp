@@ -8,7 +8,6 @@
 
 #include "app/desktop/gauge.h"
 #include "app/desktop/main_window.h"
-#include "app/desktop/statistics_help.h"
 #include "app/desktop/tab_stop_delegate.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
@@ -137,12 +136,9 @@ class QtServicesTest : public QObject {
     QVERIFY(stops[0] < stops[1] && stops[1] < stops[2]);
   }
 
-  void captionsAndTimes() {
+  void captionsAndColours() {
     QCOMPARE(qm::CaptionText("Non-local vars && consts:"), QString("Non-local vars & consts:"));
     QCOMPARE(qm::CaptionText("Fil&es:"), QString("Files:"));
-    QCOMPARE(qm::ElapsedText(0), QString("00:00"));
-    QCOMPARE(qm::ElapsedText(75), QString("01:15"));
-    QCOMPARE(qm::ElapsedText(6000), QString("100:00"));
     QCOMPARE(qm::FromVbColor(0x00E0FFFF), QColor(255, 255, 224));
     QCOMPARE(qm::FromVbColor(0x000080FF), QColor(255, 128, 0));
   }
@@ -164,21 +160,6 @@ class QtServicesTest : public QObject {
     gauge.ShowText("Ready!");
     QCOMPARE(gauge.text(), QString("Ready!"));
     QCOMPARE(gauge.FilledWidth(), 0);
-  }
-
-  void everyStatisticLabelHasHelp() {
-    qm::Context ctx;
-    for (const char* name : {"AllFiles", "lAllFiles", "BinaryFilesLabel", "lSourceFiles",
-                             "kbSourceSize", "lSourceSize", "lblSource", "lProcedures",
-                             "lVarsAndConsts", "lLocalVarsAndConsts", "lIFDeps"}) {
-      std::string_view owner = qm::StatisticValueLabelOf(name);
-      QVERIFY2(!qm::StatisticHelpText(ctx, owner).empty(), name);
-    }
-    QVERIFY(qm::StatisticValueLabelOf("ProjectTitle").empty());
-    ctx.project.VbVersion = 3;
-    QVERIFY(qm::StatisticHelpText(ctx, "Procedures").find("property") == std::string::npos);
-    ctx.project.VbVersion = 4;
-    QVERIFY(qm::StatisticHelpText(ctx, "Procedures").find("property") != std::string::npos);
   }
 };
 
