@@ -29,6 +29,8 @@ class MainView {
   // A label of the main window by its control name (AllFiles, SourceFiles, PhaseNr,
   // ProjectTitle, ...), text in Windows-1252.
   virtual void SetLabel(std::string_view control, const std::string& text) {}
+  // The text colour of a label, as a Windows colour value 0x00BBGGRR (255 is red).
+  virtual void SetLabelColor(std::string_view control, int colorValue) {}
   // The project icon: icon file bytes to decode, or empty for the default icon.
   virtual void SetProjectIcon(const std::string& iconBytes) {}
   // Start and end of an analysis (the gauge, buttons, timer and menus follow).

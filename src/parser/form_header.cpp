@@ -1,12 +1,145 @@
-// Stand-in bodies until the form headers are built.
+// The first line of a source file: its kind, format version and header.
 #include "parser/form_header.h"
+
+#include "parser/form_description.h"
+#include "parser/form_text.h"
+#include "platform/ansi_text.h"
+#include "symbols/fixed_text.h"
 
 namespace qm {
 
-bool ClassifySourceFile(Context&, int, SourceReader&, const std::string&) { return true; }
-void ReadAttributes(Context&, SourceReader&, int) {}
-void SkipFileHeader(Context&, SourceReader&, int) {}
-int AddControl(Context&, int, std::string_view, std::string_view) { return 0; }
-std::string Unquote(std::string_view text) { return std::string(text); }
+namespace {
+
+using form_text::NameWithExtension;
+
+bool HasFormExtension(std::string_view fileName) {
+  std::string_view name = NameWithExtension(fileName);
+  size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && TextEquals(name.substr(dot + 1), "FRM");
+}
+
+bool StartsWithBytes(std::string_view line, std::string_view bytes) {
+  return line.substr(0, bytes.size()) == bytes;
+}
+
+// A binary form keeps its name from byte 16 on; the name ends at the first control
+// byte, where the binary data goes on.
+std::string BinaryFormName(SourceReader& reader) {
+  reader.Seek(16);
+  std::string line;
+  reader.ReadLine(line);
+  size_t end = 0;
+  while (end < line.size() && static_cast<unsigned char>(line[end]) >= 32) ++end;
+  return FixedText(std::string_view(line).substr(0, end), kNameLength);
+}
+
+}  // namespace
+
+HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine) {
+  // The version line is matched where it stands: a header indented as a whole is read
+  // as plain code, and SkipFileHeader then skips nothing of it either.
+  std::string_view version = firstLine;
+  if (HasFormExtension(fileName)) {
+    if (StartsWithBytes(firstLine, "\xFF\xCC")) return HeaderKind::kBinaryForm2;
+    if (StartsWithBytes(firstLine, "\x23\xCC")) return HeaderKind::kBinaryForm1;
+    if (form_text::StartsWithNoCase(version, "VERSION 2.00")) return HeaderKind::kTextForm2;
+    if (form_text::StartsWithNoCase(version, "VERSION 4.00")) return HeaderKind::kTextForm4;
+    return HeaderKind::kPlainCode;
+  }
+  if (StartsWithBytes(firstLine, std::string_view("\xFC\x05\x02", 3))) return HeaderKind::kBinaryModule2;
+  if (StartsWithBytes(firstLine, std::string_view("\xFC\x01\x02", 3))) return HeaderKind::kBinaryModule1;
+  if (form_text::StartsWithNoCase(version, "VERSION 1.0 CLASS")) return HeaderKind::kClass;
+  return HeaderKind::kPlainCode;
+}
+
+bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
+                        const std::string& firstLine) {
+  HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine);
+  {
+    FileRecord& file = ctx.files[fileIndex];
+    if (HasFormExtension(file.Name)) file.IsForm = true;
+  }
+  switch (kind) {
+    case HeaderKind::kBinaryForm2: {
+      std::string name = BinaryFormName(reader);
+      FileRecord& file = ctx.files[fileIndex];
+      file.IsBinary = true;
+      file.FormatVersion = 2;
+      file.FormName = name;
+      break;
+    }
+    case HeaderKind::kBinaryForm1:
+    case HeaderKind::kBinaryModule1:
+      ctx.files[fileIndex].IsBinary = true;
+      ctx.files[fileIndex].FormatVersion = 1;
+      break;
+    case HeaderKind::kBinaryModule2:
+      ctx.files[fileIndex].IsBinary = true;
+      ctx.files[fileIndex].FormatVersion = 2;
+      break;
+    case HeaderKind::kTextForm2:
+    case HeaderKind::kTextForm4: {
+      ctx.files[fileIndex].FormatVersion = kind == HeaderKind::kTextForm4 ? 4 : 2;
+      std::string name = ReadFormDescription(ctx, reader, fileIndex);
+      ctx.files[fileIndex].FormName = name;
+      break;
+    }
+    case HeaderKind::kClass:
+      ctx.files[fileIndex].FormatVersion = 1;
+      SkipBeginBlock(reader);
+      break;
+    case HeaderKind::kPlainCode:
+      break;
+  }
+
+  FileRecord& file = ctx.files[fileIndex];
+  if (file.IsForm && file.FormatVersion != 4) {
+    file.ModuleName = file.FormName;
+  } else if (!file.IsClass && file.FormatVersion != 4) {
+    file.ModuleName = AnsiUpper(NameWithExtension(file.Name));
+  }
+
+  if (ctx.svc.view) {
+    ctx.svc.view->AppendFileRowText(fileIndex, file.IsBinary ? "\tBinary" : "\tText");
+    if (file.IsBinary) {
+      ctx.svc.view->SetLabelColor("BinaryFiles", 255);
+      ctx.svc.view->SetLabelColor("BinaryFilesLabel", 255);
+    }
+  }
+  return !file.IsBinary;
+}
+
+void SkipFileHeader(Context& ctx, SourceReader& reader, int fileIndex) {
+  reader.Seek(1);
+  std::string firstLine;
+  reader.ReadLine(firstLine);
+  reader.Seek(1);
+  switch (DetectHeaderKind(ctx.files[fileIndex].Name, firstLine)) {
+    case HeaderKind::kTextForm2:
+      ReadFormDescriptionLines(ctx, reader, fileIndex, 2, false);
+      break;
+    case HeaderKind::kTextForm4:
+      ReadFormDescriptionLines(ctx, reader, fileIndex, 4, false);
+      break;
+    case HeaderKind::kClass:
+      SkipBeginBlock(reader);
+      break;
+    case HeaderKind::kBinaryForm1:
+    case HeaderKind::kBinaryForm2:
+    case HeaderKind::kBinaryModule1:
+    case HeaderKind::kBinaryModule2:
+      reader.Seek(reader.Length() + 1);
+      return;
+    case HeaderKind::kPlainCode:
+      break;
+  }
+  SkipAttributes(reader);
+}
+
+std::string Unquote(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    return std::string(text.substr(1, text.size() - 2));
+  return std::string(text);
+}
 
 }  // namespace qm

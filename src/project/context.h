@@ -15,6 +15,7 @@
 #include "project/file_record.h"
 #include "project/project_info.h"
 #include "symbols/records.h"
+#include "symbols/symbol_index.h"
 #include "xref/ident_ref.h"
 
 namespace qm {
@@ -90,6 +91,8 @@ struct Context {
   Table<ControlRecord> controls;  // grows by 100
   Table<IdentRef> identRefs;      // grows by 500, at most 32767
   std::vector<std::string> frequentKeywords;  // sorted, at most 100
+  // Name lookups over idents and locals; a cache that lookups bring up to date.
+  mutable SymbolIndex symbolIndex;
 
   AnalysisStatus status;
 

@@ -2,6 +2,8 @@
 // answers queued on dialogs, and what the engine showed is read back from view.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +53,12 @@ struct TestContext {
     ctx.svc.writableDir = "C:\\QUILLMAP";
     ctx.svc.startDir = "C:\\";
     fs.AddDirectory("C:\\QUILLMAP");
+#ifdef QUILLMAP_SOURCE_DIR
+    // The keyword list delivered beside the programs, so analyses run as they do for users.
+    std::ifstream keywords(QUILLMAP_SOURCE_DIR "/data/freqkeyw.txt", std::ios::binary);
+    fs.AddFile("C:\\QUILLMAP\\freqkeyw.txt",
+               std::string(std::istreambuf_iterator<char>(keywords), {}));
+#endif
     ResetProject(ctx);
   }
   TestContext(const TestContext&) = delete;

@@ -1,0 +1,42 @@
+// The Attribute lines that open every Visual Basic 4 file after its header.
+#include "parser/form_header.h"
+#include "parser/form_text.h"
+#include "platform/ansi_text.h"
+
+namespace qm {
+
+namespace {
+
+// Reads Attribute lines while there are any; the value of VB_Name goes to moduleName
+// when it is given. The first other line is left to be read again as code.
+void ConsumeAttributes(SourceReader& reader, std::string* moduleName) {
+  std::string raw;
+  while (!reader.AtEnd()) {
+    std::int64_t start = reader.Position();
+    reader.ReadLine(raw);
+    std::string_view line = raw;
+    size_t lead = line.find_first_not_of(" \t");
+    line = lead == std::string_view::npos ? std::string_view{} : line.substr(lead);
+    size_t blank = line.find(' ');
+    if (blank == std::string_view::npos || !TextEquals(line.substr(0, blank), "attribute")) {
+      reader.Seek(start);
+      return;
+    }
+    std::string_view rest = line.substr(blank + 1);
+    size_t eq = rest.find('=');
+    if (eq == std::string_view::npos || moduleName == nullptr) continue;
+    std::string_view key = TrimBlanks(rest.substr(0, eq));
+    if (TextEquals(key, "vb_name"))
+      *moduleName = Unquote(TrimBlanks(rest.substr(eq + 1)));
+  }
+}
+
+}  // namespace
+
+void ReadAttributes(Context& ctx, SourceReader& reader, int fileIndex) {
+  ConsumeAttributes(reader, &ctx.files[fileIndex].ModuleName);
+}
+
+void SkipAttributes(SourceReader& reader) { ConsumeAttributes(reader, nullptr); }
+
+}  // namespace qm

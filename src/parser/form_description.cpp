@@ -1,0 +1,145 @@
+// Form descriptions: one control per Begin block, control arrays, picture properties
+// and the form flags the reports need.
+#include "parser/form_description.h"
+
+#include "parser/form_header.h"
+#include "parser/form_text.h"
+#include "platform/ansi_text.h"
+#include "symbols/fixed_text.h"
+
+namespace qm {
+
+using form_text::BasicVal;
+using form_text::HeaderWord;
+using form_text::StartsWithNoCase;
+using form_text::TextAfter;
+using form_text::TrimHeaderLine;
+
+namespace {
+
+bool IsPictureProperty(std::string_view line, bool vb4) {
+  return StartsWithNoCase(line, "Icon") || StartsWithNoCase(line, "Picture") ||
+         (vb4 && StartsWithNoCase(line, "MouseIcon"));
+}
+
+// ⟨Icon = FORM1.FRX:0032⟩ or ⟨Icon = "Form1.frx":0032⟩: the property, its file and
+// the hexadecimal offset of the picture in that file.
+void SetPicture(ControlRecord& control, std::string_view line, bool vb4) {
+  size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return;
+  std::string_view rest = line.substr(eq + 1);
+  size_t colon = rest.find(':');
+  std::string_view file = rest.substr(0, colon);
+  std::string_view offset =
+      colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+  size_t lead = file.find_first_not_of(' ');
+  file = lead == std::string_view::npos ? std::string_view{} : file.substr(lead);
+
+  control.PictureProperty = FixedText(TrimBlanks(line.substr(0, eq)), kPicturePropertyLength);
+  control.PictureFile = FixedText(vb4 ? Unquote(TrimBlanks(file)) : std::string(file),
+                                  kPictureFileLength);
+  control.PictureOffset = 0;
+  if (!offset.empty()) {
+    std::string text = vb4 ? Unquote(TrimBlanks(offset)) : std::string(offset);
+    control.PictureOffset = static_cast<std::int32_t>(form_text::HexValue(text));
+  }
+}
+
+void SetArrayIndex(ControlRecord& control, std::string_view line) {
+  if (line.find('=') == std::string_view::npos) return;
+  std::string_view value = TrimBlanks(TextAfter(line, '='));
+  if (value.empty()) return;
+  control.IsArrayMember = true;
+  control.Index = form_text::ClampToInt16(BasicVal(value));
+  std::string display(RightTrim(control.Name));
+  display += '(';
+  display += value;
+  display += ')';
+  control.DisplayName = FixedText(display, kDisplayNameLength);
+}
+
+// ⟨MDIChild = -1 'True⟩: true when the value after "=" is not 0.
+bool FlagValue(std::string_view line) {
+  if (line.find('=') == std::string_view::npos) return false;
+  return BasicVal(TextAfter(line, '=')) != 0;
+}
+
+}  // namespace
+
+std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fileIndex,
+                                     int formatVersion, bool record) {
+  const bool vb4 = formatVersion == 4;
+  std::string formName;
+  std::string raw;
+  int depth = 0;
+  int lastControl = 0;  // the control added last; properties go to it
+  while (reader.ReadLine(raw)) {
+    std::string_view line = TrimHeaderLine(raw);
+    if (StartsWithNoCase(line, "begin ")) {
+      ++depth;
+      std::string_view type = HeaderWord(line, 2);
+      std::string_view name = HeaderWord(line, 3);
+      if (vb4 && StartsWithNoCase(type, "VB.")) type.remove_prefix(3);
+      if (depth == 1 && (TextEquals(type, "form") || TextEquals(type, "mdiform"))) {
+        formName = FixedText(name, kNameLength);
+        if (record && TextEquals(type, "mdiform")) ctx.files[fileIndex].IsMDIForm = true;
+      }
+      if (record) {
+        lastControl = AddControl(ctx, fileIndex, type, name);
+        ctx.controls[lastControl].Level = depth - 1;
+      }
+    } else if (record && lastControl > 0 && depth > 0 && IsPictureProperty(line, vb4)) {
+      SetPicture(ctx.controls[lastControl], line, vb4);
+    } else if (record && lastControl > 0 && depth > 1 && StartsWithNoCase(line, "index")) {
+      SetArrayIndex(ctx.controls[lastControl], line);
+    } else if (record && depth == 1 && StartsWithNoCase(line, "MDIChild")) {
+      if (FlagValue(line)) ctx.files[fileIndex].IsMDIChild = true;
+    } else if (record && depth == 1 && StartsWithNoCase(line, "minbutton")) {
+      if (FlagValue(line)) ctx.files[fileIndex].MinButton = true;
+    }
+    // Visual Basic 4 has EndProperty lines inside a block; only a bare End closes one.
+    // An End before the first Begin closes nothing.
+    bool closes = vb4 ? TextEquals(line, "end") : StartsWithNoCase(line, "end");
+    if (closes && depth > 0) {
+      --depth;
+      if (depth == 0) break;
+    }
+    if (ctx.svc.events) ctx.svc.events->ProcessEvents();
+  }
+  return formName;
+}
+
+std::string ReadFormDescription(Context& ctx, SourceReader& reader, int fileIndex) {
+  int version = ctx.files[fileIndex].FormatVersion == 4 ? 4 : 2;
+  return ReadFormDescriptionLines(ctx, reader, fileIndex, version, true);
+}
+
+int AddControl(Context& ctx, int fileIndex, std::string_view type, std::string_view name) {
+  Table<ControlRecord>& controls = ctx.controls;
+  if (controls.Count() + 1 > controls.capacity) controls.capacity += 100;
+  ControlRecord& control = controls.items.emplace_back();
+  control.TypeName = FixedText(type, kNameLength);
+  control.Name = FixedText(name, kNameLength);
+  control.DisplayName = FixedText(name, kDisplayNameLength);
+  int index = controls.Count();
+  FileRecord& file = ctx.files[fileIndex];
+  if (file.FirstControl == 0) file.FirstControl = index;
+  file.LastControl = index;
+  return index;
+}
+
+void SkipBeginBlock(SourceReader& reader) {
+  std::string raw;
+  int depth = 0;
+  while (reader.ReadLine(raw)) {
+    std::string_view line = TrimHeaderLine(raw);
+    std::string_view firstWord = line.substr(0, line.find(' '));
+    if (TextEquals(firstWord, "begin")) {
+      ++depth;
+    } else if (TextEquals(line, "end") && depth > 0) {
+      if (--depth == 0) return;
+    }
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,157 @@
+#include "symbols/global_index.h"
+
+#include <utility>
+
+#include "platform/ansi_text.h"
+#include "symbols/fixed_text.h"
+
+namespace qm {
+
+namespace {
+
+bool Greater(std::string_view a, std::string_view b) { return TextCompare(a, b) > 0; }
+bool Less(std::string_view a, std::string_view b) { return TextCompare(a, b) < 0; }
+
+// Text comparison of a stored name, blank-padded to its record length, with name.
+int ComparePadded(std::string_view stored, size_t length, std::string_view name) {
+  size_t padded = stored.size() > length ? stored.size() : length;
+  size_t n = padded < name.size() ? padded : name.size();
+  for (size_t i = 0; i < n; ++i) {
+    char s = i < stored.size() ? stored[i] : ' ';
+    auto x = static_cast<unsigned char>(AnsiToLower(s));
+    auto y = static_cast<unsigned char>(AnsiToLower(name[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (padded == name.size()) return 0;
+  return padded < name.size() ? -1 : 1;
+}
+
+// The largest power of two not above n (n >= 1).
+int HighestPowerOfTwo(int n) {
+  int step = 1;
+  while (step <= n / 2) step *= 2;
+  return step;
+}
+
+// The power-of-two search over entries 1..n; nameAt(pos) gives the stored name. Returns
+// the position found, or 0.
+template <typename NameAt>
+int PowerOfTwoSearch(int n, std::string_view name, NameAt nameAt) {
+  if (n <= 0) return 0;
+  int step = HighestPowerOfTwo(n);
+  int pos = step;
+  for (;;) {
+    std::string_view stored = nameAt(pos);
+    if (TextEquals(RightTrim(stored), name)) return pos;
+    if (ComparePadded(stored, kNameLength, name) > 0) {
+      step /= 2;
+      pos -= step;
+    } else {
+      do step /= 2;
+      while (step != 0 && pos + step > n);
+      pos += step;
+    }
+    if (step == 0) return 0;
+  }
+}
+
+void SortIdentRange(std::vector<IdentRecord>& v, int lo, int hi) {
+  auto name = [&](int k) -> const std::string& { return v[static_cast<size_t>(k)].Name; };
+  auto swap = [&](int a, int b) { std::swap(v[static_cast<size_t>(a)], v[static_cast<size_t>(b)]); };
+  // The larger part is sorted by the loop, the smaller by recursion, so the depth stays
+  // logarithmic; the order of the parts does not change the result.
+  while (lo < hi) {
+    if (hi - lo == 1) {
+      if (Greater(name(lo), name(hi))) swap(lo, hi);
+      return;
+    }
+    int mid = (lo + hi) / 2;
+    if (Greater(name(lo), name(mid))) swap(lo, mid);
+    if (Greater(name(lo), name(hi))) swap(lo, hi);
+    if (Greater(name(mid), name(hi))) swap(mid, hi);
+    swap(mid, hi - 1);
+    const std::string pivot = name(hi - 1);
+    int i = lo;
+    int j = hi - 1;
+    do {
+      do ++i;
+      while (Less(name(i), pivot));
+      do --j;
+      while (Greater(name(j), pivot));
+      if (i < j) swap(i, j);
+    } while (i < j);
+    swap(i, hi - 1);
+    if (i - lo < hi - i) {
+      SortIdentRange(v, lo, i - 1);
+      lo = i + 1;
+    } else {
+      SortIdentRange(v, i + 1, hi);
+      hi = i - 1;
+    }
+  }
+}
+
+void SortProcRange(Context& ctx, int lo, int hi) {
+  auto& v = ctx.publicProcs.items;
+  auto name = [&](int k) -> const std::string& { return v[static_cast<size_t>(k)].Name; };
+  while (lo < hi) {
+    if (ctx.svc.events) ctx.svc.events->ProcessEvents();
+    if (hi - lo == 1) {
+      if (Greater(name(lo), name(hi))) std::swap(v[static_cast<size_t>(lo)], v[static_cast<size_t>(hi)]);
+      return;
+    }
+    const std::string pivot = name((lo + hi) / 2);
+    int i = lo;
+    int j = hi;
+    do {
+      while (i < hi && Less(name(i), pivot)) ++i;
+      while (j > lo && Greater(name(j), pivot)) --j;
+      if (i < j) {
+        if (TextCompare(name(i), name(j)) == 0) {
+          if (!Greater(name(i), pivot)) ++i;
+          else --j;
+        } else {
+          std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(j)]);
+        }
+      }
+    } while (i < j);
+    if (i - lo < hi - i) {
+      SortProcRange(ctx, lo, i - 1);
+      lo = i + 1;
+    } else {
+      SortProcRange(ctx, i + 1, hi);
+      hi = i - 1;
+    }
+  }
+}
+
+}  // namespace
+
+void SortIdentRecords(Table<IdentRecord>& table, int lo, int hi) {
+  if (lo < 1 || hi > table.Count()) return;
+  SortIdentRange(table.items, lo, hi);
+}
+
+void SortGlobalIdents(Context& ctx) {
+  ctx.globalIdents.Reset(0);
+  for (int i = 1; i <= ctx.idents.Count(); ++i)
+    if (ctx.idents[i].IsGlobal) ctx.globalIdents.items.push_back(ctx.idents[i]);
+  ctx.globalIdents.capacity = ctx.globalIdents.Count();
+  SortIdentRecords(ctx.globalIdents, 1, ctx.globalIdents.Count());
+}
+
+void SortGlobalProcs(Context& ctx) { SortProcRange(ctx, 1, ctx.publicProcs.Count()); }
+
+int FindGlobalIdentifier(const Context& ctx, std::string_view name) {
+  const auto& index = ctx.globalIdents;
+  int pos = PowerOfTwoSearch(index.Count(), name, [&](int k) -> std::string_view { return index[k].Name; });
+  return pos == 0 ? 0 : index[pos].SelfIndex;
+}
+
+int FindGlobalProcedure(const Context& ctx, std::string_view name) {
+  const auto& index = ctx.publicProcs;
+  int pos = PowerOfTwoSearch(index.Count(), name, [&](int k) -> std::string_view { return index[k].Name; });
+  return pos == 0 ? 0 : index[pos].ProcIndex;
+}
+
+}  // namespace qm

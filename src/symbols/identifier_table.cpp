@@ -1,0 +1,182 @@
+#include "symbols/identifier_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/ansi_text.h"
+#include "symbols/fixed_text.h"
+
+namespace qm {
+
+namespace {
+
+// Writes the folded name, then (for a scoped key) the scope's four bytes, into key.
+void MakeKey(std::string& key, std::string_view name, int scope, bool scoped) {
+  key.assign(name);
+  for (char& c : key) c = AnsiToLower(c);
+  if (scoped) {
+    char bytes[sizeof scope];
+    std::memcpy(bytes, &scope, sizeof scope);
+    key.append(bytes, sizeof scope);
+  }
+}
+
+// Records index under key unless an earlier entry holds it already.
+void Remember(SymbolKeyMap& map, const std::string& key, int index) { map.try_emplace(key, index); }
+
+void CatchUpIdents(const Context& ctx) {
+  SymbolIndex& ix = ctx.symbolIndex;
+  if (ctx.idents.Count() < ix.identsIndexed) {  // the table was emptied behind our back
+    ix.firstGlobalByName.clear();
+    ix.firstInFile.clear();
+    ix.identsIndexed = 0;
+  }
+  std::string key;
+  for (int i = ix.identsIndexed + 1; i <= ctx.idents.Count(); ++i) {
+    const IdentRecord& r = ctx.idents[i];
+    std::string_view name = RightTrim(r.Name);
+    MakeKey(key, name, r.FileIndex, true);
+    Remember(ix.firstInFile, key, i);
+    if (r.IsGlobal) {
+      MakeKey(key, name, 0, false);
+      Remember(ix.firstGlobalByName, key, i);
+    }
+  }
+  ix.identsIndexed = ctx.idents.Count();
+}
+
+void CatchUpLocals(const Context& ctx) {
+  SymbolIndex& ix = ctx.symbolIndex;
+  if (ctx.locals.Count() < ix.localsIndexed) {
+    ix.firstInProc.clear();
+    ix.localsIndexed = 0;
+  }
+  std::string key;
+  for (int i = ix.localsIndexed + 1; i <= ctx.locals.Count(); ++i) {
+    const IdentRecord& r = ctx.locals[i];
+    MakeKey(key, RightTrim(r.Name), r.ProcIndex, true);
+    Remember(ix.firstInProc, key, i);
+  }
+  ix.localsIndexed = ctx.locals.Count();
+}
+
+int Lookup(const SymbolKeyMap& map, std::string& key, std::string_view name, int scope,
+           bool scoped) {
+  MakeKey(key, name, scope, scoped);
+  auto it = map.find(std::string_view(key));
+  return it == map.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+int AddModuleIdentifier(Context& ctx, int fileIndex, std::string_view keyword,
+                        std::string_view name, std::string_view bounds, std::string_view type) {
+  auto& table = ctx.idents;
+  if (table.Count() >= table.capacity) table.capacity += kIdentGrowth;
+  IdentRecord r;
+  r.Name = FixedText(name, kNameLength);
+  r.TypeName = FixedText(type, kNameLength);
+  r.Bounds = FixedText(bounds, kBoundsLength);
+  r.FileIndex = fileIndex;
+  r.SelfIndex = table.Count() + 1;
+  std::string kw = AnsiLower(TrimBlanks(keyword));
+  if (kw == "global" || kw == "public") {
+    r.IsGlobal = true;
+  } else if (kw == "global const" || kw == "public const") {
+    r.IsGlobal = true;
+    r.IsConst = true;
+  } else if (kw == "const" || kw == "private const") {
+    r.IsConst = true;
+  }
+  table.items.push_back(std::move(r));
+  int index = table.Count();
+  if (fileIndex >= 1 && fileIndex <= ctx.FileCount()) {
+    FileRecord& file = ctx.files[fileIndex];
+    if (file.GlobalIdentCount == 0) file.FirstGlobalIdent = index;
+    ++file.GlobalIdentCount;
+  }
+  return index;
+}
+
+int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
+                       std::string_view name, std::string_view bounds, std::string_view type,
+                       int paramKind) {
+  auto& table = ctx.locals;
+  if (table.Count() >= kMaxLocals) {
+    if (!ctx.run.localTableMessageShown) {
+      ctx.run.localTableMessageShown = true;
+      ctx.svc.dialogs->MessageBox(kLocalTableFullMessage, "Out of memory", MessageIcon::Exclamation,
+                                  MessageButtons::Ok);
+    }
+    return 0;
+  }
+  int index = table.Count() + 1;
+  if (index > table.capacity) table.capacity = std::min(index + kIdentGrowth, kMaxLocals);
+  IdentRecord r;
+  r.Name = FixedText(name, kNameLength);
+  r.ProcIndex = procIndex;
+  r.TypeName = FixedText(type, kNameLength);
+  r.Bounds = FixedText(bounds, kBoundsLength);
+  r.ParamKind = static_cast<std::uint8_t>(paramKind);
+  r.IsConst = AnsiLower(TrimBlanks(keyword)) == "const";
+  if (procIndex >= 1 && procIndex <= ctx.ProcCount()) {
+    ProcRecord& proc = ctx.procs[procIndex];
+    r.FileIndex = proc.FileIndex;
+    if (proc.FirstLocal == 0) proc.FirstLocal = index;
+    proc.LastLocal = index;
+  }
+  table.items.push_back(std::move(r));
+  return index;
+}
+
+int FindModuleIdentifier(const Context& ctx, std::string_view name, int fileIndex) {
+  CatchUpIdents(ctx);
+  SymbolIndex& ix = ctx.symbolIndex;
+  int inFile = Lookup(ix.firstInFile, ix.scratch, name, fileIndex, true);
+  int global = Lookup(ix.firstGlobalByName, ix.scratch, name, 0, false);
+  if (inFile == 0) return global;
+  if (global == 0) return inFile;
+  return std::min(inFile, global);
+}
+
+int FindFileIdentifier(const Context& ctx, std::string_view name, int fileIndex) {
+  CatchUpIdents(ctx);
+  SymbolIndex& ix = ctx.symbolIndex;
+  return Lookup(ix.firstInFile, ix.scratch, name, fileIndex, true);
+}
+
+int FindLocalIdentifier(const Context& ctx, std::string_view name, int procIndex) {
+  CatchUpLocals(ctx);
+  SymbolIndex& ix = ctx.symbolIndex;
+  return Lookup(ix.firstInProc, ix.scratch, name, procIndex, true);
+}
+
+void SetIdentTypes(Context& ctx) {
+  // Folded module name -> the last form or class file of that name.
+  std::unordered_map<std::string, int> moduleFiles;
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    const FileRecord& file = ctx.files[f];
+    if (!file.IsForm && !file.IsClass) continue;
+    std::string_view module = TrimBlanks(file.ModuleName);
+    // A module without a name cannot be named by a type.
+    if (module.empty()) continue;
+    moduleFiles[AnsiLower(module)] = f;
+  }
+  if (moduleFiles.empty()) return;
+  auto tie = [&](Table<IdentRecord>& table) {
+    for (int i = 1; i <= table.Count(); ++i) {
+      IdentRecord& r = table[i];
+      std::string_view type = TrimBlanks(r.TypeName);
+      if (type.empty()) continue;
+      auto it = moduleFiles.find(AnsiLower(type));
+      if (it == moduleFiles.end()) continue;
+      r.TypeFile = it->second;
+      r.TypeIsModule = 1;
+    }
+  };
+  tie(ctx.idents);
+  tie(ctx.locals);
+}
+
+}  // namespace qm

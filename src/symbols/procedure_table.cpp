@@ -1,0 +1,73 @@
+#include "symbols/procedure_table.h"
+
+#include <vector>
+
+#include "platform/ansi_text.h"
+#include "symbols/fixed_text.h"
+
+namespace qm {
+
+void ResetSymbolTables(Context& ctx) {
+  ctx.procs.Reset(kInitialProcCapacity);
+  ctx.idents.Reset(100);
+  ctx.locals.Reset(100);
+  ctx.globalIdents.Reset(0);
+  ctx.publicProcs.Reset(100);
+  ctx.declares.Reset(0);
+  ctx.identRefs.Reset(0);
+  ctx.frequentKeywords.clear();
+  ctx.symbolIndex.Clear();
+}
+
+int AppendProcedure(Context& ctx, const ProcRecord& proc) {
+  ctx.procs.items.push_back(proc);
+  ctx.procs.Last().Name = FixedText(proc.Name, kNameLength);
+  return ctx.procs.Count();
+}
+
+void GrowProcTableIfNeeded(Context& ctx) {
+  if (ctx.procs.capacity - ctx.procs.Count() < 3) ctx.procs.capacity = ctx.procs.Count() + kProcGrowth;
+}
+
+int AddDeclare(Context& ctx, std::string_view alias, std::string_view declText,
+               const ProcRecord& proc) {
+  DeclareRecord entry;
+  entry.Proc = proc;
+  entry.Proc.Name = FixedText(proc.Name, kNameLength);
+  // A blank alias names nothing; the procedure's own name is the entry then.
+  std::string storedAlias = FixedText(alias, kNameLength);
+  entry.EntryName = storedAlias.empty() ? entry.Proc.Name : storedAlias;
+  entry.DeclText = FixedText(declText, kDeclTextLength);
+  ctx.declares.items.push_back(std::move(entry));
+  ctx.declares.capacity = ctx.declares.Count();
+  return ctx.declares.Count();
+}
+
+void AddPublicProc(Context& ctx, int procIndex) {
+  if (procIndex < 1 || procIndex > ctx.procs.Count()) return;
+  auto& index = ctx.publicProcs;
+  if (index.Count() >= index.capacity) index.capacity = index.Count() + kPublicProcGrowth;
+  PublicProcEntry entry;
+  entry.Name = std::string(RightTrim(ctx.procs[procIndex].Name));
+  entry.ProcIndex = procIndex;
+  index.items.push_back(std::move(entry));
+}
+
+void ProcessDLLProcs(Context& ctx) {
+  ctx.procs.capacity = ctx.procs.Count() + ctx.declares.Count();
+  // Declares by library file, each list in declare-table order.
+  std::vector<std::vector<int>> byFile(static_cast<size_t>(ctx.FileCount()) + 1);
+  for (int d = 1; d <= ctx.declares.Count(); ++d) {
+    int file = ctx.declares[d].Proc.FileIndex;
+    if (file >= 1 && file <= ctx.FileCount()) byFile[static_cast<size_t>(file)].push_back(d);
+  }
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    if (!ctx.files[f].IsLibrary) continue;
+    for (int d : byFile[static_cast<size_t>(f)]) {
+      ProcRecord copy = ctx.declares[d].Proc;
+      AddPublicProc(ctx, AppendProcedure(ctx, copy));
+    }
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,34 @@
+// The procedure table, the declare table and the global procedure index: resetting,
+// appending, growing, and entering the declared procedures after phase 1.
+#pragma once
+
+#include <string_view>
+
+#include "project/context.h"
+
+namespace qm {
+
+inline constexpr int kInitialProcCapacity = 100;
+inline constexpr int kProcGrowth = 100;
+inline constexpr int kPublicProcGrowth = 200;
+
+// Empties every symbol table and gives it its initial capacity (the run state stays).
+void ResetSymbolTables(Context& ctx);
+
+// Appends a procedure record (Name stored as FixedText) and returns its index.
+int AppendProcedure(Context& ctx, const ProcRecord& proc);
+// Grows the procedure table when fewer than three free entries remain.
+void GrowProcTableIfNeeded(Context& ctx);
+
+// Appends a declare entry (EntryName: the alias, else the procedure's name) and returns
+// its index. The caller fills in DeclaringFile.
+int AddDeclare(Context& ctx, std::string_view alias, std::string_view declText,
+               const ProcRecord& proc);
+// Enters a procedure, normally the one just appended, in the global procedure index.
+void AddPublicProc(Context& ctx, int procIndex);
+
+// After phase 1: appends every declared procedure to the procedure table, grouped by
+// library in file-table order, and enters each one (public or not) in the global index.
+void ProcessDLLProcs(Context& ctx);
+
+}  // namespace qm
