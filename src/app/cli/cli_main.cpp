@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
   CliServices services(options);
   qm::Context ctx;
   services.Attach(ctx);
-  qm::ResetProject(ctx);
 
   std::string project = services.ProjectDosPath(options.project);
   if (project.empty()) {

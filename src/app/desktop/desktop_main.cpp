@@ -39,7 +39,6 @@ int main(int argc, char** argv) {
   qm::MainWindow window(ctx);
   ctx.svc.view = &window;
   dialogs.SetParent(&window);
-  qm::ResetProject(ctx);
 
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
   qm::RestoreWindowPlacement(window, settings);
