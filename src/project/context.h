@@ -20,6 +20,11 @@
 
 namespace qm {
 
+class Printer;
+class Clipboard;
+class Shell;
+class DdeClient;
+
 // Services the engine reports through. Not owned; they outlive the context.
 struct Services {
   FileSystem* fs = nullptr;
@@ -27,6 +32,10 @@ struct Services {
   Dialogs* dialogs = nullptr;
   EventPump* events = nullptr;
   MainView* view = nullptr;
+  Printer* printer = nullptr;      // reports sent to the printer
+  Clipboard* clipboard = nullptr;  // "&Copy" of the display windows
+  Shell* shell = nullptr;          // starting editors and other programs
+  DdeClient* dde = nullptr;        // handing report files to a word processor
   // DOS path of the folder the programs and their delivered files (freqkeyw.txt) are in.
   std::string programDir;
   // DOS path of the folder where the program writes its own files (diagnostic lists,
@@ -74,6 +83,7 @@ struct AnalysisStatus {
 struct RunState {
   bool localTableMessageShown = false;
   bool identRefMessageShown = false;
+  bool NoShell32 = false;  // start-up switch "/NOSHELL32": ShellExt starts nothing
 };
 
 struct Context {

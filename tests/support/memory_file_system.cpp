@@ -82,6 +82,7 @@ bool MemoryFileSystem::WriteFile(const std::string& dosPath, const std::string& 
 }
 
 bool MemoryFileSystem::RemoveFile(const std::string& dosPath) {
+  removed_ = true;
   written_.erase(Upper(dosPath));
   return files_.erase(Upper(dosPath)) > 0;
 }

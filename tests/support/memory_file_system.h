@@ -23,6 +23,8 @@ class MemoryFileSystem final : public FileSystem {
   // The bytes written to a file by the engine, empty when none.
   std::string Written(const std::string& dosPath) const;
   int ListCalls() const { return listCalls_; }
+  // True once the engine has written or removed any file.
+  bool AnythingWritten() const { return !written_.empty() || removed_; }
 
   ReadResult ReadFile(const std::string& dosPath) override;
   std::optional<FileStat> Stat(const std::string& dosPath) override;
@@ -55,6 +57,7 @@ class MemoryFileSystem final : public FileSystem {
   std::string current_ = "C:\\";
   std::vector<std::string> path_;
   int listCalls_ = 0;
+  bool removed_ = false;
 };
 
 }  // namespace qm::test

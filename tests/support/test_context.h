@@ -23,6 +23,10 @@ class RecordingView final : public MainView {
   std::vector<std::pair<std::string, int>> gridRows;
   std::map<std::string, std::string> labels;
   std::string caption;
+  std::vector<std::string> projectIcons;  // every SetProjectIcon, "" = the default icon
+  int windowsUnloaded = 0;
+  int menusShown = 0;
+  int firstFileSelected = 0;
 
   void SetCaption(const std::string& c) override { caption = c; }
   void ClearLists() override { fileRows.clear(); gridRows.clear(); }
@@ -33,6 +37,10 @@ class RecordingView final : public MainView {
   }
   void AddGridRow(const std::string& text, int procIndex) override { gridRows.emplace_back(text, procIndex); }
   void SetLabel(std::string_view control, const std::string& text) override { labels[std::string(control)] = text; }
+  void SetProjectIcon(const std::string& iconBytes) override { projectIcons.push_back(iconBytes); }
+  void UnloadProjectWindows() override { ++windowsUnloaded; }
+  void ShowProjectMenus() override { ++menusShown; }
+  void SelectFirstFile() override { ++firstFileSelected; }
 };
 
 struct TestContext {

@@ -1,0 +1,22 @@
+#include "output/word_dde.h"
+
+#include "platform/dde.h"
+#include "project/context.h"
+
+namespace qm {
+
+bool DdeExecute(DdeClient* dde, const std::string& linkTopic, const std::string& command) {
+  if (!dde) return false;
+  int error = dde->Execute(linkTopic, command);
+  return error == kDdeNoError || error == kDdeTimeout;
+}
+
+bool OpenInWord(Context& ctx, const std::string& dosPath) {
+  if (!DdeExecute(ctx.svc.dde, kWordTopic, "[FileOpen(\"" + dosPath + "\")]")) return false;
+  if (ctx.svc.events) ctx.svc.events->ProcessEvents();
+  std::string name = dosPath.substr(dosPath.find_last_of("\\:") + 1);
+  DdeExecute(ctx.svc.dde, kWordTopic, "[Activate(\"" + name + "\")]");
+  return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,29 @@
+// Plain host file operations shared by the platform layer: whole-file reads, writes
+// that never leave a half-written file, folder creation and the system's error texts.
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+// The system's text for an errno value ("No such file or directory").
+std::string SystemErrorText(int errnoValue);
+
+// Reads a whole regular file; false with the system's error text (a directory fails
+// with "Is a directory").
+bool ReadHostFile(const std::string& hostPath, std::string& bytes, std::string* error);
+
+// Writes bytes to hostPath through a temporary file in the same folder and a rename,
+// so that a crash leaves the old file or the new one, never a part of it. A symbolic
+// link is followed so that the link stays; an existing file keeps its permissions.
+// Creates the folder (and its parents) when createFolder. False with the error text.
+bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, bool createFolder,
+                         std::string* error);
+// Appends bytes to hostPath, creating the file when missing.
+bool AppendHostFile(const std::string& hostPath, const std::string& bytes, std::string* error);
+
+// Creates a folder and its missing parents (mode 0777 less the umask); true when it is
+// a folder afterwards.
+bool MakeFolders(const std::string& hostPath);
+
+}  // namespace qm

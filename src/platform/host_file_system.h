@@ -1,0 +1,94 @@
+// DOS paths over the host file system: drive letters mapped to host folders (Z: is the
+// host root), each path component found case-insensitively in Windows-1252 among the
+// real directory entries, Windows short names matched to the long names they stand for.
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/settings_store.h"
+
+namespace qm {
+
+class HostFileSystem final : public FileSystem {
+ public:
+  // Drives come from section "Drives" of settings ("C=/home/me/oldc"; "~/" is the home
+  // folder); Z: is "/" unless mapped there. The Windows and system directories come from
+  // section "Directories". processDir stands for the process's current directory (empty:
+  // the real one), so a test need not change it.
+  explicit HostFileSystem(SettingsStore* settings = nullptr, std::string processDir = "");
+
+  // Maps a drive letter to a host folder; an empty folder unmaps it.
+  void MapDrive(char letter, const std::string& hostFolder);
+  // Host folder of a drive ("" when unmapped).
+  std::string DriveFolder(char letter) const;
+  // How many host directories have been listed so far (for tests and benchmarks).
+  int DirectoryListings() const { return listings_; }
+
+  ReadResult ReadFile(const std::string& dosPath) override;
+  std::optional<FileStat> Stat(const std::string& dosPath) override;
+  bool IsDirectory(const std::string& dosPath) override;
+  std::vector<std::string> ListDirectory(const std::string& dosDir) override;
+  bool WriteFile(const std::string& dosPath, const std::string& bytes, bool append,
+                 std::string* error) override;
+  bool RemoveFile(const std::string& dosPath) override;
+  std::string CurrentDrive() override;
+  std::string CurrentDirectoryOf(const std::string& drive) override;
+  bool ChangeDirectory(const std::string& dosDir) override;
+  std::string WindowsDirectory() override;
+  std::string SystemDirectory() override;
+  std::vector<std::string> SearchPath() override;
+  std::optional<std::string> ToHostPath(const std::string& dosPath) override;
+  std::optional<std::string> ToDosPath(const std::string& hostPath) override;
+  void BeginOperation() override { ++depth_; }
+  void EndOperation() override;
+
+ private:
+  struct Entry {
+    std::string hostName;  // UTF-8 (or whatever bytes the host has)
+    std::string dosName;   // Windows-1252
+  };
+  struct Listing {
+    bool ok = false;  // false: not a readable directory
+    std::vector<Entry> entries;  // sorted by host name
+    std::unordered_map<std::string, size_t> exact;   // DOS name -> first entry
+    std::unordered_map<std::string, size_t> folded;  // upper-cased DOS name -> first entry
+  };
+  enum class Found { kYes, kFileMissing, kPathMissing, kNoDrive, kBadPath };
+  struct Resolved {
+    Found found = Found::kBadPath;
+    std::string host;  // the host path (for kFileMissing: the folder's path + the name)
+  };
+  struct DosPath {
+    int drive = -1;  // 0 = A
+    std::vector<std::string> parts;
+  };
+  // Every public call is an operation of its own, so one call lists a folder once.
+  class CallScope;
+
+  bool ParseDosPath(const std::string& dosPath, DosPath& out);
+  std::string DosText(const DosPath& p) const;
+  Resolved Resolve(const std::string& dosPath);
+  Resolved Resolve(const DosPath& p);
+  const Listing& ListingOf(const std::string& hostDir);
+  // Host name of the entry of hostDir that stands for the DOS component, "" when none.
+  std::string FindEntry(const std::string& hostDir, const std::string& component);
+  void Forget(const std::string& hostPath);
+  std::string HostToDosVia(int drive, const std::string& normalizedHost) const;
+  std::string NormalizeHost(const std::string& hostPath) const;
+  std::string DirectorySetting(const char* key, const char* fallback);
+
+  SettingsStore* settings_;
+  std::string processDir_;
+  std::array<std::string, 26> drives_;
+  std::array<std::string, 26> currentDirs_;  // set by ChangeDirectory, DOS form
+  int currentDrive_ = -1;                    // -1: the drive of processDir_
+  int depth_ = 0;
+  int listings_ = 0;
+  std::unordered_map<std::string, Listing> cache_;
+};
+
+}  // namespace qm

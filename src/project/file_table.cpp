@@ -1,0 +1,111 @@
+#include "project/file_table.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "platform/ansi_text.h"
+#include "project/file_names.h"
+
+namespace qm {
+
+namespace {
+
+void ShowAddFileError(Context& ctx, const std::string& error, const std::string& name) {
+  ctx.svc.dialogs->MessageBox(error, "Error adding new file " + name, MessageIcon::Exclamation,
+                              MessageButtons::Ok);
+}
+
+}  // namespace
+
+int AddFile(Context& ctx, const std::string& name) {
+  Table<FileRecord>& files = ctx.files;
+  int index = files.Count() + 1;
+  if (index > kMaxFiles) {
+    ShowAddFileError(ctx, "Overflow", name);
+    return 0;
+  }
+  try {
+    // The vector grows on its own schedule; capacity keeps the table's steps of 30.
+    files.items.emplace_back();
+  } catch (const std::bad_alloc&) {
+    ShowAddFileError(ctx, "Out of memory", name);
+    return 0;
+  }
+  if (index > files.capacity) files.capacity = index + kFileTableGrowth;
+  files[index].Name = name;
+
+  std::string dateText, sizeText;
+  if (auto st = ctx.svc.fs->Stat(name)) {
+    dateText = FormatDate(st->modified);
+    sizeText = KilobyteText(st->size);
+  } else if (AnsiUpper(TrimBlanks(name)) != "KERNEL") {
+    dateText = "Not found";
+  }
+  ctx.svc.view->AddFileRow(GetFileNameExt(name) + "\t" + dateText + "\t" + sizeText, index);
+  ctx.svc.view->SetLabel("AllFiles", std::to_string(index));
+  return index;
+}
+
+bool IsBasicFileName(std::string_view name) {
+  static constexpr std::string_view kListedOnly[] = {"FRX", "MAK", "VBX", "OCX", "DLL",
+                                                     "EXE", "DRV", "286", "386", "RES"};
+  std::string ext = AnsiUpper(GetFileExt(name));
+  for (std::string_view e : kListedOnly)
+    if (ext == e) return false;
+  return true;
+}
+
+std::string FileDisplayName(const Context& ctx, int fileIndex) {
+  const FileRecord& f = ctx.files[fileIndex];
+  std::string_view module = TrimBlanks(f.ModuleName);
+  if (!module.empty() && module.front() != '\0') return std::string(module);
+  return AnsiLower(TrimBlanks(GetFileNameExt(f.Name)));
+}
+
+FileKindTexts FileKindCaption(const Context& ctx, int fileIndex) {
+  const FileRecord& f = ctx.files[fileIndex];
+  FileKindTexts t;
+  if (f.IsForm) {
+    t.kindLabel = f.IsMDIForm ? "MDI Form:" : f.IsMDIChild ? "MDI Child:" : "Form:";
+    t.icon = f.IsMDIForm ? FileKindIcon::MdiParent
+             : f.IsMDIChild ? FileKindIcon::MdiChild
+                            : FileKindIcon::Form;
+    t.caption = "Form: " + f.FormName;
+    t.nameShown = f.FormName;
+    t.showsFormIcon = true;
+  } else if (f.IsClass) {
+    t.kindLabel = "Class:";
+    t.caption = "Class: " + f.FormName;
+    t.nameShown = f.FormName;
+    t.icon = FileKindIcon::Class;
+  } else {
+    t.kindLabel = f.IsLibrary ? "Library:" : "Module:";
+    t.caption = (f.IsLibrary ? "Library: " : "Module: ") + GetFileNameExt(f.Name);
+    t.nameShown = FileDisplayName(ctx, fileIndex);
+    t.icon = FileKindIcon::Module;
+  }
+  return t;
+}
+
+std::string KilobyteText(std::int64_t bytes) {
+  return std::to_string(std::llround(static_cast<double>(bytes) / 1024.0)) + " kB";
+}
+
+std::string FormatVersionText(float version) {
+  if (version == 0) return "N/A";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(version));
+  std::string s = buf;
+  for (char& c : s)
+    if (c == ',') c = '.';  // a desktop locale may format with a decimal comma
+  if (s.size() > 1 && s.back() == '0') s.pop_back();  // "0.0#": the second decimal is optional
+  return s;
+}
+
+std::string LineCountText(const FileRecord& file) {
+  if (file.IsLibrary) return "(DLL file)";
+  return std::to_string(file.CodeLines) + " (max 65534)";
+}
+
+}  // namespace qm

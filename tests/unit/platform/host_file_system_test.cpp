@@ -1,0 +1,242 @@
+#include "platform/host_file_system.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/ansi_text.h"
+#include "platform/ini_file.h"
+#include "support/memory_settings.h"
+#include "unit/platform/temp_folder.h"
+
+namespace qm {
+namespace {
+
+using test::TempFolder;
+
+// The DOS form of an absolute host path on drive Z:.
+std::string OnDriveZ(std::string host) {
+  for (char& c : host) c = c == '/' ? '\\' : c;
+  return "Z:" + AnsiUpper(host);
+}
+
+// Drive C: over a temporary folder holding a project as it comes from Windows: names
+// whose case differs from the project file, clashing names, a Windows-1252 name and
+// folders reached through short names.
+class HostFileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(tmp.path().empty());
+    for (const char* name : {"Vb/Proj/Form2.frm", "Vb/Proj/FORM3.FRM", "Vb/Proj/form3.frm",
+                             "Vb/Proj/main.Bas", "Vb/Proj/MAIN.bas", "Vb/Proj/m\xC3\xB3" "dulo1.bas",
+                             "Vb/ECW Manual.doc", "Vb/ECW Manuscript.doc", "Vb/ECWManx.txt",
+                             "Vb/Map Editor 1/x.txt", "Vb/Map Editor 3/x.txt", "Vb/index.html"})
+      tmp.AddFile(name);
+    fs.MapDrive('C', tmp.path());
+  }
+
+  TempFolder tmp;
+  HostFileSystem fs{nullptr, "/"};
+};
+
+TEST_F(HostFileSystemTest, FindsEachComponentAmongTheRealEntries) {
+  struct Case { const char* dos; const char* host; } cases[] = {
+      {"C:\\VB\\PROJ\\FORM2.FRM", "Vb/Proj/Form2.frm"},
+      {"c:\\vb\\proj\\form2.frm", "Vb/Proj/Form2.frm"},
+      {"C:/VB/PROJ/FORM2.FRM", "Vb/Proj/Form2.frm"},
+      // An exact match wins over the others.
+      {"C:\\VB\\PROJ\\FORM3.FRM", "Vb/Proj/FORM3.FRM"},
+      {"C:\\VB\\PROJ\\form3.frm", "Vb/Proj/form3.frm"},
+      // Several case-insensitive matches: the first in sorted order.
+      {"C:\\VB\\PROJ\\MAIN.BAS", "Vb/Proj/MAIN.bas"},
+      // Windows-1252 in the project, UTF-8 on disk.
+      {"C:\\VB\\PROJ\\M\xD3" "DULO1.BAS", "Vb/Proj/m\xC3\xB3" "dulo1.bas"},
+      // Short names: blanks and periods removed, the same extension, the N-th in order.
+      {"C:\\VB\\ECWMAN~1.DOC", "Vb/ECW Manual.doc"},
+      {"C:\\VB\\ECWMAN~2.DOC", "Vb/ECW Manuscript.doc"},
+      {"C:\\VB\\ECWMAN~1.TXT", "Vb/ECWManx.txt"},
+      {"C:\\VB\\MAPEDI~2\\X.TXT", "Vb/Map Editor 3/x.txt"},
+      {"C:\\VB\\INDEX~1.HTM", "Vb/index.html"},
+      {"C:\\VB\\PROJ\\..\\.\\PROJ\\FORM2.FRM", "Vb/Proj/Form2.frm"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fs.ToHostPath(c.dos).value_or("(none)"), tmp / c.host) << c.dos;
+    ReadResult r = fs.ReadFile(c.dos);
+    EXPECT_TRUE(r.ok) << c.dos << ": " << r.error;
+    EXPECT_EQ(r.bytes, c.host) << c.dos;
+  }
+}
+
+TEST_F(HostFileSystemTest, MissingFilesFoldersAndDrivesFailWithTheirTexts) {
+  struct Case { const char* dos; const char* error; } cases[] = {
+      {"C:\\VB\\PROJ\\NONE.FRM", "File not found"},
+      {"C:\\VB\\ECWMAN~3.DOC", "File not found"},  // only two long names stand for it
+      {"C:\\VB\\NONE\\FORM2.FRM", "Path not found"},
+      {"C:\\VB\\PROJ\\FORM2.FRM\\X", "Path not found"},
+      {"Q:\\VB\\PROJ.VBP", "Path not found"},  // an unmapped drive holds no files
+      {"C:\\VB\\PROJ", "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    ReadResult r = fs.ReadFile(c.dos);
+    EXPECT_FALSE(r.ok) << c.dos;
+    EXPECT_EQ(r.error, c.error) << c.dos;
+    EXPECT_FALSE(fs.Stat(c.dos)) << c.dos;
+  }
+  EXPECT_TRUE(fs.IsDirectory("C:\\VB\\PROJ"));
+  EXPECT_TRUE(fs.IsDirectory("C:\\"));
+  EXPECT_FALSE(fs.IsDirectory("C:\\VB\\PROJ\\FORM2.FRM"));
+  EXPECT_FALSE(fs.IsDirectory("Q:\\"));
+  EXPECT_TRUE(fs.ListDirectory("Q:\\").empty());
+  EXPECT_EQ(fs.CurrentDirectoryOf("Q:"), "");
+  EXPECT_FALSE(fs.ToHostPath("Q:\\X"));
+}
+
+TEST_F(HostFileSystemTest, StatGivesSizeAndLocalDate) {
+  std::string content = "VERSION 4.00\r\n";
+  test::SetLocalModified(tmp.AddFile("Vb/Proj/Dated.frm", &content), 1996, 3, 4, 10, 22, 33);
+  std::optional<FileStat> st = fs.Stat("C:\\VB\\PROJ\\DATED.FRM");
+  ASSERT_TRUE(st);
+  EXPECT_EQ(st->size, 14);
+  EXPECT_EQ(st->modified, (DateTime{1996, 3, 4, 10, 22, 33}));
+}
+
+TEST_F(HostFileSystemTest, ListsDirectoriesAsWindows1252Names) {
+  std::vector<std::string> names = fs.ListDirectory("C:\\VB\\PROJ");
+  EXPECT_EQ(names, (std::vector<std::string>{"FORM3.FRM", "Form2.frm", "MAIN.bas", "form3.frm",
+                                             "main.Bas", "m\xF3" "dulo1.bas"}));
+}
+
+TEST_F(HostFileSystemTest, OneOperationListsEachDirectoryOnce) {
+  for (int i = 1; i <= 40; ++i) tmp.AddFile("Big/Module" + std::to_string(i) + ".bas");
+  auto statAll = [&] {
+    for (int i = 1; i <= 40; ++i)
+      ASSERT_TRUE(fs.Stat("C:\\BIG\\MODULE" + std::to_string(i) + ".BAS")) << i;
+  };
+  int before = fs.DirectoryListings();
+  {
+    FileSystemOperation outer(fs);
+    FileSystemOperation inner(fs);  // operations nest
+    statAll();
+  }
+  EXPECT_EQ(fs.DirectoryListings() - before, 2);  // C:\ and C:\BIG
+
+  before = fs.DirectoryListings();
+  statAll();  // outside an operation nothing is kept between calls
+  EXPECT_EQ(fs.DirectoryListings() - before, 80);
+}
+
+TEST_F(HostFileSystemTest, AFileWrittenInsideAnOperationIsSeen) {
+  FileSystemOperation op(fs);
+  EXPECT_FALSE(fs.Stat("C:\\VB\\NEW.TXT"));
+  ASSERT_TRUE(fs.WriteFile("C:\\VB\\NEW.TXT", "abc", false, nullptr));
+  EXPECT_TRUE(fs.Stat("C:\\VB\\NEW.TXT"));
+  EXPECT_TRUE(fs.RemoveFile("C:\\VB\\NEW.TXT"));
+  EXPECT_FALSE(fs.Stat("C:\\VB\\NEW.TXT"));
+}
+
+TEST_F(HostFileSystemTest, WritesReplaceThroughARenameAndLeaveNoTemporaryFile) {
+  std::string error;
+  std::string old = tmp / "Vb/Proj/Form2.frm";
+  ::chmod(old.c_str(), 0640);
+  ASSERT_EQ(::link(old.c_str(), (tmp / "before.frm").c_str()), 0);
+
+  // The existing file keeps its name and permissions; a reader holding the old file
+  // still sees all of the old content.
+  ASSERT_TRUE(fs.WriteFile("C:\\VB\\PROJ\\FORM2.FRM", "new", false, &error)) << error;
+  EXPECT_EQ(tmp.Content("Vb/Proj/Form2.frm"), "new");
+  EXPECT_EQ(tmp.Content("before.frm"), "Vb/Proj/Form2.frm");
+  struct stat st {};
+  ::stat(old.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  ASSERT_TRUE(fs.WriteFile("C:\\VB\\PROJ\\FORM2.FRM", "+more", true, &error)) << error;
+  EXPECT_EQ(tmp.Content("Vb/Proj/Form2.frm"), "new+more");
+
+  // A new file takes the DOS name.
+  ASSERT_TRUE(fs.WriteFile("C:\\VB\\ERRPROC.LST", "x", false, &error)) << error;
+  EXPECT_EQ(tmp.Content("Vb/ERRPROC.LST"), "x");
+  EXPECT_EQ(tmp.Names("Vb/Proj"), (std::vector<std::string>{"FORM3.FRM", "Form2.frm", "MAIN.bas",
+                                                            "form3.frm", "main.Bas",
+                                                            "m\xC3\xB3" "dulo1.bas"}));
+
+  EXPECT_FALSE(fs.WriteFile("C:\\NONE\\X.TXT", "x", false, &error));
+  EXPECT_EQ(error, "Path not found");
+  EXPECT_FALSE(fs.WriteFile("C:\\VB\\PROJ", "x", false, &error));
+  EXPECT_EQ(error, "Is a directory");
+}
+
+TEST_F(HostFileSystemTest, CurrentDirectoryIsTheProcessDirectoryInsideTheDrive) {
+  tmp.AddFolder("Other/Sub");
+  HostFileSystem here(nullptr, tmp / "Vb/Proj");
+  here.MapDrive('C', tmp / "Vb");
+  here.MapDrive('D', tmp / "Other");
+  EXPECT_EQ(here.CurrentDrive(), "C:");
+  EXPECT_EQ(here.CurrentDirectoryOf("C:"), "C:\\PROJ");
+  EXPECT_EQ(here.CurrentDirectoryOf("d"), "D:\\");
+  EXPECT_EQ(here.CurrentDirectoryOf("Z:"), OnDriveZ(tmp / "Vb/Proj"));
+
+  // Paths without a drive or a root are taken against the current ones.
+  EXPECT_EQ(here.ReadFile("FORM2.FRM").bytes, "Vb/Proj/Form2.frm");
+  EXPECT_EQ(here.ReadFile("C:MAIN.BAS").bytes, "Vb/Proj/MAIN.bas");
+  EXPECT_EQ(here.ReadFile("\\ECWMAN~1.DOC").bytes, "Vb/ECW Manual.doc");
+
+  EXPECT_FALSE(here.ChangeDirectory("D:\\NONE"));
+  EXPECT_FALSE(here.ChangeDirectory("C:\\PROJ\\FORM2.FRM"));
+  ASSERT_TRUE(here.ChangeDirectory("d:\\sub"));
+  EXPECT_EQ(here.CurrentDrive(), "D:");
+  EXPECT_EQ(here.CurrentDirectoryOf("D:"), "D:\\SUB");
+  EXPECT_EQ(here.CurrentDirectoryOf("C:"), "C:\\PROJ");
+  EXPECT_EQ(here.ToHostPath("NEW.TXT").value_or(""), tmp / "Other/Sub/NEW.TXT");
+}
+
+TEST_F(HostFileSystemTest, HostPathsBecomeUpperCaseDosPathsOfTheClosestDrive) {
+  struct Case { std::string host; std::string dos; } cases[] = {
+      {"/", "Z:\\"},
+      {"/usr/bin", "Z:\\USR\\BIN"},
+      {"/x/m\xC3\xB3" "dulo.bas", "Z:\\X\\M\xD3" "DULO.BAS"},
+      {"/x/./y/../z/", "Z:\\X\\Z"},
+      {tmp.path(), "C:\\"},
+      {tmp / "Vb/Proj/Form2.frm", "C:\\VB\\PROJ\\FORM2.FRM"},
+      {tmp.path() + "x/a", OnDriveZ(tmp.path() + "x/a")},  // not inside C:'s folder
+  };
+  for (auto& c : cases) EXPECT_EQ(fs.ToDosPath(c.host).value_or("(none)"), c.dos) << c.host;
+}
+
+TEST(HostFileSystemSettings, DrivesAndWindowsDirectoriesComeFromTheSettingsFile) {
+  TempFolder tmp;
+  tmp.AddFile("oldc/Vb/Constant.txt");
+  std::string ini = "[Drives]\nC=" + tmp.path() + "/oldc/\nx:=" + tmp.path() +
+                    "\n[Directories]\nWindowsDir=c:\\win\\\n";
+  tmp.AddFile("QUILLMAP.INI", &ini);
+  IniFile settings(tmp / "QUILLMAP.INI");
+  HostFileSystem fs(&settings, "/");
+  EXPECT_EQ(fs.DriveFolder('C'), tmp / "oldc");
+  EXPECT_EQ(fs.DriveFolder('X'), tmp.path());
+  EXPECT_EQ(fs.DriveFolder('Z'), "/");
+  EXPECT_EQ(fs.DriveFolder('D'), "");
+  EXPECT_EQ(fs.ReadFile("C:\\VB\\CONSTANT.TXT").bytes, "oldc/Vb/Constant.txt");
+  EXPECT_EQ(fs.ReadFile("X:\\OLDC\\VB\\CONSTANT.TXT").bytes, "oldc/Vb/Constant.txt");
+  EXPECT_EQ(fs.WindowsDirectory(), "C:\\WIN");
+  EXPECT_EQ(fs.SystemDirectory(), "C:\\WINDOWS\\SYSTEM");
+
+  test::MemorySettings none;
+  HostFileSystem plain(&none, "/");
+  EXPECT_EQ(plain.WindowsDirectory(), "C:\\WINDOWS");
+  EXPECT_FALSE(plain.Stat("C:\\VB\\CONSTANT.TXT"));
+}
+
+TEST(HostFileSystemSettings, SearchPathIsThePathVariableAsDosPaths) {
+  TempFolder tmp;
+  const char* saved = std::getenv("PATH");
+  std::string old = saved ? saved : "";
+  ::setenv("PATH", ("/usr/bin::" + tmp.path() + "/bin").c_str(), 1);
+  HostFileSystem fs(nullptr, "/");
+  fs.MapDrive('C', tmp.path());
+  std::vector<std::string> dirs = fs.SearchPath();
+  ::setenv("PATH", old.c_str(), 1);
+  EXPECT_EQ(dirs, (std::vector<std::string>{"Z:\\USR\\BIN", "C:\\BIN"}));
+}
+
+}  // namespace
+}  // namespace qm
