@@ -1,8 +1,7 @@
 #include "app/cli/file_table_action.h"
 
-#include <cmath>
-
 #include "platform/ansi_text.h"
+#include "project/file_table.h"
 
 namespace qm::cli {
 
@@ -15,7 +14,7 @@ std::string FileDateText(FileSystem& fs, const std::string& name) {
 std::string FileSizeText(FileSystem& fs, const std::string& name) {
   auto stat = fs.Stat(name);
   if (!stat) return "";
-  return std::to_string(std::llround(static_cast<double>(stat->size) / 1024.0)) + " kB";
+  return KilobyteText(stat->size);
 }
 
 void PrintFileTable(const Context& ctx, FileSystem& fs, std::ostream& out) {

@@ -8,6 +8,8 @@
 
 namespace qm::cli {
 
+// The file list's texts are not kept in the file records, so they are made again here
+// with the rules of AddFile.
 // Date text of a file as the file list shows it: "yyyy-mm-dd"; "Not found" when the
 // file cannot be found, except an empty text for the bare library name KERNEL.
 std::string FileDateText(FileSystem& fs, const std::string& name);
