@@ -18,6 +18,7 @@
 #include "app/desktop/default_icon.h"
 #include "app/desktop/gauge.h"
 #include "app/desktop/main_window.h"
+#include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
@@ -143,6 +144,26 @@ class MainWindowTest : public QObject {
     QVERIFY2(hint.width() <= 1024 && hint.height() <= 740,
              qPrintable(QString("%1 x %2").arg(hint.width()).arg(hint.height())));
     QCOMPARE(run.window->centralWidget()->palette().color(QPalette::Window), QColor(255, 255, 224));
+  }
+
+  // The placement is remembered under the window's name and fitted to the screen.
+  void windowPlacementRoundTrip() {
+    DesktopRun run;
+    QSize screen = run.window->screen()->availableGeometry().size();
+    run.window->resize(screen.width() / 2, screen.height() / 2);
+    run.window->move(screen.width() / 8, screen.height() / 8);
+    qm::SaveWindowPlacement(*run.window, run.settings);
+    QVERIFY(run.settings.Read("WindowPosition", "Quillmap.Width"));
+
+    qm::MainWindow second(run.ctx);
+    qm::RestoreWindowPlacement(second, run.settings);
+    QCOMPARE(second.size(), run.window->size());
+    QCOMPARE(second.pos(), run.window->pos());
+
+    run.settings.Write("WindowPosition", "Quillmap.Width", std::to_string(screen.width() * 3));
+    qm::RestoreWindowPlacement(second, run.settings);
+    QCOMPARE(second.width(), screen.width());
+    QCOMPARE(second.x(), 0);
   }
 
   void captionBeforeAndAfterOpening() {
