@@ -279,17 +279,41 @@ class MainWindowTest : public QObject {
     QCOMPARE(run.dialogs.messages()[0].icon, qm::MessageIcon::Information);
   }
 
+  // A binary form cannot be analysed: its row says so and the count turns red, until
+  // a project without binary files is opened.
   void binaryFilesTurnRed() {
     DesktopRun run;
     auto color = [&](const char* name) {
       return run.Find<QLabel>(name)->palette().color(QPalette::WindowText);
     };
     QColor normal = color("BinaryFiles");
-    run.window->SetLabel("BinaryFiles", "2");
+    const QString dir = run.home.path();
+    std::ofstream(QString(dir + "/BIN.MAK").toStdString(), std::ios::binary) << "BINFORM.FRM\r\nMODULE.BAS\r\n";
+    std::ofstream(QString(dir + "/binform.frm").toStdString(), std::ios::binary)
+        << std::string("\xFF\xCC\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16)
+        << "frmBin\r\n" << std::string(40, '\0');
+    std::ofstream(QString(dir + "/module.bas").toStdString(), std::ios::binary) << "Sub Main ()\r\nEnd Sub\r\n";
+    auto dos = run.fs.ToDosPath((dir + "/BIN.MAK").toStdString());
+    QVERIFY(dos && qm::OpenProject(run.ctx, *dos));
+
+    QCOMPARE(run.FileList()->item(0)->text().section('\t', 3), QString("Binary"));
+    QCOMPARE(run.FileList()->item(1)->text().section('\t', 3), QString("Text"));
+    QCOMPARE(run.Find<QLabel>("BinaryFiles")->text(), QString("1"));
     QCOMPARE(color("BinaryFiles"), QColor(255, 0, 0));
     QCOMPARE(color("BinaryFilesLabel"), QColor(255, 0, 0));
-    run.window->SetLabel("BinaryFiles", "0");
+
+    QVERIFY(qm::OpenProject(run.ctx, run.Dos("examples/vb4/INVENTRY.VBP")));
     QCOMPARE(color("BinaryFiles"), normal);
+    QCOMPARE(color("BinaryFilesLabel"), normal);
+  }
+
+  void controlsEnabledByName() {
+    DesktopRun run;
+    run.window->SetControlEnabled("ShowHypertext", true);
+    QVERIFY(run.Find("ShowHypertext")->isEnabled());
+    run.window->SetControlEnabled("mFileOpen", false);
+    QVERIFY(!run.Find<QAction>("mFileOpen")->isEnabled());
+    run.window->SetControlEnabled("NoSuchControl", false);  // ignored
   }
 
   void projectIconFromIconBytes() {

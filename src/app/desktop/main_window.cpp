@@ -26,7 +26,6 @@ namespace qm {
 namespace {
 
 constexpr unsigned int kWindowColor = 0x00E0FFFF;   // light yellow
-constexpr unsigned int kBinaryFilesColor = 0x000000FF;  // red
 const char* const kCaption = "Quillmap 3.0";
 
 // The labels the engine fills with counts start at 0.
@@ -182,7 +181,6 @@ void MainWindow::AddStatistic(QGridLayout* grid, int row, const char* captionNam
     QString name = label->objectName();
     connect(label, &ClickableLabel::clicked, this, [this, name] { ShowStatisticHelp(name); });
   }
-  if (std::string_view(valueName) == "BinaryFiles") binaryFilesLabel_ = captionLabel;
 }
 
 QWidget* MainWindow::BuildStatistics() {
@@ -308,16 +306,26 @@ void MainWindow::SetLabel(std::string_view control, const std::string& text) {
   auto it = labels_.find(control);
   if (it == labels_.end()) return;
   it->second->setText(AnsiToQString(text));
-  if (control == "BinaryFiles") {
-    // Binary forms and modules cannot be analysed: make their count stand out.
-    bool any = !text.empty() && text != "0";
-    for (QLabel* label : {it->second, binaryFilesLabel_}) {
-      QPalette pal = label->palette();
-      pal.setColor(QPalette::WindowText,
-                   any ? FromVbColor(kBinaryFilesColor) : palette().color(QPalette::WindowText));
-      label->setPalette(pal);
-    }
+  // A new project starts without binary files: their count loses its warning colour.
+  if (control == "BinaryFiles" && text == "0") {
+    SetLabelColor("BinaryFiles", -1);
+    SetLabelColor("BinaryFilesLabel", -1);
   }
+}
+
+void MainWindow::SetLabelColor(std::string_view control, int colorValue) {
+  auto* label = findChild<QLabel*>(QString::fromUtf8(control.data(), control.size()));
+  if (!label) return;
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colorValue < 0 ? palette().color(QPalette::WindowText)
+                                                    : FromVbColor(static_cast<unsigned>(colorValue)));
+  label->setPalette(pal);
+}
+
+void MainWindow::SetControlEnabled(std::string_view control, bool enabled) {
+  QString name = QString::fromUtf8(control.data(), control.size());
+  if (auto* widget = findChild<QWidget*>(name)) widget->setEnabled(enabled);
+  else if (auto* action = findChild<QAction*>(name)) action->setEnabled(enabled);
 }
 
 void MainWindow::SetProjectIcon(const std::string& iconBytes) {
@@ -365,11 +373,8 @@ void MainWindow::SetGaugeText(const std::string& text) { gauge_->ShowText(AnsiTo
 void MainWindow::HideAnalysisListOptions() {}
 void MainWindow::RestoreAnalysisListOptions() {}
 
-void MainWindow::UnloadProjectWindows() {
-  // Called when a project is reset: its own windows go, and the file details of the
-  // new project are available again.
-  showFileDet_->setEnabled(true);
-}
+// The project's own windows do not exist yet.
+void MainWindow::UnloadProjectWindows() {}
 
 void MainWindow::OpenProjectCommand() {
   if (ctx_.status.AnalysisRunning) return;

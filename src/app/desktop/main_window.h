@@ -46,6 +46,9 @@ class MainWindow final : public QMainWindow, public MainView {
   void SelectFirstFile() override;
   void AddGridRow(const std::string& text, int procIndex) override;
   void SetLabel(std::string_view control, const std::string& text) override;
+  // A colour value below 0 gives the label back the window's text colour.
+  void SetLabelColor(std::string_view control, int colorValue) override;
+  void SetControlEnabled(std::string_view control, bool enabled) override;
   void SetProjectIcon(const std::string& iconBytes) override;
   void AnalysisStarted() override;
   void AnalysisEnded(bool processedOk) override;
@@ -91,7 +94,6 @@ class MainWindow final : public QMainWindow, public MainView {
   QListWidget* grid_ = nullptr;
   QHash<int, QListWidgetItem*> fileRows_;  // file index -> row
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
-  QLabel* binaryFilesLabel_ = nullptr;
   Gauge* gauge_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QPushButton* showIdentDet_ = nullptr;
