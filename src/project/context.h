@@ -84,6 +84,8 @@ struct RunState {
   bool localTableMessageShown = false;
   bool identRefMessageShown = false;
   bool NoShell32 = false;  // start-up switch "/NOSHELL32": ShellExt starts nothing
+  // The command line's --phases 1: stop after phase 1, to time it on its own.
+  bool phaseOneOnly = false;
 };
 
 struct Context {
