@@ -81,7 +81,7 @@ struct ReportFixture {
   }
   void Call(int caller, int callee) {
     ProcRecord& p = t.ctx.procs[caller];
-    p.Callees[static_cast<size_t>(++p.CalleeCount)] = static_cast<std::int16_t>(callee);
+    p.Callees[static_cast<size_t>(++p.CalleeCount)] = callee;
   }
   void Uses(int from, int to) {
     FileRecord& a = t.ctx.files[from];
