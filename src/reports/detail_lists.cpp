@@ -2,6 +2,7 @@
 
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
+#include "reports/report_sections.h"
 #include "symbols/declaration_text.h"
 #include "symbols/global_index.h"
 
@@ -42,8 +43,7 @@ ListRow IdentWindowRow(const Context& ctx, const IdentRecord& ident, int index) 
   text += "\t" + ScopeText(ctx, ident) + "\t";
   if (ident.IsConst) text += TrimBlanks(ident.Bounds);
   text += TrimBlanks(ident.TypeName);
-  text += "\t";
-  if (ident.FileIndex >= 1 && ident.FileIndex <= ctx.FileCount()) text += FileDisplayName(ctx, ident.FileIndex);
+  text += "\t" + FileNameOnly(ctx, ident.FileIndex);
   return {text, index};
 }
 

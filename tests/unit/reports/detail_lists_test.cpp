@@ -18,17 +18,17 @@ TEST(IdentWindow, FiltersAndSortOrders) {
   BuildSample(f);
   IdentWindowFilter all;
   EXPECT_EQ(Texts(IdentWindowRows(f.t.ctx, all)),
-            (std::vector<std::string>{"Alpha(5)\tPublic \tString\tForm1",
-                                      "MAXV\tPublic Const \t10\tMain",
-                                      "Total\tPublic \tLong\tMain",
-                                      "x\tPrivate \t\tMain",
-                                      "Zeta(1 To 3)\tPrivate \tInteger\tForm1"}));
+            (std::vector<std::string>{"Alpha(5)\tPublic \tString\tFORM1.FRM",
+                                      "MAXV\tPublic Const \t10\tMAIN.BAS",
+                                      "Total\tPublic \tLong\tMAIN.BAS",
+                                      "x\tPrivate \t\tMAIN.BAS",
+                                      "Zeta(1 To 3)\tPrivate \tInteger\tFORM1.FRM"}));
   IdentWindowFilter deadOnly;
   deadOnly.live = false;
   deadOnly.sortByName = false;
   // x is assigned but never read: dead here.
   std::vector<ListRow> dead = IdentWindowRows(f.t.ctx, deadOnly);
-  EXPECT_EQ(Texts(dead), (std::vector<std::string>{"x\tPrivate \t\tMain", "Zeta(1 To 3)\tPrivate \tInteger\tForm1"}));
+  EXPECT_EQ(Texts(dead), (std::vector<std::string>{"x\tPrivate \t\tMAIN.BAS", "Zeta(1 To 3)\tPrivate \tInteger\tFORM1.FRM"}));
   EXPECT_EQ(dead[0].index, 2);
 
   ReportIdentWindow(f.t.ctx, f.writer, deadOnly, dead);
