@@ -1,2 +1,29 @@
-// Placeholder until the command line is built.
-int main() { return 0; }
+// quillmap-cli: loads a project without windows and prints what was found in it.
+#include <iostream>
+
+#include "app/cli/cli_options.h"
+#include "app/cli/cli_services.h"
+#include "app/cli/file_table_action.h"
+#include "project/open_project.h"
+
+int main(int argc, char** argv) {
+  using namespace qm::cli;
+  CliOptions options;
+  if (int exitCode = ParseCliOptions(argc, argv, options, std::cout, std::cerr); exitCode >= 0)
+    return exitCode;
+
+  CliServices services(options);
+  qm::Context ctx;
+  services.Attach(ctx);
+
+  std::string project = services.ProjectDosPath(options.project);
+  if (project.empty()) {
+    std::cerr << "quillmap-cli: " << options.project << ": no drive holds this path\n";
+    return kExitProjectUnreadable;
+  }
+  // The reader shows why a project cannot be read through the dialogs, on stderr.
+  if (!qm::OpenProject(ctx, project)) return kExitProjectUnreadable;
+
+  PrintFileTable(ctx, services.fs, std::cout);
+  return kExitOk;
+}
