@@ -87,10 +87,10 @@ struct ReportFixture {
     return lf;
   }
 
-  // body between the title block and the footer of a report of the project.
+  // body (ending in a line end) between the title block and the footer of a report.
   std::string Titled(const std::string& title, const std::string& body) const {
     return std::string(60, '-') + "\nProject: " + GetFileNameExt(ctx.project.File) + "\t" +
-           title + "\n\n" + body + "\n\n\n" + writer.FooterLine() + "\n";
+           title + "\n\n" + body + "\n\n" + writer.FooterLine() + "\n";
   }
 };
 

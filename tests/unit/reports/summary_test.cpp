@@ -125,7 +125,7 @@ TEST(ProjectSummary, VisualBasic3Project) {
                      // 81 / 4: a half rounds up
                      "Average complexity: 20.3\n"
                      "\n"
-                     "Recommended procedural cyclomatic complexity is under 10"));
+                     "Recommended procedural cyclomatic complexity is under 10\n"));
 }
 
 TEST(ProjectSummary, VisualBasic4ProjectShowsClassesAndNameTable) {
