@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "project_report_fixture.h"
+#include "project/open_project.h"
 #include "reports/problem_report.h"
 
 namespace qm::test {
@@ -236,6 +237,73 @@ TEST(ProblemReport, DllProcedureNamesItsOwnDeclaringFile) {
   EXPECT_NE(f.Text().find(Heading("Dead Procedures") + "MessageBeep\tB.BAS (user.exe)\n\nTotal: 1\n"),
             std::string::npos)
       << f.Text();
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A Visual Basic 3 project read and analysed from its files.
+void AnalysedProject(ReportFixture& f) {
+  f.t.fs.AddFile("C:\\VB\\DEMO.MAK", "MAIN.FRM\r\nUTIL.BAS\r\nProjWinSize=1,2,3,4\r\n");
+  f.t.fs.AddFile("C:\\VB\\MAIN.FRM",
+                 "VERSION 2.00\r\n"
+                 "Begin Form frmMain\r\n"
+                 "   Caption         =   \"Main\"\r\n"
+                 "   Icon            =   0\r\n"
+                 "   MinButton       =   -1  'True\r\n"
+                 "   Begin CommandButton Command1\r\n"
+                 "      Caption         =   \"OK\"\r\n"
+                 "   End\r\n"
+                 "End\r\n"
+                 "Option Explicit\r\n"
+                 "Dim mCount As Integer\r\n"
+                 "\r\n"
+                 "Sub Command1_Click ()\r\n"
+                 "    Dim i\r\n"
+                 "    i = 1\r\n"
+                 "End Sub\r\n");
+  f.t.fs.AddFile("C:\\VB\\UTIL.BAS",
+                 "Global gName\r\n"
+                 "Const LIMIT = 5\r\n"
+                 "\r\n"
+                 "Function Twice (n As Integer) As Integer\r\n"
+                 "    Twice = n * 2\r\n"
+                 "End Function\r\n");
+  ASSERT_TRUE(OpenProject(f.ctx, "C:\\VB\\DEMO.MAK"));
+}
+
+TEST(ProblemReport, AnalysedProjectFromItsFiles) {
+  ReportFixture f;
+  AnalysedProject(f);
+  ReportProblems(f.ctx, f.writer);
+  const std::string text = f.Text();
+  EXPECT_NE(text.find(Heading("Basic Files Saved As Binary") + "None\n" +
+                      Heading("Files Without Option Explicit") + "UTIL.BAS\n" +
+                      Heading("Dead Procedures")),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(Heading("Variables with no type") +
+                      "(Implicit variants)\n"
+                      "\n"
+                      "frmMain\n"
+                      "Command1_Click\n"
+                      "Private i\n"
+                      "\n"
+                      "UTIL.BAS\n"
+                      "(declarations)\n"
+                      "Global gName\n"
+                      "\n"
+                      "Total: 2\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(Heading("Minimizable Forms Without Specified Icon") + "frmMain\n" +
+                      Heading("EXE file icon not specified") +
+                      Heading("EXE file title not specified") + "\n\n"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace
