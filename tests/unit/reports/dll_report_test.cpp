@@ -6,7 +6,7 @@
 namespace qm::test {
 namespace {
 
-void AddDeclare(ReportFixture& f, int library, const std::string& name, const std::string& entry,
+void AddDeclare(ProjectReportFixture& f, int library, const std::string& name, const std::string& entry,
                 int declaringFile, bool live) {
   ProcRecord& p = f.AddProc(library, name);
   p.IsDeclare = p.IsPublic = true;
@@ -18,7 +18,7 @@ void AddDeclare(ReportFixture& f, int library, const std::string& name, const st
 }
 
 // KERNEL.EXE is called from API.BAS; OLD.DLL from nowhere.
-void DllProject(ReportFixture& f) {
+void DllProject(ProjectReportFixture& f) {
   f.AddBasic("C:\\VB\\MAIN.FRM", "frmMain").IsForm = true;
   f.AddBasic("C:\\VB\\API.BAS", "API.BAS");
   FileRecord& kernel = f.AddFile("C:\\WINDOWS\\SYSTEM\\KERNEL.EXE");
@@ -33,7 +33,7 @@ void DllProject(ReportFixture& f) {
 }
 
 TEST(DllReport, LibrariesUsersAliasesAndDeadState) {
-  ReportFixture f;
+  ProjectReportFixture f;
   DllProject(f);
   f.ctx.status.AnalysisState = kAnalysisComplete;
   ReportDlls(f.ctx, f.writer);
@@ -55,7 +55,7 @@ TEST(DllReport, LibrariesUsersAliasesAndDeadState) {
 }
 
 TEST(DllReport, BeforePhaseTwoLeavesOutUsersAndDeadState) {
-  ReportFixture f;
+  ProjectReportFixture f;
   DllProject(f);
   f.ctx.status.AnalysisState = kPhase1Finished;
   ReportDlls(f.ctx, f.writer);
@@ -75,7 +75,7 @@ TEST(DllReport, BeforePhaseTwoLeavesOutUsersAndDeadState) {
 }
 
 TEST(DllReport, ProjectWithoutDeclares) {
-  ReportFixture f;
+  ProjectReportFixture f;
   f.AddBasic("C:\\VB\\A.BAS", "A.BAS");
   ReportDlls(f.ctx, f.writer);
   EXPECT_EQ(f.Text(), f.Titled("DLL report", "\nNo DLL procedures declared in this project\n"));
@@ -84,7 +84,7 @@ TEST(DllReport, ProjectWithoutDeclares) {
 TEST(DllReport, OneEntryPerDeclarationOfTheSameName) {
   // Private declarations of one function in two modules: each entry names its own
   // module and carries its own copy's state, none repeated.
-  ReportFixture f;
+  ProjectReportFixture f;
   f.AddBasic("C:\\VB\\A.BAS", "A.BAS");
   f.AddBasic("C:\\VB\\B.BAS", "B.BAS");
   f.AddFile("C:\\WINDOWS\\SYSTEM\\USER.EXE").IsLibrary = true;

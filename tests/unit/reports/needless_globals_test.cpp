@@ -14,7 +14,7 @@ const std::string kIntro =
 
 // A Visual Basic 4 project started by Sub Main in Start; Util holds public procedures
 // and globals used from Start, only from Util itself, or not at all.
-void GlobalsProject(ReportFixture& f) {
+void GlobalsProject(ProjectReportFixture& f) {
   f.ctx.project.File = "C:\\VB\\DEMO.VBP";
   f.ctx.project.VbVersion = 4;
   f.AddBasic("C:\\VB\\START.BAS", "Start");
@@ -56,7 +56,7 @@ void GlobalsProject(ReportFixture& f) {
 }
 
 TEST(NeedlessGlobals, ListsWhatOnlyItsOwnModuleUses) {
-  ReportFixture f;
+  ProjectReportFixture f;
   GlobalsProject(f);
   ReportNeedlessGlobals(f.ctx, f.writer);
   EXPECT_EQ(f.Text(), f.Titled("Needless globals", kIntro +
@@ -69,7 +69,7 @@ TEST(NeedlessGlobals, ListsWhatOnlyItsOwnModuleUses) {
 }
 
 TEST(NeedlessGlobals, NoneWhenEverythingIsUsedElsewhere) {
-  ReportFixture f;
+  ProjectReportFixture f;
   GlobalsProject(f);
   f.AddCall(2, 5);
   f.AddCall(2, 8);
@@ -82,7 +82,7 @@ TEST(NeedlessGlobals, NoneWhenEverythingIsUsedElsewhere) {
 
 TEST(NeedlessGlobals, WaitsForTheEndOfPhaseTwo) {
   // Before the live flags and uses are known nothing could be told apart.
-  ReportFixture f;
+  ProjectReportFixture f;
   GlobalsProject(f);
   f.ctx.status.AnalysisState = kPhase1Finished;
   ReportNeedlessGlobals(f.ctx, f.writer);

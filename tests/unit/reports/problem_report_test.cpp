@@ -7,7 +7,7 @@
 namespace qm::test {
 namespace {
 
-ControlRecord& AddControl(ReportFixture& f, int file, const std::string& type, const std::string& name) {
+ControlRecord& AddControl(ProjectReportFixture& f, int file, const std::string& type, const std::string& name) {
   ControlRecord& c = f.ctx.controls.items.emplace_back();
   c.TypeName = type;
   c.Name = c.DisplayName = name;
@@ -20,7 +20,7 @@ ControlRecord& AddControl(ReportFixture& f, int file, const std::string& type, c
 // Two forms (one with ⟨Icon = 0⟩, one with an icon), a module without Option Explicit,
 // a binary module and a library; dead code of each kind, untyped names, and a property
 // procedure of complexity exactly 10.
-void ProblemProject(ReportFixture& f) {
+void ProblemProject(ProjectReportFixture& f) {
   FileRecord& main = f.AddBasic("C:\\VB\\MAIN.FRM", "frmMain");
   main.IsForm = main.MinButton = main.HasOptionExplicit = true;
   main.FormName = "frmMain";
@@ -75,7 +75,7 @@ void ProblemProject(ReportFixture& f) {
 }
 
 TEST(ProblemReport, CompleteAnalysis) {
-  ReportFixture f;
+  ProjectReportFixture f;
   ProblemProject(f);
   ReportProblems(f.ctx, f.writer);
   EXPECT_EQ(f.Text(), f.Titled("Problem report",
@@ -124,7 +124,7 @@ TEST(ProblemReport, CompleteAnalysis) {
 }
 
 TEST(ProblemReport, BeforeAnyAnalysis) {
-  ReportFixture f;
+  ProjectReportFixture f;
   f.AddBasic("C:\\VB\\UTIL.BAS", "UTIL.BAS");
   ReportProblems(f.ctx, f.writer);
   EXPECT_EQ(f.Text(), f.Titled("Problem report",
@@ -148,7 +148,7 @@ TEST(ProblemReport, BeforeAnyAnalysis) {
 }
 
 TEST(ProblemReport, AfterPhaseOneOnly) {
-  ReportFixture f;
+  ProjectReportFixture f;
   ProblemProject(f);
   f.ctx.status.AnalysisState = kPhase1Finished;
   ReportProblems(f.ctx, f.writer);
@@ -163,7 +163,7 @@ TEST(ProblemReport, AfterPhaseOneOnly) {
 
 TEST(ProblemReport, CleanProjectPrintsNone) {
   // The icon form gives the project its icon, the project file its title.
-  ReportFixture f;
+  ProjectReportFixture f;
   ProblemProject(f);
   f.ctx.project.IconForm = "FRMABOUT";
   f.ctx.project.TitleGiven = true;
@@ -198,7 +198,7 @@ TEST(ProblemReport, FormIconText) {
       {"PictureBox", "Icon", "MAIN.FRX", true},
   };
   for (const Case& c : cases) {
-    ReportFixture f;
+    ProjectReportFixture f;
     FileRecord& form = f.AddBasic("C:\\VB\\MAIN.FRM", "frmMain");
     form.IsForm = form.MinButton = true;
     form.FormName = "frmMain";
@@ -217,7 +217,7 @@ TEST(ProblemReport, FormIconText) {
 TEST(ProblemReport, DllProcedureNamesItsOwnDeclaringFile) {
   // Two modules declare the same library function privately; each copy is dead or not
   // on its own, and each names the module it came from.
-  ReportFixture f;
+  ProjectReportFixture f;
   f.AddBasic("C:\\VB\\A.BAS", "A.BAS");
   f.AddBasic("C:\\VB\\B.BAS", "B.BAS");
   f.AddFile("C:\\WINDOWS\\SYSTEM\\USER.EXE").IsLibrary = true;
@@ -246,7 +246,7 @@ namespace qm::test {
 namespace {
 
 // A Visual Basic 3 project read and analysed from its files.
-void AnalysedProject(ReportFixture& f) {
+void AnalysedProject(ProjectReportFixture& f) {
   f.t.fs.AddFile("C:\\VB\\DEMO.MAK", "MAIN.FRM\r\nUTIL.BAS\r\nProjWinSize=1,2,3,4\r\n");
   f.t.fs.AddFile("C:\\VB\\MAIN.FRM",
                  "VERSION 2.00\r\n"
@@ -276,7 +276,7 @@ void AnalysedProject(ReportFixture& f) {
 }
 
 TEST(ProblemReport, AnalysedProjectFromItsFiles) {
-  ReportFixture f;
+  ProjectReportFixture f;
   AnalysedProject(f);
   ReportProblems(f.ctx, f.writer);
   const std::string text = f.Text();

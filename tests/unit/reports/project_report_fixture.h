@@ -11,13 +11,13 @@
 
 namespace qm::test {
 
-struct ReportFixture {
+struct ProjectReportFixture {
   TestContext t;
   Context& ctx = t.ctx;
   std::ostringstream out;
   ReportWriter writer{t.ctx};
 
-  ReportFixture() {
+  ProjectReportFixture() {
     ctx.project.File = "C:\\VB\\DEMO.MAK";
     ctx.project.VbVersion = 3;
     writer.SetClock([] { return DateTime{2026, 12, 22, 9, 30, 0}; });

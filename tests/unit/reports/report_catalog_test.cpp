@@ -14,7 +14,7 @@ TEST(ReportCatalog, NamesRunTheirReports) {
       {"dll", "DLL report"},
   };
   for (const Case& c : cases) {
-    ReportFixture f;
+    ProjectReportFixture f;
     std::optional<ReportEntry> entry = FindReport(c.name);
     ASSERT_TRUE(entry) << c.name;
     EXPECT_FALSE(entry->takesArgument) << c.name;

@@ -9,7 +9,7 @@ namespace {
 
 // A form, a module, a binary module, its picture file, a VBX and a library; a dead
 // function, a dead DLL function, complexities in four buckets, the last one over 50.
-void SmallProject(ReportFixture& f) {
+void SmallProject(ProjectReportFixture& f) {
   FileRecord& form = f.AddBasic("C:\\VB\\MAIN.FRM", "frmMain");
   form.IsForm = true;
   form.CodeLines = 120;
@@ -53,7 +53,7 @@ void SmallProject(ReportFixture& f) {
 }
 
 TEST(ProjectSummary, VisualBasic3Project) {
-  ReportFixture f;
+  ProjectReportFixture f;
   SmallProject(f);
   ReportProjectSummary(f.ctx, f.writer);
   EXPECT_EQ(f.Text(),
@@ -129,7 +129,7 @@ TEST(ProjectSummary, VisualBasic3Project) {
 }
 
 TEST(ProjectSummary, VisualBasic4ProjectShowsClassesAndNameTable) {
-  ReportFixture f;
+  ProjectReportFixture f;
   SmallProject(f);
   f.ctx.project.File = "C:\\VB\\DEMO.VBP";
   f.ctx.project.VbVersion = 4;
@@ -164,7 +164,7 @@ TEST(ProjectSummary, GlobalSymbolTableRoundsToNearestKilobyte) {
       {508, "Global symbol table size (approx): 1 kB (max 64 kB)"},
   };
   for (const Case& c : cases) {
-    ReportFixture f;
+    ProjectReportFixture f;
     f.AddFile(std::string(c.nameLength, 'A')).IsLibrary = true;
     ReportProjectSummary(f.ctx, f.writer);
     EXPECT_NE(f.Text().find(c.line), std::string::npos) << c.nameLength << "\n" << f.Text();
@@ -174,7 +174,7 @@ TEST(ProjectSummary, GlobalSymbolTableRoundsToNearestKilobyte) {
 TEST(ProjectSummary, BeforeAnalysisAndForAnEmptyProject) {
   // No file, no procedure: the averages divide by nothing and show 0; no dead counts
   // before phase 2, and no complexity section without any complexity.
-  ReportFixture f;
+  ProjectReportFixture f;
   ReportProjectSummary(f.ctx, f.writer);
   const std::string text = f.Text();
   EXPECT_NE(text.find("Averages\n"
@@ -191,7 +191,7 @@ TEST(ProjectSummary, BeforeAnalysisAndForAnEmptyProject) {
 }
 
 TEST(ProjectSummary, ComplexityWaitsForARunningAnalysis) {
-  ReportFixture f;
+  ProjectReportFixture f;
   SmallProject(f);
   f.ctx.status.AnalysisRunning = true;
   ReportProjectSummary(f.ctx, f.writer);
@@ -202,7 +202,7 @@ TEST(ProjectSummary, ComplexityWaitsForARunningAnalysis) {
 }
 
 TEST(ProjectSummary, DeclarationsSectionsCountAsSubs) {
-  ReportFixture f;
+  ProjectReportFixture f;
   f.AddBasic("C:\\VB\\A.BAS", "A.BAS");
   f.AddProc(1, "(declarations)");
   f.AddProc(1, "F").IsFunction = true;
