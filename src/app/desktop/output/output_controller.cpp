@@ -1,6 +1,7 @@
 #include "app/desktop/output/output_controller.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPrintDialog>
 
 #include "app/desktop/output/msg_form.h"
@@ -122,7 +123,10 @@ void OutputController::SetGrayWindows(bool on) { writer_.SetGrayWindows(on); }
 
 void OutputController::ChoosePrinterFont() {
   const PrintFont before = writer_.PrinterFont();
-  QFontDialog dialog(ToQFont(before), parent_);
+  // The dialog lists installed families only: it opens on the one that stands in.
+  QFont initial = ToQFont(before);
+  initial.setFamily(QFontInfo(initial).family());
+  QFontDialog dialog(initial, parent_);
   dialog.setObjectName("PrinterFontDialog");
   dialog.setWindowTitle("Printer Font");
   dialog.setOption(QFontDialog::DontUseNativeDialog);
@@ -131,8 +135,9 @@ void OutputController::ChoosePrinterFont() {
   PrintFont font;
   font.name = DesignFontName(chosen.family(), before.name);
   font.size = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : before.size;
-  font.bold = chosen.bold();
-  font.italic = chosen.italic();
+  QFontInfo resolved(chosen);  // a style picked by name ("Bold Italic") as the font has it
+  font.bold = resolved.bold();
+  font.italic = resolved.italic();
   writer_.SetPrinterFont(font);
   SettingsStore& s = *ctx_.svc.settings;
   WriteSetting(s, "Printer", "FontName", font.name);
