@@ -69,7 +69,12 @@ void BM_ReadProjectFile(benchmark::State& state) {
   NullEventPump events;
   MainView view;
   auto ctx = std::make_unique<Context>();
-  ctx->svc = Services{&fs, &settings, &dialogs, &events, &view, "C:\\", "C:\\", "C:\\"};
+  ctx->svc.fs = &fs;
+  ctx->svc.settings = &settings;
+  ctx->svc.dialogs = &dialogs;
+  ctx->svc.events = &events;
+  ctx->svc.view = &view;
+  ctx->svc.programDir = ctx->svc.writableDir = ctx->svc.startDir = "C:\\";
 
   int listings = 0;
   bool read = false;

@@ -55,6 +55,8 @@ class MainView {
   virtual void RestoreAnalysisListOptions() {}
   // Windows other than the main window are unloaded when a project is reset.
   virtual void UnloadProjectWindows() {}
+  // Enables or disables a button or menu item by its control name (ShowFileDet, ...).
+  virtual void SetControlEnabled(std::string_view control, bool enabled) {}
 };
 
 }  // namespace qm

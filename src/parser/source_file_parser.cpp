@@ -1,8 +1,174 @@
-// Stand-in body until the line scanner is built.
 #include "parser/source_file_parser.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "parser/declarations.h"
+#include "parser/form_header.h"
+#include "parser/lexical.h"
+#include "parser/procedure_header.h"
+#include "parser/source_reader.h"
+#include "project/file_table.h"
+#include "symbols/identifier_tables.h"
 
 namespace qm {
 
-void ParseSourceFile(Context&, int) {}
+namespace {
+
+// The raw text of the most recent lines, as read.
+struct LineRing {
+  static constexpr int kSlots = 201;
+  std::array<std::string, kSlots> slots;
+  int slot = 0;
+
+  std::string& Current() { return slots[static_cast<size_t>(slot)]; }
+  void Advance() { slot = slot + 1 == kSlots ? 0 : slot + 1; }
+};
+
+bool StartsWithAny(std::string_view line, std::initializer_list<std::string_view> prefixes) {
+  for (std::string_view prefix : prefixes)
+    if (StartsWithText(line, prefix)) return true;
+  return false;
+}
+
+// The state of one file's line loop. Positions are 1-based byte positions in the file.
+class LineScanner {
+ public:
+  LineScanner(Context& ctx, int fileIndex, SourceReader& reader)
+      : ctx_(ctx), fileIndex_(fileIndex), reader_(reader),
+        isForm_(ctx.files[fileIndex].IsForm),
+        listsProcsGlobally_(!ctx.files[fileIndex].IsForm && !ctx.files[fileIndex].IsClass),
+        procCountAtStart_(ctx.procs.Count()) {}
+
+  void Run() {
+    while (!reader_.AtEnd() && !ctx_.status.StopRequested) {
+      Pass();
+      ring_.Advance();
+      if (ctx_.svc.events) ctx_.svc.events->ProcessEvents();
+    }
+    if (ctx_.procs.Count() > procCountAtStart_ && ctx_.procs.Last().LineCount == 0)
+      ctx_.procs.Last().LineCount = lineNumber_ - procStartLine_;
+    ctx_.files[fileIndex_].CodeLines = lineNumber_;
+  }
+
+ private:
+  void Pass() {
+    const int countBefore = ctx_.procs.Count();
+    if (firstPass_) {
+      firstPass_ = false;
+      int section = AddDeclarationsSection(ctx_, fileIndex_);
+      commentBlockStart_ = reader_.Position();
+      ctx_.files[fileIndex_].DeclProc = section;
+    } else {
+      lineStart_ = reader_.Position();
+      std::string& raw = ring_.Current();
+      reader_.ReadLine(raw);
+      ++lineNumber_;
+      ++ctx_.status.TotalSourceLines;
+      std::string_view line = TrimLine(raw);
+      if (!line.empty()) Classify(line);
+      TrackCommentBlock(line, ctx_.procs.Count() > countBefore);
+    }
+    if (ctx_.procs.Count() > countBefore) ProcedureOpened(countBefore);
+  }
+
+  // Only comment lines directly above a header (no blank line between) belong to it.
+  void TrackCommentBlock(std::string_view line, bool openedProcedure) {
+    bool isComment = !line.empty() && line.front() == '\'';
+    if (openedProcedure) {
+      ctx_.procs.Last().StartLine = lineNumber_;
+      if (commentBlockStart_ == 0) commentBlockStart_ = lineStart_;
+    } else if (commentBlockStart_ == 0 && isComment) {
+      commentBlockStart_ = lineStart_;
+    } else if (commentBlockStart_ != 0 && !isComment) {
+      commentBlockStart_ = 0;
+    }
+  }
+
+  void ProcedureOpened(int countBefore) {
+    const int index = ctx_.procs.Count();
+    if (!ctx_.procs[index].IsDeclarations && countBefore >= 1 &&
+        ctx_.procs[countBefore].IsDeclarations)
+      ctx_.procs[countBefore].LineCount = lineNumber_ - procStartLine_;
+    procStartLine_ = lineNumber_;
+    ctx_.procs[index].FilePos = static_cast<std::int32_t>(commentBlockStart_);
+    commentBlockStart_ = 0;
+    if (ctx_.procs[index].IsPublic && listsProcsGlobally_) AddPublicProc(ctx_, index);
+    GrowProcTableIfNeeded(ctx_);
+  }
+
+  // The first matching kind of line is acted on; the declaration checks run after it
+  // whatever matched, so a header's own line already belongs to the new procedure.
+  void Classify(std::string_view line) {
+    if (ParseHeaderLine(ctx_, line, fileIndex_)) {
+    } else if (StartsWithAny(line,
+                             {"declare ", "private declare ", "public ", "global declare "})) {
+      if (ParseDeclareStatement(ctx_, line, isForm_)) {
+        DeclareRecord& declare = ctx_.declares.Last();
+        declare.DeclaringFile = fileIndex_;
+        declare.Proc.StartLine = lineNumber_;
+        declare.Proc.FilePos = static_cast<std::int32_t>(lineStart_);
+      }
+    } else if (StartsWithText(line, "option explicit")) {
+      ctx_.files[fileIndex_].HasOptionExplicit = true;
+    } else if (StartsWithAny(line, {"end function", "end sub", "end property"})) {
+      ctx_.procs.Last().LineCount = lineNumber_ - procStartLine_;
+    }
+
+    const int current = ctx_.procs.Count();
+    if (ctx_.procs[current].IsDeclarations) {
+      if (StartsWithAny(line, {"global ", "const ", "dim ", "public ", "private "}))
+        ParseModuleDeclaration(ctx_, ctx_.procs[current].FileIndex, line);
+      else if (StartsWithText(line, "option explicit "))
+        ctx_.files[fileIndex_].HasOptionExplicit = true;
+    } else if (StartsWithAny(line, {"redim ", "static ", "dim ", "const "})) {
+      ParseLocalDeclaration(ctx_, line, current);
+    }
+  }
+
+  Context& ctx_;
+  const int fileIndex_;
+  SourceReader& reader_;
+  const bool isForm_;
+  const bool listsProcsGlobally_;
+  const int procCountAtStart_;
+  LineRing ring_;
+  bool firstPass_ = true;
+  std::int32_t lineNumber_ = 0;
+  std::int64_t lineStart_ = 0;
+  std::int64_t commentBlockStart_ = 0;  // 0 = no comment block pending
+  std::int32_t procStartLine_ = 0;
+};
+
+}  // namespace
+
+void ParseSourceFile(Context& ctx, int fileIndex) {
+  if (fileIndex < 1 || fileIndex > ctx.files.Count()) return;
+  const std::string name = ctx.files[fileIndex].Name;
+  ctx.files[fileIndex].IsBasic = IsBasicFileName(name);
+  if (!ctx.files[fileIndex].IsBasic) return;
+
+  // An unreadable file (missing, a directory) is classified from an empty first line,
+  // like any file whose reading fails, and then gets no code: no declarations section,
+  // no procedures, line count 0.
+  ReadResult read = ctx.svc.fs ? ctx.svc.fs->ReadFile(name) : ReadResult{};
+  SourceReader reader(read.ok ? std::move(read.bytes) : std::string());
+  std::string firstLine;
+  reader.ReadLine(firstLine);
+  reader.Seek(1);
+  if (!ClassifySourceFile(ctx, fileIndex, reader, firstLine)) {
+    ctx.files[fileIndex].CodeLines = 0;  // saved in binary format
+    return;
+  }
+  ReadAttributes(ctx, reader, fileIndex);
+  if (!read.ok) {
+    ctx.files[fileIndex].CodeLines = 0;
+    return;
+  }
+  ctx.status.TotalSourceBytes += reader.Length();
+  LineScanner(ctx, fileIndex, reader).Run();
+}
 
 }  // namespace qm

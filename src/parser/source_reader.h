@@ -27,7 +27,7 @@ class SourceReader {
   bool ReadLine(std::string& line) {
     line.clear();
     if (pos_ >= bytes_.size()) return false;
-    size_t end = bytes_.find_first_of("\r\n", pos_);
+    size_t end = FindLineEnd(pos_);
     if (end == std::string::npos) {
       line.assign(bytes_, pos_, std::string::npos);
       pos_ = bytes_.size();
@@ -42,6 +42,15 @@ class SourceReader {
   std::string_view bytes() const { return bytes_; }
 
  private:
+  // Position of the first CR or LF at or after from; npos when none. A plain loop: the
+  // two-character find_first_of searches the set once per byte.
+  size_t FindLineEnd(size_t from) const {
+    const char* data = bytes_.data();
+    for (size_t i = from, n = bytes_.size(); i < n; ++i)
+      if (data[i] == '\n' || data[i] == '\r') return i;
+    return std::string::npos;
+  }
+
   std::string bytes_;
   size_t pos_ = 0;
 };

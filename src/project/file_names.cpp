@@ -234,14 +234,11 @@ bool FileExists(FileSystem& fs, std::string_view name) {
   }
   if (dir.empty()) return false;
 
-  for (const std::string& entry : fs.ListDirectory(dir)) {
-    if (TextEquals(entry, parts.NameExt)) {
-      std::string path = dir;
-      AppendBackslash(fs, path);
-      return !fs.IsDirectory(path + parts.NameExt);
-    }
-  }
-  return false;
+  // The file system finds the entry case-insensitively from its cached listing; scanning
+  // the listing here would make reading a large project quadratic.
+  std::string path = dir;
+  AppendBackslash(fs, path);
+  return fs.Stat(path + parts.NameExt).has_value();
 }
 
 std::string FindOnSearchPath(Context& ctx, std::string_view name) {

@@ -85,6 +85,7 @@ void ResetProject(Context& ctx) {
   for (const char* label : kStatisticLabels) view.SetLabel(label, "0");
   view.SetLabel("ProjectTitle", "");
   view.SetProjectIcon("");
+  view.SetControlEnabled("ShowFileDet", true);
 
   ctx.files.Reset(0);
   ctx.controls.Reset(0);

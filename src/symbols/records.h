@@ -23,7 +23,9 @@ struct ProcRecord {
   bool IsDeclarations = false;
   bool IsDeclare = false;
   std::uint8_t PropertyKind = kNoProperty;
-  std::array<std::int16_t, kMaxCallees + 1> Callees{};  // 1..50 used
+  // 1..50 used. 32-bit: the procedure table is not capped at 16-bit indexes, and a
+  // wrapped index would silently lose a call.
+  std::array<std::int32_t, kMaxCallees + 1> Callees{};
   int CalleeCount = 0;
   int FirstLocal = 0;  // 0 = none
   int LastLocal = 0;

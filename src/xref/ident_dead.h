@@ -1,12 +1,15 @@
-// The dead test for variables, constants and parameters.
+// The dead test for variables, constants and parameters, from their use counters.
 #pragma once
 
 #include "project/context.h"
 
 namespace qm {
 
-// No reference, and either no assignment or not a ByRef parameter (assigning a ByRef
-// parameter passes a value back to the caller).
+// Never read, and never assigned unless it is a ByRef parameter (whose assignment
+// passes a value back to the caller). Final only once all files have been scanned.
 bool IsIdentDead(const Context& ctx, const IdentRecord& ident);
+
+// Assigned at least once but never read.
+bool IsUsedOnlyInAssignment(const IdentRecord& ident);
 
 }  // namespace qm

@@ -1,8 +1,144 @@
-// Stand-in body until liveness is built.
 #include "xref/liveness.h"
 
-namespace qm {
+#include <algorithm>
+#include <string>
+#include <string_view>
 
-void ComputeLiveness(Context&) {}
+#include "platform/ansi_text.h"
+
+namespace qm {
+namespace {
+
+bool ValidProc(const Context& ctx, int p) { return p >= 1 && p <= ctx.procs.Count(); }
+bool ValidFile(const Context& ctx, int f) { return f >= 1 && f <= ctx.files.Count(); }
+
+// The part of a procedure name before its last underscore; false when it has none.
+bool EventPrefix(std::string_view name, std::string_view& prefix) {
+  name = TrimBlanks(name);
+  size_t underscore = name.rfind('_');
+  if (underscore == std::string_view::npos) return false;
+  prefix = name.substr(0, underscore);
+  return true;
+}
+
+bool FileHasControl(const Context& ctx, const FileRecord& file, std::string_view name) {
+  if (file.FirstControl < 1) return false;
+  int last = std::min(file.LastControl, ctx.controls.Count());
+  for (int c = file.FirstControl; c <= last; ++c)
+    if (TextEquals(TrimBlanks(ctx.controls[c].Name), name)) return true;
+  return false;
+}
+
+int FormLoadOfFirstFile(const Context& ctx) {
+  for (int p = 1; p <= ctx.procs.Count(); ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (proc.FileIndex != 1) continue;
+    std::string_view name = TrimBlanks(proc.Name);
+    if (TextEquals(name, "mdiform_load") || TextEquals(name, "form_load")) return p;
+  }
+  return 0;
+}
+
+// Each module's first Main counts; the one in the last such module wins.
+int MainOfLastModule(const Context& ctx) {
+  std::vector<int> firstMain(static_cast<size_t>(ctx.files.Count()) + 1, 0);
+  for (int p = 1; p <= ctx.procs.Count(); ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (!ValidFile(ctx, proc.FileIndex)) continue;
+    const FileRecord& file = ctx.files[proc.FileIndex];
+    if (!file.IsBasic || file.IsForm) continue;
+    int& slot = firstMain[static_cast<size_t>(proc.FileIndex)];
+    if (slot == 0 && TextEquals(TrimBlanks(proc.Name), "main")) slot = p;
+  }
+  for (int f = ctx.files.Count(); f >= 1; --f)
+    if (firstMain[static_cast<size_t>(f)] != 0) return firstMain[static_cast<size_t>(f)];
+  return 0;
+}
+
+}  // namespace
+
+int FindStartupProcedure(const Context& ctx) {
+  if (ctx.files.Count() == 0) return 0;
+  if (ctx.files[1].IsForm) return FormLoadOfFirstFile(ctx);
+  return MainOfLastModule(ctx);
+}
+
+bool IsEventProcedure(const Context& ctx, int procIndex) {
+  if (!ValidProc(ctx, procIndex)) return false;
+  const ProcRecord& proc = ctx.procs[procIndex];
+  if (proc.IsDeclarations || proc.IsDeclare) return false;
+  if (!ValidFile(ctx, proc.FileIndex)) return false;
+  const FileRecord& file = ctx.files[proc.FileIndex];
+  if (!file.IsForm && !file.IsClass) return false;
+  std::string_view prefix;
+  if (!EventPrefix(proc.Name, prefix)) return false;
+  if (TextEquals(prefix, "Form") || TextEquals(prefix, "MDIForm") || TextEquals(prefix, "Class"))
+    return true;
+  return FileHasControl(ctx, file, prefix);
+}
+
+void MarkLive(Context& ctx, int procIndex) {
+  if (!ValidProc(ctx, procIndex)) return;
+  // A frame is a procedure and the position of the next callee to follow.
+  struct Frame {
+    int proc;
+    int next;
+  };
+  std::vector<Frame> stack;
+  auto enter = [&](int p) {
+    ctx.procs[p].IsLive = true;
+    if (ctx.svc.events) ctx.svc.events->ProcessEvents();
+    stack.push_back({p, 1});
+  };
+  enter(procIndex);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    const ProcRecord& proc = ctx.procs[top.proc];
+    int count = std::clamp(proc.CalleeCount, 0, kMaxCallees);
+    if (top.next > count) {
+      stack.pop_back();
+      continue;
+    }
+    int callee = proc.Callees[static_cast<size_t>(top.next++)];
+    if (ValidProc(ctx, callee) && !ctx.procs[callee].IsLive) enter(callee);
+  }
+}
+
+void ComputeLiveness(Context& ctx) {
+  int start = FindStartupProcedure(ctx);
+  for (int p = 1; p <= ctx.procs.Count(); ++p) {
+    if (ctx.procs[p].IsLive) continue;
+    if (p == start || IsEventProcedure(ctx, p)) MarkLive(ctx, p);
+  }
+}
+
+bool IsProcDead(const ProcRecord& proc) { return !proc.IsLive && !proc.IsDeclarations; }
+
+// Matching the whole prefix, not just the start of the name, keeps a control named
+// Text from listing the events of Text1.
+std::vector<int> ControlEventProcedures(const Context& ctx, int fileIndex, int controlIndex) {
+  std::vector<int> events;
+  if (controlIndex < 1 || controlIndex > ctx.controls.Count()) return events;
+  std::string_view control = TrimBlanks(ctx.controls[controlIndex].Name);
+  for (int p = 1; p <= ctx.procs.Count(); ++p) {
+    if (ctx.procs[p].FileIndex != fileIndex) continue;
+    std::string_view prefix;
+    if (!EventPrefix(ctx.procs[p].Name, prefix) || !TextEquals(prefix, control)) continue;
+    if (IsEventProcedure(ctx, p)) events.push_back(p);
+  }
+  return events;
+}
+
+int FindControlEvents(Context& ctx, int fileIndex, int controlIndex) {
+  if (controlIndex < 1 || controlIndex > ctx.controls.Count()) return 0;
+  std::vector<int> events = ControlEventProcedures(ctx, fileIndex, controlIndex);
+  if (!events.empty()) return events.front();
+  if (ctx.svc.dialogs) {
+    std::string name(TrimBlanks(ctx.controls[controlIndex].Name));
+    ctx.svc.dialogs->MessageBox(name + " doesn't have any events", "Cannot show events",
+                                MessageIcon::Exclamation, MessageButtons::Ok);
+  }
+  return 0;
+}
 
 }  // namespace qm

@@ -1,10 +1,38 @@
-// Liveness: procedures reached from the entry points, and dead identifiers.
+// Liveness: the entry points of a project, the procedures reached from them, and the
+// event procedures of a control.
 #pragma once
+
+#include <vector>
 
 #include "project/context.h"
 
 namespace qm {
 
+// Marks every procedure reachable from the startup procedure and from every event
+// procedure of every form and class. Run once, after all files have been scanned.
 void ComputeLiveness(Context& ctx);
+
+// The entry procedure: Form_Load (or MDIForm_Load) of the first file when that file is
+// a form, else the last Sub Main among the modules. 0 when there is none.
+int FindStartupProcedure(const Context& ctx);
+
+// True for a procedure of a form or class whose name, before its last underscore, is
+// Form, MDIForm, Class or the name of one of its file's controls.
+bool IsEventProcedure(const Context& ctx, int procIndex);
+
+// Marks procIndex and everything it calls, depth-first, letting window events run after
+// each procedure. Uses its own stack, so call chains of any depth are safe.
+void MarkLive(Context& ctx, int procIndex);
+
+// A procedure nothing live calls: not live and not a declarations section.
+bool IsProcDead(const ProcRecord& proc);
+
+// The event procedures of control controlIndex among the procedures of file fileIndex,
+// in table order: those whose name, before its last underscore, is the control's name.
+std::vector<int> ControlEventProcedures(const Context& ctx, int fileIndex, int controlIndex);
+
+// The event procedure to show for a control: the first of ControlEventProcedures. When
+// there is none, tells the user "<name> doesn't have any events" and returns 0.
+int FindControlEvents(Context& ctx, int fileIndex, int controlIndex);
 
 }  // namespace qm

@@ -1,0 +1,310 @@
+#include "parser/lexical.h"
+
+#include "platform/ansi_text.h"
+
+namespace qm {
+
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+inline unsigned char Fold(char c) { return AnsiFold(c); }
+
+// First "rem " at or after from, under text comparison; npos when none.
+size_t FindRem(std::string_view s, size_t from) {
+  for (size_t i = from; i + 4 <= s.size(); ++i) {
+    if (Fold(s[i]) == 'r' && Fold(s[i + 1]) == 'e' && Fold(s[i + 2]) == 'm' && s[i + 3] == ' ')
+      return i;
+  }
+  return npos;
+}
+
+// The first occurrence of a marker at or after a moving start. The start only grows,
+// so a position found once stays the answer until the start passes it: every byte is
+// searched at most once per call of StripComment.
+class MarkerSearch {
+ public:
+  MarkerSearch(std::string_view s, char marker) : s_(s), marker_(marker) {}
+  size_t From(size_t start) {
+    if (!known_ || (found_ != npos && found_ < start)) {
+      found_ = marker_ == 'r' ? FindRem(s_, start) : s_.find(marker_, start);
+      known_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  std::string_view s_;
+  char marker_;
+  bool known_ = false;
+  size_t found_ = npos;
+};
+
+bool IsTypeChar(char c) {
+  return c == '!' || c == '@' || c == '$' || c == '%' || c == '&' || c == '#';
+}
+
+bool EndsWordToken(char c) {
+  return IsTypeChar(c) || c == ',' || c == '(' || c == ')' || c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::string_view TrimLine(std::string_view text) {
+  text = TrimBlanks(text);
+  while (!text.empty() && text.front() == '\t') {
+    text.remove_prefix(1);
+    text = TrimBlanks(text);
+  }
+  return text;
+}
+
+// The text examined is line[base, end): a string literal that hides a marker moves base
+// past its closing quote (the kept part before it stays as it is), a comment found
+// moves end back to the marker. The result is therefore always a prefix of line.
+std::string_view StripComment(std::string_view line) {
+  size_t base = 0;
+  size_t end = line.size();
+  MarkerSearch apostrophes(line, '\'');
+  MarkerSearch rems(line, 'r');
+  MarkerSearch quotes(line, '"');
+  for (;;) {
+    // 1-based positions inside the examined text, 0 = none, as the rules are stated.
+    size_t qa = apostrophes.From(base);
+    size_t ra = rems.From(base);
+    size_t q = (qa != npos && qa < end) ? qa - base + 1 : 0;
+    size_t r = (ra != npos && ra + 4 <= end) ? ra - base + 1 : 0;
+    if (q == 0 && r == 0) break;
+    size_t p;
+    if (q > r) {
+      p = q;
+    } else {
+      p = r;
+      // "rem " is a statement only at the start or after a ":" (blanks between).
+      for (size_t j = r - 1; j >= 1; --j) {
+        char c = line[base + j - 1];
+        if (c == ' ') {
+          p = j;
+        } else if (c == ':') {
+          p = j;
+          break;
+        } else {
+          p = 0;
+          break;
+        }
+      }
+      // A "rem " inside other text must not hide an earlier apostrophe comment.
+      if (p == 0) p = q;
+    }
+    if (p == 0) break;
+    size_t da = quotes.From(base);
+    size_t d = (da != npos && da < end) ? da - base + 1 : 0;
+    if (d > 0 && d < p) {
+      size_t ea = quotes.From(da + 1);
+      if (ea == npos || ea >= end) break;  // an unterminated literal hides the marker
+      base = ea + 1;
+    } else {
+      end = base + p - 1;
+    }
+  }
+  return line.substr(0, end);
+}
+
+void StripComment(std::string& line) {
+  line.resize(StripComment(std::string_view(line)).size());
+}
+
+std::string_view NextIdentifier(std::string_view& rest) {
+  const size_t n = rest.size();
+  size_t i = 0;
+  while (i < n) {
+    char ch = rest[i];
+    if (IsIdentifierStart(ch)) break;
+    if (ch == '"') {
+      size_t from = i + 1;
+      size_t close;
+      for (;;) {
+        close = rest.find('"', from);
+        if (close == npos) break;
+        if (close + 1 < n && rest[close + 1] == '"') {  // a doubled quote: still inside
+          from = close + 2;
+          continue;
+        }
+        break;
+      }
+      if (close == npos) break;
+      i = close + 2;
+      continue;
+    }
+    if (ch == '[') {
+      size_t close = rest.find(']', i + 1);
+      if (close == npos) break;
+      i = close + 2;
+      continue;
+    }
+    if (ch == '\'') break;
+    ++i;
+  }
+  if (i >= n || !IsIdentifierStart(rest[i])) {
+    rest = {};
+    return {};
+  }
+  size_t k = i + 1;
+  while (k < n && IsIdentifierChar(rest[k])) ++k;
+  std::string_view word = rest.substr(i, k - i);
+  rest.remove_prefix(k);
+  return word;
+}
+
+std::string NextIdentifier(std::string& rest) {
+  std::string_view view(rest);
+  std::string word(NextIdentifier(view));
+  rest.erase(0, rest.size() - view.size());
+  return word;
+}
+
+std::string NextToken(std::string_view& rest) {
+  const size_t n = rest.size();
+  size_t i = 0;
+  while (i < n) {
+    char ch = rest[i];
+    if (ch == '\'') break;
+    if (ch == ' ' || ch == '\t' || IsTypeChar(ch)) {
+      ++i;
+      continue;
+    }
+    if (ch == '"') {
+      std::string token(1, '"');
+      size_t from = i + 1;
+      for (;;) {
+        size_t close = rest.find('"', from);
+        if (close == npos) {
+          token.append(rest.substr(from));
+          token += '"';
+          rest = {};
+          return token;
+        }
+        token.append(rest.substr(from, close - from));
+        token += '"';
+        if (close + 1 < n && rest[close + 1] == '"') {
+          from = close + 2;
+          continue;
+        }
+        rest.remove_prefix(close + 1);
+        return token;
+      }
+    }
+    if (ch == '=' || ch == '(' || ch == ')' || ch == ',') {
+      rest.remove_prefix(i + 1);
+      return std::string(1, ch);
+    }
+    size_t j = i + 1;
+    while (j < n && !EndsWordToken(rest[j])) ++j;
+    std::string token(rest.substr(i, j - i));
+    rest.remove_prefix(j);
+    return token;
+  }
+  rest = {};
+  return {};
+}
+
+std::string NextToken(std::string& rest) {
+  std::string_view view(rest);
+  std::string token = NextToken(view);
+  rest.erase(0, rest.size() - view.size());
+  return token;
+}
+
+std::string_view FirstWord(std::string_view& rest) {
+  size_t p = rest.find_first_of(" \n-");
+  if (p == npos) {
+    std::string_view word = rest;
+    rest = {};
+    return word;
+  }
+  std::string_view word = rest.substr(0, p + 1);
+  rest.remove_prefix(p + 1);
+  return word;
+}
+
+std::string FirstWord(std::string& rest) {
+  std::string_view view(rest);
+  std::string word(FirstWord(view));
+  rest.erase(0, rest.size() - view.size());
+  return word;
+}
+
+std::string_view NthWord(std::string_view line, int n) {
+  std::string_view word;
+  for (int i = 0; i < n; ++i) word = FirstWord(line);
+  return word;
+}
+
+std::string_view NthIdentifier(std::string_view line, int n) {
+  std::string_view word;
+  for (int i = 0; i < n; ++i) word = NextIdentifier(line);
+  return word;
+}
+
+std::string_view SplitAt(std::string_view& rest, std::string_view separator) {
+  size_t p = rest.find(separator);
+  if (p == npos) {
+    std::string_view before = rest;
+    rest = {};
+    return before;
+  }
+  std::string_view before = rest.substr(0, p);
+  rest.remove_prefix(p + separator.size());
+  return before;
+}
+
+std::string SplitAt(std::string& rest, std::string_view separator) {
+  std::string_view view(rest);
+  std::string before(SplitAt(view, separator));
+  rest.erase(0, rest.size() - view.size());
+  return before;
+}
+
+// The walk keeps going over the length item had at the start, so after a group has
+// been cut off the following positions are those of the shortened item: a later group
+// that falls within them replaces the result.
+std::string_view TakeParenGroup(std::string_view& item) {
+  const size_t length = item.size();
+  int depth = 0;
+  size_t start = 0;
+  std::string_view result;
+  for (size_t i = 0; i < length && i < item.size(); ++i) {
+    char c = item[i];
+    if (c == '(') {
+      if (depth == 0) start = i;
+      ++depth;
+    } else if (c == ')') {
+      --depth;
+      if (depth == 0) {
+        result = TrimBlanks(item.substr(start, i - start + 1));
+        item.remove_prefix(i + 1);
+      }
+    }
+  }
+  return result;
+}
+
+std::string TakeParenGroup(std::string& item) {
+  std::string_view view(item);
+  std::string group(TakeParenGroup(view));
+  item.erase(0, item.size() - view.size());
+  return group;
+}
+
+std::string LowerWord(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(Fold(c));
+  return out;
+}
+
+bool IsWord(std::string_view s, std::string_view lowerWord) {
+  s = TrimBlanks(s);
+  return s.size() == lowerWord.size() && StartsWithText(s, lowerWord);
+}
+
+}  // namespace qm

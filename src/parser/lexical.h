@@ -1,0 +1,106 @@
+// Lexical helpers of both passes: normalising a line, prefix tests, comment removal and
+// cutting a line into words, identifiers and tokens. Positions are byte offsets; every
+// character class is over Windows-1252 bytes (codes 192-255 are letters).
+//
+// Each cutting helper comes in two forms: over a std::string_view remainder (no copy;
+// the result views the same buffer) for the hot loops, and over a std::string& for
+// callers that keep owned text. Both leave in the remainder the text after what they cut.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// A letter a-z or A-Z, a byte of code 192-255, or a period: may begin an identifier.
+inline bool IsIdentifierStart(char c) {
+  auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 192 || u == '.';
+}
+// A digit, an underscore, a letter a-z or A-Z, or a byte of code 192-255.
+inline bool IsIdentifierChar(char c) {
+  auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 192 ||
+         (u >= '0' && u <= '9') || u == '_';
+}
+
+// Blanks removed at both ends; then, while the text begins with a tab, the tab and the
+// blanks around the rest are removed. Tabs inside or at the end stay.
+std::string_view TrimLine(std::string_view text);
+
+// Windows-1252 lower-case folding as a table (the same as AnsiToLower): the prefix
+// tests run many times for every line.
+inline constexpr std::array<unsigned char, 256> kAnsiFold = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    bool upper = (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222 && c != 215);
+    t[static_cast<size_t>(c)] = static_cast<unsigned char>(upper ? c + 32 : c);
+  }
+  return t;
+}();
+inline unsigned char AnsiFold(char c) { return kAnsiFold[static_cast<unsigned char>(c)]; }
+
+// True when the first prefix.size() bytes of text equal prefix under text comparison
+// (false when text is shorter).
+inline bool StartsWithText(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (AnsiFold(text[i]) != AnsiFold(prefix[i])) return false;
+  return true;
+}
+
+// The line without a trailing apostrophe or Rem comment (always a prefix of line). A
+// marker inside a string literal is not a comment; an unterminated literal before the
+// marker keeps the whole line.
+std::string_view StripComment(std::string_view line);
+void StripComment(std::string& line);
+
+// The next identifier of rest, passing over string literals (a doubled quote stays
+// inside the literal; the byte after the closing quote is passed over too), [bracketed]
+// text and digits; a period may only begin one. Empty, and rest emptied, when none
+// is found before the end or an apostrophe.
+std::string_view NextIdentifier(std::string_view& rest);
+std::string NextIdentifier(std::string& rest);
+
+// The next token for the declaration and parameter parsers: a word, one of = ( ) , or a
+// string literal with its quotes (a doubled quote inside it gives one quote). Blanks,
+// tabs and type characters !@$%&# before it are passed over. Empty, and rest emptied,
+// when none is left or an apostrophe comes first.
+std::string NextToken(std::string_view& rest);
+std::string NextToken(std::string& rest);
+
+// Cuts off the text up to and including the first blank, line feed or "-"; with none,
+// all of rest (rest is then emptied).
+std::string_view FirstWord(std::string_view& rest);
+std::string FirstWord(std::string& rest);
+
+// The n-th (1-based) word as FirstWord cuts it, or the n-th identifier as
+// NextIdentifier finds it; empty when there are fewer. line is not changed.
+std::string_view NthWord(std::string_view line, int n);
+std::string_view NthIdentifier(std::string_view line, int n);
+
+// The text before the first separator; rest keeps the text after it. With no separator,
+// all of rest (rest is then emptied).
+std::string_view SplitAt(std::string_view& rest, std::string_view separator);
+std::string SplitAt(std::string& rest, std::string_view separator);
+
+// The first parenthesised group of item, parentheses included and blanks trimmed; item
+// keeps the text after its ")". Empty, item unchanged, when no group closes.
+std::string_view TakeParenGroup(std::string_view& item);
+std::string TakeParenGroup(std::string& item);
+
+// The smaller of two positions, ignoring a zero (0 only when both are 0).
+inline std::int64_t MinNonZero(std::int64_t a, std::int64_t b) {
+  if (b > a) return a == 0 ? b : a;
+  return b == 0 ? a : b;
+}
+
+// Lower case of a keyword for comparisons (Windows-1252 folding).
+std::string LowerWord(std::string_view s);
+// Whether s equals word (given in lower case) under text comparison, after trimming
+// blanks from s.
+bool IsWord(std::string_view s, std::string_view lowerWord);
+
+}  // namespace qm

@@ -1,0 +1,144 @@
+#include "parser/procedure_header.h"
+
+#include <string>
+
+#include "parser/declarations.h"
+#include "parser/lexical.h"
+#include "platform/ansi_text.h"
+#include "symbols/fixed_text.h"
+#include "symbols/identifier_tables.h"
+
+namespace qm {
+
+namespace {
+
+enum class Scope { kPublic, kPrivate, kDefault };
+
+struct HeaderPrefix {
+  std::string_view prefix;
+  int nameWord;
+  Scope scope;
+  bool isFunction;
+};
+
+// Tested in this order; the trailing blank belongs to each prefix. "Private Static" is
+// accepted as well as "Static Private": both orders are valid Basic.
+constexpr HeaderPrefix kHeaderPrefixes[] = {
+    {"public sub ", 3, Scope::kPublic, false},
+    {"public static sub ", 4, Scope::kPublic, false},
+    {"public function ", 3, Scope::kPublic, true},
+    {"public static function ", 4, Scope::kPublic, true},
+    {"private sub ", 3, Scope::kPrivate, false},
+    {"static private sub ", 4, Scope::kPrivate, false},
+    {"private static sub ", 4, Scope::kPrivate, false},
+    {"sub ", 2, Scope::kDefault, false},
+    {"static sub ", 3, Scope::kDefault, false},
+    {"private function ", 3, Scope::kPrivate, true},
+    {"static private function ", 4, Scope::kPrivate, true},
+    {"private static function ", 4, Scope::kPrivate, true},
+    {"function ", 2, Scope::kDefault, true},
+    {"static function ", 3, Scope::kDefault, true},
+};
+
+// Without Public or Private a procedure is public, except in a form of a Visual Basic 3
+// project, where procedures were private to the form.
+bool DefaultIsPublic(const Context& ctx, int fileIndex) {
+  return !(ctx.files[fileIndex].IsForm && ctx.project.VbVersion <= 3);
+}
+
+std::string NextBlankWord(std::string_view& rest) {
+  return LowerWord(TrimBlanks(SplitAt(rest, " ")));
+}
+
+}  // namespace
+
+int AddDeclarationsSection(Context& ctx, int fileIndex) {
+  const FileRecord& file = ctx.files[fileIndex];
+  ProcRecord section;
+  section.Name = file.IsForm
+                     ? "(declarations of form " + std::string(TrimBlanks(file.FormName)) + ")"
+                     : "(declarations)";
+  section.FileIndex = fileIndex;
+  section.IsDeclarations = true;
+  return AppendProcedure(ctx, section);
+}
+
+bool ParseHeaderLine(Context& ctx, std::string_view line, int fileIndex) {
+  if (StartsWithText(line, "public property ") || StartsWithText(line, "private property ") ||
+      StartsWithText(line, "property ")) {
+    ParsePropertyHeader(ctx, line, fileIndex);
+    return true;
+  }
+  for (const HeaderPrefix& row : kHeaderPrefixes) {
+    if (!StartsWithText(line, row.prefix)) continue;
+    bool isPublic = row.scope == Scope::kDefault ? DefaultIsPublic(ctx, fileIndex)
+                                                 : row.scope == Scope::kPublic;
+    AddProcedure(ctx, line, row.nameWord, isPublic, row.isFunction, fileIndex);
+    return true;
+  }
+  return false;
+}
+
+int AddProcedure(Context& ctx, std::string_view headerLine, int nameWordNumber, bool isPublic,
+                 bool isFunction, int fileIndex) {
+  ProcRecord proc;
+  proc.Name = FixedText(NthIdentifier(headerLine, nameWordNumber), kNameLength);
+  proc.IsPublic = isPublic;
+  proc.IsFunction = isFunction;
+  proc.FileIndex = fileIndex;
+  int index = AppendProcedure(ctx, proc);
+  ParseParameterList(ctx, headerLine, index);
+  return index;
+}
+
+void ParsePropertyHeader(Context& ctx, std::string_view headerLine, int fileIndex) {
+  std::string_view rest = headerLine;
+  std::string word = NextBlankWord(rest);
+  bool isPublic = true;
+  int nameWord = 3;
+  std::string propertyWord = word;
+  if (word == "private" || word == "public") {
+    isPublic = word == "public";
+    propertyWord = NextBlankWord(rest);
+    nameWord = 4;
+  }
+  if (propertyWord != "property") return;
+  std::string kindWord = NextBlankWord(rest);
+  std::uint8_t kind = kindWord == "get"   ? kPropertyGet
+                      : kindWord == "let" ? kPropertyLet
+                      : kindWord == "set" ? kPropertySet
+                                          : kNoProperty;
+  if (kind == kNoProperty) return;
+  int index = AddProcedure(ctx, headerLine, nameWord, isPublic, false, fileIndex);
+  ctx.procs[index].PropertyKind = kind;
+}
+
+void ParseParameterList(Context& ctx, std::string_view headerLine, int procIndex) {
+  // A trailing comment is no part of the list: its commas would cut off "parameters".
+  std::string_view rest = StripComment(headerLine);
+  for (;;) {
+    std::string token = NextToken(rest);
+    if (token.empty()) return;  // no parameter list
+    if (token == "(") break;
+  }
+  const DeclScope scope = DeclScope::Local(ctx, procIndex, false);
+  for (;;) {
+    std::string token = NextToken(rest);
+    if (token.empty() || token == ")") return;
+    int kind = kByRefParameter;
+    for (;;) {
+      std::string modifier = LowerWord(token);
+      if (modifier == "byval")
+        kind = kByValParameter;
+      else if (modifier == "byref")
+        kind = kByRefParameter;
+      else if (modifier != "optional" && modifier != "paramarray")
+        break;
+      token = NextToken(rest);
+    }
+    std::string_view text = SplitAt(rest, ",");  // the rest of this parameter
+    DeclareVariable(ctx, scope, "Parameter", token + " " + std::string(text), kind);
+  }
+}
+
+}  // namespace qm
