@@ -12,7 +12,7 @@ void AppendOnce(Array& list, int& count, int limit, int value) {
   auto begin = list.begin() + 1;
   if (std::find(begin, begin + count, value) != begin + count) return;
   if (count >= limit) return;
-  list[static_cast<size_t>(++count)] = static_cast<std::int16_t>(value);
+  list[static_cast<size_t>(++count)] = static_cast<typename Array::value_type>(value);
 }
 
 }  // namespace

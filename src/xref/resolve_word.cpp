@@ -73,7 +73,7 @@ void WordResolver::OpenTypeScope(const IdentRecord& ident, bool qualifier, const
     return;
   }
   PushScope(ctx_, ident.TypeFile, kMemberScope);
-  Scope& s = ScopeAt(ctx_, ScopeTop(ctx_));
+  ScopeEntry& s = ScopeAt(ctx_, ScopeTop(ctx_));
   s.memberName = member;
   s.memberOwnerKind = kModuleScope;
 }
@@ -93,7 +93,7 @@ bool WordResolver::ResolveWord(std::string_view word, int level) {
   LookupResult& r = ctx_.xref.lookup;
   r = LookupResult{};
   // A copy: pushing a scope may move the entries.
-  const Scope scope = ScopeAt(ctx_, level);
+  const ScopeEntry scope = ScopeAt(ctx_, level);
   switch (scope.kind) {
     case kGlobalScope: {
       if (int p = FindGlobalProcedure(ctx_, word)) {
@@ -197,13 +197,13 @@ bool WordResolver::LookupWord(std::string_view word) {
 void CloseWithBlock(Context& ctx) {
   int top = ScopeTop(ctx);
   if (top < 1) return;
-  const Scope& s = ScopeAt(ctx, top);
+  const ScopeEntry& s = ScopeAt(ctx, top);
   if (s.kind == kWithPlaceholder || s.isWith) PopScope(ctx);
 }
 
 void DropQualifierScopes(Context& ctx, int level) {
   while (ScopeTop(ctx) > level) {
-    const Scope& s = ScopeAt(ctx, ScopeTop(ctx));
+    const ScopeEntry& s = ScopeAt(ctx, ScopeTop(ctx));
     if (!s.temporary && s.kind != kMemberScope) break;
     PopScope(ctx);
   }

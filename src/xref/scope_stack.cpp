@@ -8,8 +8,8 @@ void PushScope(Context& ctx, int index, std::uint8_t kind) {
   ScopeStack& s = ctx.xref.scopes;
   ++s.top;
   if (static_cast<size_t>(s.top) >= s.entries.size()) s.entries.resize(static_cast<size_t>(s.top) + 1);
-  Scope& e = s.entries[static_cast<size_t>(s.top)];
-  e = Scope{};
+  ScopeEntry& e = s.entries[static_cast<size_t>(s.top)];
+  e = ScopeEntry{};
   e.index = index;
   e.kind = kind;
   if (kind == kModuleScope) {

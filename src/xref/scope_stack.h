@@ -18,7 +18,7 @@ void RemoveScopeAt(Context& ctx, int level);
 // on top of whatever the stack holds.
 void InitScopes(Context& ctx, int file, int proc);
 
-inline Scope& ScopeAt(Context& ctx, int level) {
+inline ScopeEntry& ScopeAt(Context& ctx, int level) {
   return ctx.xref.scopes.entries[static_cast<size_t>(level)];
 }
 inline int ScopeTop(const Context& ctx) { return ctx.xref.scopes.top; }

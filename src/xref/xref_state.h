@@ -21,7 +21,7 @@ enum ScopeKind : std::uint8_t {
   kMemberScope = 5,      // index: the owner file; only memberName resolves in it
 };
 
-struct Scope {
+struct ScopeEntry {
   int index = 0;
   std::uint8_t kind = kGlobalScope;
   int firstProc = 0;  // module scopes: the file's procedures after its declarations
@@ -34,7 +34,7 @@ struct Scope {
 
 // Entry 1 is the bottom; top is the index of the top entry (0 = empty).
 struct ScopeStack {
-  std::vector<Scope> entries = std::vector<Scope>(1);
+  std::vector<ScopeEntry> entries = std::vector<ScopeEntry>(1);
   int top = 0;
 };
 
