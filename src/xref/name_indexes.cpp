@@ -30,10 +30,16 @@ void BuildXrefIndexes(Context& ctx) {
   ix.procsByName.resize(static_cast<size_t>(files) + 1);
   ix.firstProcOfFile.assign(static_cast<size_t>(files) + 1, 1);
   ix.lastProcOfFile.assign(static_cast<size_t>(files) + 1, 0);
+  for (int p = 1; p <= procs; ++p) ix.knownNames.insert(FoldedName(ctx.procs[p].Name));
+  for (int i = 1; i <= ctx.idents.Count(); ++i) ix.knownNames.insert(FoldedName(ctx.idents[i].Name));
+  for (int i = 1; i <= ctx.locals.Count(); ++i) ix.knownNames.insert(FoldedName(ctx.locals[i].Name));
   for (int f = 1; f <= files; ++f) {
     const FileRecord& file = ctx.files[f];
     std::string_view module = TrimBlanks(file.ModuleName);
-    if (!module.empty()) ix.firstFileByModuleName.try_emplace(AnsiLower(module), f);
+    if (!module.empty()) {
+      ix.firstFileByModuleName.try_emplace(AnsiLower(module), f);
+      ix.knownNames.insert(AnsiLower(module));
+    }
 
     if (file.DeclProc < 1 || file.DeclProc > procs) continue;
     int first = file.DeclProc + 1;
@@ -51,6 +57,14 @@ void EnsureXrefIndexes(Context& ctx) {
   const XrefIndexes& ix = ctx.xref.indexes;
   if (!ix.built || ix.fileCount != ctx.FileCount() || ix.procCount != ctx.ProcCount())
     BuildXrefIndexes(ctx);
+}
+
+bool IsKnownName(const Context& ctx, std::string_view name) {
+  const XrefIndexes& ix = ctx.xref.indexes;
+  std::string& key = ix.scratch;
+  key.assign(RightTrim(name));
+  for (char& c : key) c = AnsiToLower(c);
+  return ix.knownNames.count(key) != 0;
 }
 
 int FindFileByModuleName(const Context& ctx, std::string_view name) {

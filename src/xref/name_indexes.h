@@ -27,6 +27,10 @@ const std::vector<int>& FileProceduresNamed(const Context& ctx, int file, std::s
 int FirstProcOfFile(const Context& ctx, int file);
 int LastProcOfFile(const Context& ctx, int file);
 
+// False when no procedure, identifier, local or module of the project is named name
+// (stored trailing blanks ignored, text comparison): then no scope can resolve it.
+bool IsKnownName(const Context& ctx, std::string_view name);
+
 // Folded (lower-case) form of a name with trailing blanks removed: the indexes' key.
 std::string FoldedName(std::string_view name);
 

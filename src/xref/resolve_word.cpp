@@ -182,6 +182,21 @@ void WordResolver::ReplaceWithPlaceholder() {
 bool WordResolver::LookupWord(std::string_view word) {
   ctx_.xref.lookup = LookupResult{};
   if (IsFrequentKeyword(ctx_, word)) return false;
+  std::string_view bare = word;
+  if (!bare.empty() && bare.back() == '.') bare.remove_suffix(1);
+  bare = WithoutLeadingPeriod(bare);
+  if (bare != "me" && !IsKnownName(ctx_, bare)) {
+    // Nothing can be found: only what a failed search does to the stack remains, the
+    // first temporary scope from the top ends the search and goes.
+    for (int level = ScopeTop(ctx_); level >= lowestLevel_; --level) {
+      if (ScopeAt(ctx_, level).temporary) {
+        RemoveScopeAt(ctx_, level);
+        break;
+      }
+    }
+    ReplaceWithPlaceholder();
+    return false;
+  }
   bool found = false;
   for (int level = ScopeTop(ctx_); level >= lowestLevel_; --level) {
     if (level > ScopeTop(ctx_)) continue;

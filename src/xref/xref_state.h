@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "xref/display_ref.h"
@@ -67,6 +68,10 @@ struct XrefIndexes {
   std::vector<std::unordered_map<std::string, std::vector<int>>> procsByName;
   std::vector<int> firstProcOfFile;  // the module scope's range; last < first when empty
   std::vector<int> lastProcOfFile;
+  // Every name a word could resolve to (procedures, identifiers, locals, module
+  // names): a word outside it is settled without searching each scope.
+  std::unordered_set<std::string> knownNames;
+  mutable std::string scratch;  // folding buffer of the lookups
 };
 
 // One entry of the hypertext style table: a colour of the 16-colour palette and
