@@ -214,7 +214,7 @@ void RunAnalysis(Context& ctx, SavedAnalysisReader* saved, const AnalysisHooks* 
   StepRunner steps(ctx, hooks);
   try {
     RunPhaseOne(ctx, saved, steps);
-    RunPhaseTwo(ctx, saved, steps);
+    if (!ctx.run.phaseOneOnly) RunPhaseTwo(ctx, saved, steps);
   } catch (const AnalysisAborted&) {
     // Stopped or aborted: the state stays at the last value reached.
   }

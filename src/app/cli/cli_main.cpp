@@ -1,2 +1,40 @@
-// Placeholder until the command line is built.
-int main() { return 0; }
+// quillmap-cli: loads a project without windows and prints what was found in it.
+#include <iostream>
+
+#include "app/cli/cli_options.h"
+#include "app/cli/cli_services.h"
+#include "app/cli/file_table_action.h"
+#include "app/cli/model_actions.h"
+#include "project/open_project.h"
+
+int main(int argc, char** argv) {
+  using namespace qm::cli;
+  CliOptions options;
+  if (int exitCode = ParseCliOptions(argc, argv, options, std::cout, std::cerr); exitCode >= 0)
+    return exitCode;
+
+  CliServices services(options);
+  qm::Context ctx;
+  services.Attach(ctx);
+  ctx.run.phaseOneOnly = options.phases == 1;
+
+  std::string project = services.ProjectDosPath(options.project);
+  if (project.empty()) {
+    std::cerr << "quillmap-cli: " << options.project << ": no drive holds this path\n";
+    return kExitProjectUnreadable;
+  }
+  // The reader shows why a project cannot be read through the dialogs, on stderr.
+  if (!qm::OpenProject(ctx, project)) return kExitProjectUnreadable;
+
+  // An error trap answered Abort ends the analysis without Processed_OK.
+  bool complete = ctx.run.phaseOneOnly ? ctx.status.AnalysisState >= qm::kPhase1Finished
+                                       : ctx.status.Processed_OK;
+  if (options.json) {
+    PrintModelJson(ctx, std::cout);
+  } else if (options.stats) {
+    PrintStatistics(ctx, std::cout);
+  } else {
+    PrintFileTable(ctx, services.fs, std::cout);
+  }
+  return complete ? kExitOk : kExitProjectUnreadable;
+}

@@ -1,2 +1,65 @@
+// quillmap: the desktop program. Builds the services and the main window, then opens
+// the project named on the command line, or offers the Open Project dialog.
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/desktop/main_window.h"
+#include "app/desktop/window_placement.h"
+#include "app/startup_paths.h"
+#include "platform/ansi_text.h"
+#include "platform/host_file_system.h"
+#include "platform/ini_file.h"
+#include "platform/program_paths.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_event_pump.h"
+#include "project/open_project.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);  // takes its own options (-platform, ...) out of argv
+  QApplication::setApplicationName("Quillmap");
+  std::vector<std::string> words(argv + 1, argv + argc);
+
+  qm::PathEnvironment env = qm::PathEnvironment::FromProcess();
+  qm::ProgramPaths paths = qm::DiscoverProgramPaths(env);
+  qm::IniFile settings(qm::SettingsFilePath("", env, paths.startDir));
+  qm::HostFileSystem fs(&settings);
+  qm::QtDialogs dialogs(fs);
+  qm::QtEventPump events;
+
+  qm::Context ctx;
+  ctx.svc.fs = &fs;
+  ctx.svc.settings = &settings;
+  ctx.svc.dialogs = &dialogs;
+  ctx.svc.events = &events;
+  qm::SetProgramFolders(ctx.svc, fs, paths);
+
+  qm::MainWindow window(ctx);
+  ctx.svc.view = &window;
+  dialogs.SetParent(&window);
+
+  qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
+  qm::RestoreWindowPlacement(window, settings);
+  window.show();
+
+  // Opened once the window is on screen, so that the analysis can be watched.
+  QTimer::singleShot(0, &window, [&] {
+    std::string project;
+    if (!startup.ProjectFile.empty()) {
+      auto dos = fs.ToDosPath(startup.ProjectFile);
+      if (!dos) {
+        dialogs.MessageBox("Path not found: " + qm::Utf8ToCp1252(startup.ProjectFile), "", qm::MessageIcon::Exclamation,
+                           qm::MessageButtons::Ok);
+        return;
+      }
+      project = *dos;
+    }
+    qm::OpenProject(ctx, project);
+  });
+
+  int exitCode = app.exec();
+  qm::SaveWindowPlacement(window, settings);
+  return exitCode;
+}

@@ -1,0 +1,10 @@
+ORDERS.FRM
+CUSTOMER.FRM
+ORDERS.BAS
+GLOBAL.BAS
+C:\WINDOWS\SYSTEM\CMDIALOG.VBX
+ProjWinSize=152,402,248,215
+ProjWinShow=2
+IconForm="frmOrders"
+Title="Order Entry"
+ExeName="ORDERS.EXE"

@@ -1,0 +1,54 @@
+#include "app/desktop/gauge.h"
+
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+namespace qm {
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent), fore_(Qt::black) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void Gauge::SetProgress(long long value, long long max) {
+  value_ = value;
+  max_ = max;
+  text_.clear();
+  update();
+}
+
+void Gauge::SetForeColor(const QColor& color) {
+  fore_ = color;
+  update();
+}
+
+void Gauge::ShowText(const QString& text) {
+  value_ = 0;
+  max_ = 0;
+  text_ = text;
+  update();
+}
+
+int Gauge::FilledWidth() const {
+  if (max_ <= 0 || value_ <= 0) return 0;
+  // Single precision, as the width of a segment was always computed.
+  float share = static_cast<float>(value_) / static_cast<float>(max_);
+  int inner = std::max(0, width() - 2);
+  return std::clamp(static_cast<int>(share * static_cast<float>(inner)), 0, inner);
+}
+
+void Gauge::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect inner = rect().adjusted(1, 1, -1, -1);
+  painter.fillRect(rect(), Qt::white);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  int filled = FilledWidth();
+  if (filled > 0) painter.fillRect(QRect(inner.left(), inner.top(), filled, inner.height()), fore_);
+  if (!text_.isEmpty()) {
+    painter.setPen(fore_);
+    painter.drawText(inner, Qt::AlignCenter, text_);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+// Draws list rows whose columns are separated by tab characters at fixed tab stops
+// given in dialog units, as the main window's file and procedure lists show them.
+#pragma once
+
+#include <QFontMetrics>
+#include <QList>
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+namespace qm {
+
+// Width in pixels of one horizontal dialog unit: a quarter of the font's average
+// character width (measured over the letters A-Z and a-z).
+double DialogUnitWidth(const QFontMetrics& metrics);
+
+// x position of each tab-separated segment, given each segment's width: a tab moves to
+// the first stop right of where the previous segment ended; past the last stop the
+// stops continue every defaultTab pixels.
+QList<int> TabbedSegmentPositions(const QList<int>& segmentWidths, const QList<int>& stops,
+                                  int defaultTab);
+
+class TabStopDelegate final : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  TabStopDelegate(QList<int> stopsInDialogUnits, QObject* parent = nullptr);
+
+  // Stops in pixels for the given font.
+  QList<int> StopsInPixels(const QFontMetrics& metrics) const;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  QList<int> Positions(const QStringList& segments, const QFontMetrics& metrics) const;
+
+  QList<int> stopsDu_;
+};
+
+}  // namespace qm
