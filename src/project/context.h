@@ -17,6 +17,7 @@
 #include "symbols/records.h"
 #include "symbols/symbol_index.h"
 #include "xref/ident_ref.h"
+#include "xref/xref_state.h"
 
 namespace qm {
 
@@ -107,6 +108,8 @@ struct Context {
   std::vector<std::string> frequentKeywords;  // sorted, at most 100
   // Name lookups over idents and locals; a cache that lookups bring up to date.
   mutable SymbolIndex symbolIndex;
+  // The resolver's scope stack, name indexes and the hypertext display list.
+  XrefState xref;
 
   AnalysisStatus status;
 
