@@ -84,6 +84,7 @@ struct RunState {
   bool localTableMessageShown = false;
   bool identRefMessageShown = false;
   bool NoShell32 = false;  // start-up switch "/NOSHELL32": ShellExt starts nothing
+  std::vector<std::string> temporaryFiles;  // DOS paths deleted at exit (app/temp_files.h)
 };
 
 struct Context {

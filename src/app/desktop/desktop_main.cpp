@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   dialogs.SetParent(&window);
 
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
+  window.ApplyStartupOptions(startup);
   qm::RestoreWindowPlacement(window, settings);
   window.show();
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     qm::OpenProject(ctx, project);
   });
 
-  int exitCode = app.exec();
-  qm::SaveWindowPlacement(window, settings);
-  return exitCode;
+  // Closing the main window remembers its placement, unloads the other windows and
+  // deletes the temporary files.
+  return app.exec();
 }
