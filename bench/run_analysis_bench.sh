@@ -23,8 +23,12 @@ trap 'rm -rf "$WORK"' EXIT
 measure() {
   local walls=() peak=0
   for _ in $(seq "$RUNS"); do
-    /usr/bin/time -f '%e %M' -o "$WORK/time" "$@" >/dev/null 2>&1 || true
-    read -r wall kib <"$WORK/time"
+    local t0 t1
+    t0=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$WORK/time" "$@" >/dev/null 2>&1 || true
+    t1=$(date +%s%N)
+    read -r kib <"$WORK/time"
+    wall=$(awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.4f", (b-a)/1e9}')
     walls+=("$wall")
     [ "$kib" -gt "$peak" ] && peak=$kib
   done

@@ -173,6 +173,7 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
 
   if (saved) steps.Run("StartSavedReferences", 0, [&] { StartSavedReferences(*saved); });
   steps.Run("LoadFrequentKeywords", 0, [&] { LoadFrequentKeywords(ctx); });
+  StartReferencePass(ctx);
 
   const int fileCount = ctx.FileCount();
   for (int i = 1; i <= fileCount; ++i) {
@@ -213,7 +214,7 @@ void RunAnalysis(Context& ctx, SavedAnalysisReader* saved, const AnalysisHooks* 
   StepRunner steps(ctx, hooks);
   try {
     RunPhaseOne(ctx, saved, steps);
-    RunPhaseTwo(ctx, saved, steps);
+    if (!ctx.run.phaseOneOnly) RunPhaseTwo(ctx, saved, steps);
   } catch (const AnalysisAborted&) {
     // Stopped or aborted: the state stays at the last value reached.
   }

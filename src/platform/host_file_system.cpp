@@ -118,6 +118,7 @@ void HostFileSystem::MapDrive(char letter, const std::string& hostFolder) {
   drives_[d] = folder.empty() ? "" : NormalizeHost(folder);
   currentDirs_[d].clear();
   cache_.clear();
+  stats_.clear();
 }
 
 std::string HostFileSystem::DriveFolder(char letter) const {
@@ -126,7 +127,10 @@ std::string HostFileSystem::DriveFolder(char letter) const {
 }
 
 void HostFileSystem::EndOperation() {
-  if (depth_ > 0 && --depth_ == 0) cache_.clear();
+  if (depth_ > 0 && --depth_ == 0) {
+    cache_.clear();
+    stats_.clear();
+  }
 }
 
 std::string HostFileSystem::NormalizeHost(const std::string& hostPath) const {
@@ -264,8 +268,10 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const DosPath& p) {
     std::string name = FindEntry(host, p.parts[i]);
     if (name.empty()) {
       bool last = i + 1 == p.parts.size();
+      // The listing was just read (or taken from the cache): it tells whether the folder
+      // exists without another system call per missing name.
       struct stat st {};
-      bool folderExists = ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+      bool folderExists = ListingOf(host).ok || (CachedStat(host, st) && S_ISDIR(st.st_mode));
       if (last && folderExists) return {Found::kFileMissing, JoinHost(host, Cp1252ToUtf8(p.parts[i]))};
       return {Found::kPathMissing, ""};
     }
@@ -277,6 +283,7 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const DosPath& p) {
 void HostFileSystem::Forget(const std::string& hostPath) {
   cache_.erase(HostParent(hostPath));
   cache_.erase(hostPath);
+  stats_.erase(hostPath);
 }
 
 ReadResult HostFileSystem::ReadFile(const std::string& dosPath) {
@@ -294,7 +301,7 @@ std::optional<FileStat> HostFileSystem::Stat(const std::string& dosPath) {
   CallScope scope(*this);
   Resolved r = Resolve(dosPath);
   struct stat st {};
-  if (r.found != Found::kYes || ::stat(r.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+  if (r.found != Found::kYes || !CachedStat(r.host, st) || !S_ISREG(st.st_mode))
     return std::nullopt;
   return FileStat{static_cast<std::int64_t>(st.st_size), LocalDate(st.st_mtime)};
 }
@@ -303,7 +310,18 @@ bool HostFileSystem::IsDirectory(const std::string& dosPath) {
   CallScope scope(*this);
   Resolved r = Resolve(dosPath);
   struct stat st {};
-  return r.found == Found::kYes && ::stat(r.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return r.found == Found::kYes && CachedStat(r.host, st) && S_ISDIR(st.st_mode);
+}
+
+bool HostFileSystem::CachedStat(const std::string& hostPath, struct stat& st) {
+  auto it = stats_.find(hostPath);
+  if (it == stats_.end()) {
+    struct stat fresh {};
+    if (::stat(hostPath.c_str(), &fresh) != 0) fresh.st_mode = 0;
+    it = stats_.emplace(hostPath, fresh).first;
+  }
+  st = it->second;
+  return st.st_mode != 0;
 }
 
 std::vector<std::string> HostFileSystem::ListDirectory(const std::string& dosDir) {

@@ -3,6 +3,8 @@
 // real directory entries, Windows short names matched to the long names they stand for.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <string>
 #include <unordered_map>
@@ -89,6 +91,11 @@ class HostFileSystem final : public FileSystem {
   int depth_ = 0;
   int listings_ = 0;
   std::unordered_map<std::string, Listing> cache_;
+  // stat results of host paths, kept for the same time as the listings; a failed stat
+  // is kept as an entry with st_mode 0.
+  std::unordered_map<std::string, struct stat> stats_;
+  // stat of a host path through the cache; false when the path does not exist.
+  bool CachedStat(const std::string& hostPath, struct stat& st);
 };
 
 }  // namespace qm

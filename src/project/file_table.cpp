@@ -35,16 +35,21 @@ int AddFile(Context& ctx, const std::string& name) {
   if (index > files.capacity) files.capacity = index + kFileTableGrowth;
   files[index].Name = name;
 
-  std::string dateText, sizeText;
-  if (auto st = ctx.svc.fs->Stat(name)) {
-    dateText = FormatDate(st->modified);
-    sizeText = KilobyteText(st->size);
-  } else if (AnsiUpper(TrimBlanks(name)) != "KERNEL") {
-    dateText = "Not found";
-  }
-  ctx.svc.view->AddFileRow(GetFileNameExt(name) + "\t" + dateText + "\t" + sizeText, index);
+  FileListTexts texts = FileListTextsOf(*ctx.svc.fs, name);
+  ctx.svc.view->AddFileRow(GetFileNameExt(name) + "\t" + texts.date + "\t" + texts.size, index);
   ctx.svc.view->SetLabel("AllFiles", std::to_string(index));
   return index;
+}
+
+FileListTexts FileListTextsOf(FileSystem& fs, const std::string& name) {
+  FileListTexts texts;
+  if (auto st = fs.Stat(name)) {
+    texts.date = FormatDate(st->modified);
+    texts.size = KilobyteText(st->size);
+  } else if (AnsiUpper(TrimBlanks(name)) != "KERNEL") {
+    texts.date = "Not found";
+  }
+  return texts;
 }
 
 bool IsBasicFileName(std::string_view name) {

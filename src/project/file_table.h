@@ -34,6 +34,14 @@ struct FileKindTexts {
 };
 FileKindTexts FileKindCaption(const Context& ctx, int fileIndex);
 
+// The date and size texts of a file as the file list shows them: "yyyy-mm-dd" and
+// "2 kB"; "Not found" and no size for a missing file, no date for the bare name KERNEL.
+struct FileListTexts {
+  std::string date;
+  std::string size;
+};
+FileListTexts FileListTextsOf(FileSystem& fs, const std::string& name);
+
 // A size in bytes as whole kilobytes, "2 kB" (rounded).
 std::string KilobyteText(std::int64_t bytes);
 // A header version, "2.0" or "1.25"; 0 (none) gives "N/A".

@@ -4,6 +4,7 @@
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_services.h"
 #include "app/cli/file_table_action.h"
+#include "app/cli/model_actions.h"
 #include "project/open_project.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   CliServices services(options);
   qm::Context ctx;
   services.Attach(ctx);
+  ctx.run.phaseOneOnly = options.phases == 1;
 
   std::string project = services.ProjectDosPath(options.project);
   if (project.empty()) {
@@ -24,6 +26,15 @@ int main(int argc, char** argv) {
   // The reader shows why a project cannot be read through the dialogs, on stderr.
   if (!qm::OpenProject(ctx, project)) return kExitProjectUnreadable;
 
-  PrintFileTable(ctx, services.fs, std::cout);
-  return kExitOk;
+  // An error trap answered Abort ends the analysis without Processed_OK.
+  bool complete = ctx.run.phaseOneOnly ? ctx.status.AnalysisState >= qm::kPhase1Finished
+                                       : ctx.status.Processed_OK;
+  if (options.json) {
+    PrintModelJson(ctx, std::cout);
+  } else if (options.stats) {
+    PrintStatistics(ctx, std::cout);
+  } else {
+    PrintFileTable(ctx, services.fs, std::cout);
+  }
+  return complete ? kExitOk : kExitProjectUnreadable;
 }

@@ -14,6 +14,9 @@ inline constexpr int kExitUsage = 2;
 struct CliOptions {
   std::string project;       // host path of the .VBP, .MAK or .ANL, as given
   std::string settingsFile;  // host path of the settings file; empty = the default
+  bool stats = false;        // print the main window's statistics as "Label: value"
+  bool json = false;         // print the whole model as one JSON document
+  int phases = 2;            // 1: stop after phase 1 (for timing it)
 };
 
 // Parses argv into options. Returns -1 when the program should go on, otherwise the
