@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/desktop/main_window.h"
+#include "app/desktop/output/desktop_output.h"
 #include "app/startup_paths.h"
 #include "app/temp_files.h"
 #include "platform/host_file_system.h"
@@ -446,10 +447,10 @@ class MainWindowCommandsTest : public QObject {
     auto* tree = new QWidget(run.window.get(), Qt::Window);
     auto* hidden = new QWidget(run.window.get(), Qt::Window);
     run.window->Windows().Add(hypertext);
-    run.window->Windows().Add(tree);
     run.window->Windows().Add(hidden);
     hypertext->show();
-    tree->show();
+    tree->show();  // a window over the main window joins the list when shown
+    QCOMPARE(run.window->Windows().Windows(), (QList<QWidget*>{hypertext, hidden, tree}));
 
     run.window->setWindowState(Qt::WindowMinimized);
     QVERIFY(!hypertext->isVisible());
@@ -541,14 +542,42 @@ class MainWindowCommandsTest : public QObject {
              grayOn ? QColor(192, 192, 192) : QColor(255, 255, 224));
   }
 
+  // Without the report writer's side connected the window remembers the toggles.
   void outputTogglesAreRemembered() {
     DesktopRun run;
-    run.RecordCommands({"mEnhancedDisplay", "mOutputUseWord"});
     run.Item("mEnhancedDisplay")->trigger();
     run.Item("mOutputUseWord")->trigger();
     QCOMPARE(run.Setting("Options", "EnhancedDisplay"), std::string("0"));
     QCOMPARE(run.Setting("Output", "WinWord"), std::string("True"));
-    QCOMPARE(run.ran, (QStringList{"mEnhancedDisplay", "mOutputUseWord"}));
+  }
+
+  // Connected to the report writer, the controls choose its target and follow it.
+  void reportTargetDrivesTheWriter() {
+    DesktopRun run([](qm::IniFile& settings) { settings.Write("Options", "EnhancedDisplay", "0"); });
+    run.window->show();
+    qm::DesktopOutput output(run.ctx, run.window.get());
+    run.window->ConnectOutput(output.controller);
+    output.controller.LoadSettings();
+    qm::ReportWriter& writer = output.writer;
+    QVERIFY(!run.Item("mEnhancedDisplay")->isChecked());
+
+    QTest::mouseClick(run.Find("OutputType1"), Qt::LeftButton);
+    QCOMPARE(writer.GetOutputType(), int(qm::kOutputPrinter));
+    run.Open("mOptions");
+    QVERIFY(run.Item("mOutputSwitch1")->isChecked());
+    QTest::mouseClick(run.Find("DisplayNr3"), Qt::LeftButton);
+    QCOMPARE(writer.DisplayNumber(), 3);
+    QCOMPARE(writer.GetOutputType(), int(qm::kOutputDisplay));
+    QVERIFY(run.Find<QRadioButton>("OutputType0")->isChecked());
+
+    run.Item("mEnhancedDisplay")->trigger();
+    QVERIFY(writer.EnhancedDisplayChecked());
+    QVERIFY(run.Item("mEnhancedDisplay")->isChecked());
+    QCOMPARE(writer.GetOutputType(), int(qm::kOutputEnhancedDisplay));
+    run.Open("mOptions");
+    QVERIFY(run.Item("mOutputSwitch0")->isChecked());
+    run.Item("mGray")->trigger();
+    QVERIFY(writer.GrayWindows());
   }
 
   void reportTargetControls() {

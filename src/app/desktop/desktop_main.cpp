@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/desktop/main_window.h"
+#include "app/desktop/output/desktop_output.h"
+#include "app/desktop/output/font_substitutes.h"
 #include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
 #include "platform/ansi_text.h"
@@ -20,6 +22,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);  // takes its own options (-platform, ...) out of argv
   QApplication::setApplicationName("Quillmap");
+  qm::InstallFontSubstitutes();
   std::vector<std::string> words(argv + 1, argv + argc);
 
   qm::PathEnvironment env = qm::PathEnvironment::FromProcess();
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
   qm::MainWindow window(ctx);
   ctx.svc.view = &window;
   dialogs.SetParent(&window);
+  qm::DesktopOutput output(ctx, &window);
+  window.ConnectOutput(output.controller);
+  output.controller.LoadSettings();
 
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
   window.ApplyStartupOptions(startup);

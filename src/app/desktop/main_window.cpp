@@ -527,6 +527,19 @@ void MainWindow::ShowAbout() {
   about.exec();
 }
 
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ChildPolished) {
+    auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+    const bool ownWindow = child && child->isWindow() &&
+                           (child->windowType() == Qt::Window || child->windowType() == Qt::Dialog ||
+                            child->windowType() == Qt::Tool) &&
+                           child->windowModality() == Qt::NonModal &&
+                           !child->testAttribute(Qt::WA_ShowModal);
+    if (ownWindow) windows_.Add(child);
+  }
+  return QMainWindow::event(event);
+}
+
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;

@@ -32,6 +32,7 @@ class QTimer;
 namespace qm {
 
 class Gauge;
+class OutputController;
 
 // VB colour words are 0x00BBGGRR.
 QColor FromVbColor(unsigned int bgr);
@@ -84,12 +85,18 @@ class MainWindow final : public QMainWindow, public MainView {
   // Selects a procedure in Grid and its file in FileList, and focuses Grid.
   void SelectProcedure(int procIndex);
 
-  // The windows of the program other than the main window; every window registers here.
+  // The windows of the program other than the main window. A window made over the main
+  // window (Qt::Window, not modal) is added when it is first shown; others register
+  // here themselves.
   WindowList& Windows() { return windows_; }
   // "&Dull gray windows" is checked: windows that follow the colour scheme take gray.
   bool GrayWindows() const;
   // "Show &report on double click" is checked.
   bool ReportOnDoubleClick() const;
+
+  // Connects the report target controls, the output toggles and the printer commands
+  // to the report writer's desktop side, and the check marks back.
+  void ConnectOutput(OutputController& output);
 
   // The start-up switches: "/DEBUGWIN" offers the debug window target, "/USEDEBUGWIN"
   // also selects it; "/NOSHELL32" is remembered for the run.
@@ -141,6 +148,7 @@ class MainWindow final : public QMainWindow, public MainView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

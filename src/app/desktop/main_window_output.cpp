@@ -5,14 +5,15 @@
 
 #include "app/command_line.h"
 #include "app/desktop/main_window.h"
+#include "app/desktop/output/output_controller.h"
 #include "app/settings.h"
+#include "output/report_writer.h"
 
 namespace qm {
 
-// The work of each choice belongs to the report writer's desktop side, connected
-// through the command hooks OutputType0..4, DisplayNr1..3, mEnhancedDisplay and
-// mOutputUseWord (and mPrinterSetup, mOptionsPrinterFont from the menu). This is the
-// one place where the controls meet it.
+// The work of each choice belongs to the report writer's desktop side, reached through
+// the command hooks OutputType0..4, DisplayNr1..3, mEnhancedDisplay and mOutputUseWord
+// (and mPrinterSetup, mOptionsPrinterFont from the menu); ConnectOutput sets them.
 void MainWindow::ConnectReportTarget() {
   for (int i = 0; i < 5; ++i) {
     connect(outputType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -29,14 +30,47 @@ void MainWindow::ConnectReportTarget() {
       outputType_[0]->setChecked(true);
     });
   }
+  // Without the report writer's side the window remembers the toggles itself.
   connect(mEnhancedDisplay_, &QAction::triggered, this, [this](bool on) {
-    if (ctx_.svc.settings) WriteBoolSetting(*ctx_.svc.settings, "Options", "EnhancedDisplay", on);
-    RunCommand("mEnhancedDisplay");
+    if (!RunCommand("mEnhancedDisplay") && ctx_.svc.settings)
+      WriteBoolSetting(*ctx_.svc.settings, "Options", "EnhancedDisplay", on);
   });
   connect(mOutputUseWord_, &QAction::triggered, this, [this](bool on) {
-    if (ctx_.svc.settings) WriteBoolSetting(*ctx_.svc.settings, "Output", "WinWord", on);
-    RunCommand("mOutputUseWord");
+    if (!RunCommand("mOutputUseWord") && ctx_.svc.settings)
+      WriteBoolSetting(*ctx_.svc.settings, "Output", "WinWord", on);
   });
+}
+
+void MainWindow::ConnectOutput(OutputController& output) {
+  for (int i = 0; i < 5; ++i)
+    SetCommand(QString("OutputType%1").arg(i), [&output, i] { output.SelectOutputType(i); });
+  for (int n = 1; n <= 3; ++n)
+    SetCommand(QString("DisplayNr%1").arg(n), [&output, n] { output.SelectDisplayNr(n); });
+  SetCommand("mEnhancedDisplay", [&output] { output.ToggleEnhancedDisplay(); });
+  SetCommand("mOutputUseWord", [&output] { output.ToggleUseWord(); });
+  SetCommand("mOptionsPrinterFont", [&output] { output.ChoosePrinterFont(); });
+  SetCommand("mPrinterSetup", [&output] { output.PrinterSetup(); });
+  SetReportTargetSource([&output] { return output.Writer().GetOutputType(); });
+  connect(this, &MainWindow::grayWindowsChanged, &output, &OutputController::SetGrayWindows);
+
+  // The check marks as the writer has them; set quietly, so they choose nothing again.
+  connect(&output, &OutputController::OutputOptionChecked, this, [this](int option) {
+    if (option < 0 || option > 4) return;
+    for (int i = 0; i < 5; ++i) {
+      QSignalBlocker quiet(outputType_[i]);
+      if (i == option) outputType_[i]->setChecked(true);
+      mOutputSwitch_[i]->setChecked(i == option);
+    }
+  });
+  connect(&output, &OutputController::DisplayNumberChecked, this, [this](int n) {
+    if (n < 1 || n > 3) return;
+    for (int k = 1; k <= 3; ++k) {
+      QSignalBlocker quiet(displayNr_[k]);
+      if (k == n) displayNr_[k]->setChecked(true);
+    }
+  });
+  connect(&output, &OutputController::EnhancedDisplayChecked, mEnhancedDisplay_, &QAction::setChecked);
+  connect(&output, &OutputController::UseWordChecked, mOutputUseWord_, &QAction::setChecked);
 }
 
 void MainWindow::SelectOutputType(int option) {
