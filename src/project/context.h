@@ -17,6 +17,7 @@
 #include "symbols/records.h"
 #include "symbols/symbol_index.h"
 #include "xref/ident_ref.h"
+#include "xref/xref_state.h"
 
 namespace qm {
 
@@ -24,6 +25,7 @@ class Printer;
 class Clipboard;
 class Shell;
 class DdeClient;
+class ProcessLauncher;
 
 // Services the engine reports through. Not owned; they outlive the context.
 struct Services {
@@ -36,6 +38,7 @@ struct Services {
   Clipboard* clipboard = nullptr;  // "&Copy" of the display windows
   Shell* shell = nullptr;          // starting editors and other programs
   DdeClient* dde = nullptr;        // handing report files to a word processor
+  ProcessLauncher* launcher = nullptr;  // archivers, which run on their own
   // DOS path of the folder the programs and their delivered files (freqkeyw.txt) are in.
   std::string programDir;
   // DOS path of the folder where the program writes its own files (diagnostic lists,
@@ -105,6 +108,8 @@ struct Context {
   std::vector<std::string> frequentKeywords;  // sorted, at most 100
   // Name lookups over idents and locals; a cache that lookups bring up to date.
   mutable SymbolIndex symbolIndex;
+  // The resolver's scope stack, name indexes and the hypertext display list.
+  XrefState xref;
 
   AnalysisStatus status;
 

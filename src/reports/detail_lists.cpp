@@ -1,191 +1,142 @@
 #include "reports/detail_lists.h"
 
-#include <algorithm>
-
-#include "parser/form_header.h"
-#include "parser/source_reader.h"
 #include "platform/ansi_text.h"
-#include "project/file_names.h"
 #include "project/file_table.h"
-#include "reports/detail_adapters.h"
-#include "reports/report_text.h"
+#include "reports/report_sections.h"
 #include "symbols/declaration_text.h"
-#include "xref/liveness.h"
+#include "symbols/global_index.h"
 
 namespace qm {
 
 namespace {
 
-bool ValidFile(const Context& ctx, int f) { return f >= 1 && f <= ctx.FileCount(); }
-bool ValidProc(const Context& ctx, int p) { return p >= 1 && p <= ctx.ProcCount(); }
+bool PhaseTwoDone(const Context& ctx) { return ctx.status.AnalysisState >= kAnalysisComplete; }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && TextEquals(text.substr(0, prefix.size()), prefix);
+// Two blanks for each digit fewer than four, so that counts line up in a proportional font.
+std::string AlignedCount(int n) {
+  std::string digits = std::to_string(n);
+  size_t pad = digits.size() < 4 ? 2 * (4 - digits.size()) : 0;
+  return std::string(pad, ' ') + digits;
+}
+
+std::string ScopeText(const Context& ctx, const IdentRecord& ident) {
+  std::string text;
+  if (ctx.project.VbVersion >= 4)
+    text = ident.IsGlobal ? "Public " : "Private ";
+  else
+    text = ident.IsGlobal ? "Global " : "";
+  if (ident.IsConst) text += "Const ";
+  return text;
+}
+
+bool Passes(const IdentRecord& ident, const IdentWindowFilter& filter) {
+  bool kind = ident.IsConst ? filter.constants : filter.variables;
+  bool scope = ident.IsGlobal ? filter.global : filter.moduleLevel;
+  bool state = ident.RefCount > 0 ? filter.live : filter.dead;
+  return kind && scope && state;
+}
+
+ListRow IdentWindowRow(const Context& ctx, const IdentRecord& ident, int index) {
+  std::string text(TrimBlanks(ident.Name));
+  // A constant's Bounds holds its value, shown in the value column instead.
+  if (!ident.IsConst) text += TrimBlanks(ident.Bounds);
+  text += "\t" + ScopeText(ctx, ident) + "\t";
+  if (ident.IsConst) text += TrimBlanks(ident.Bounds);
+  text += TrimBlanks(ident.TypeName);
+  text += "\t" + FileNameOnly(ctx, ident.FileIndex);
+  return {text, index};
 }
 
 }  // namespace
 
-std::string FileNameOnly(const Context& ctx, int fileIndex) {
-  if (!ValidFile(ctx, fileIndex)) return {};
-  const std::string& name = ctx.files[fileIndex].Name;
-  std::string only = GetFileNameExt(name);
-  return only.empty() ? name : only;
-}
-
-std::string ProcDetailsCaption(const Context& ctx, int procIndex, const ProcRecord& proc) {
-  std::string name(TrimBlanks(proc.Name));
-  if (proc.IsDeclarations) return name;
-  if (!proc.IsDeclare && ValidProc(ctx, procIndex) && IsEventProcedure(ctx, procIndex))
-    return "Event: " + name;
-  std::string prefix = proc.IsDeclare ? "DLL " : "";
-  return prefix + (proc.IsFunction ? "Function: " : "Sub: ") + name;
-}
-
-ProcStatusTexts ProcDetailsStatus(const Context& ctx, int procIndex) {
-  if (ctx.status.AnalysisState < kAnalysisComplete || !ValidProc(ctx, procIndex))
-    return {"Wait...", "Wait..."};
-  const ProcRecord& p = ctx.procs[procIndex];
-  if (p.IsDeclarations) return {"N/A (declarations)", "0"};
-  return {p.IsLive ? "No" : "Yes", p.IsDeclare ? "N/A" : std::to_string(p.Complexity)};
-}
-
-std::string ProcCodeLinesText(const ProcRecord& proc) {
-  return proc.IsDeclare ? "N/A" : std::to_string(proc.LineCount);
-}
-
-ListItem ProcRelationItem(const Context& ctx, int cur, int q) {
-  const ProcRecord& proc = ctx.procs[q];
-  std::string type;
-  if (!proc.IsDeclarations) {
-    type = proc.IsFunction ? "Function" : "Sub";
-    bool fileHasNoPrivates = ValidFile(ctx, proc.FileIndex) &&
-                             (ctx.files[proc.FileIndex].IsForm || ctx.files[proc.FileIndex].IsLibrary);
-    if (!proc.IsPublic && !fileHasNoPrivates) type = "Private " + type;
+std::vector<ListRow> FileIdentifierRows(const Context& ctx, int fileIndex) {
+  std::vector<ListRow> rows;
+  for (int i = 1; i <= ctx.idents.Count(); ++i) {
+    const IdentRecord& ident = ctx.idents[i];
+    if (ident.FileIndex != fileIndex) continue;
+    std::string status = !PhaseTwoDone(ctx)    ? "Wait..."
+                         : ident.RefCount > 0  ? ""
+                         : ident.AssignCount > 0 ? "Assigned to"
+                                                 : "Dead";
+    rows.push_back({std::string(TrimBlanks(ident.Name)) + "\t" + IdentDeclText(ctx, ident) + "\t" + status, i});
   }
-  int curFile = ValidProc(ctx, cur) ? ctx.procs[cur].FileIndex : 0;
-  std::string file = proc.FileIndex != curFile ? FileNameOnly(ctx, proc.FileIndex) : "";
-  return {ProcedureTitle(ctx, q) + "\t" + type + "\t" + file, q};
+  return rows;
 }
 
-std::vector<ListItem> CalleeItems(const Context& ctx, int cur) {
-  std::vector<ListItem> items;
-  if (!ValidProc(ctx, cur)) return items;
-  const ProcRecord& p = ctx.procs[cur];
-  for (int i = 1; i <= p.CalleeCount && i <= kMaxCallees; ++i)
-    if (ValidProc(ctx, p.Callees[static_cast<size_t>(i)]))
-      items.push_back(ProcRelationItem(ctx, cur, p.Callees[static_cast<size_t>(i)]));
-  return items;
-}
-
-std::vector<ListItem> CallerItems(const Context& ctx, int cur) {
-  std::vector<ListItem> items;
-  if (!ValidProc(ctx, cur)) return items;
-  for (int q : DetailCallersOf(ctx, cur)) items.push_back(ProcRelationItem(ctx, cur, q));
-  return items;
-}
-
-std::string ProcHistoryText(const Context& ctx, int procIndex) {
-  if (!ValidProc(ctx, procIndex)) return {};
-  return ProcedureTitle(ctx, procIndex) + "\t" + FileNameOnly(ctx, ctx.procs[procIndex].FileIndex);
-}
-
-std::string ProcDeclarationLine(Context& ctx, const ProcRecord& proc, std::string* error) {
-  if (!ValidFile(ctx, proc.FileIndex) || !ctx.svc.fs) return {};
-  ReadResult read = ctx.svc.fs->ReadFile(ctx.files[proc.FileIndex].Name);
-  if (!read.ok) {
-    if (error) *error = read.error.empty() ? "File not found" : read.error;
-    return {};
-  }
-  SourceReader reader(std::move(read.bytes));
-  SkipFileHeader(ctx, reader, proc.FileIndex);
-  std::string line;
-  for (int i = 1; i < proc.StartLine; ++i)
-    if (!reader.ReadLine(line)) return {};
-  reader.ReadLine(line);
-  return line;
-}
-
-std::vector<ListItem> ControlItems(const Context& ctx, int fileIndex) {
-  std::vector<ListItem> items;
-  if (!ValidFile(ctx, fileIndex)) return items;
-  const FileRecord& f = ctx.files[fileIndex];
-  if (f.FirstControl == 0) return items;
-  int last = std::min(f.LastControl, ctx.controls.Count());
-  for (int i = f.FirstControl + 1; i <= last; ++i) {
-    const ControlRecord& c = ctx.controls[i];
-    std::string_view name = TrimBlanks(c.Name);
-    std::string suffix;
-    if (c.IsArrayMember) {
-      bool listedBefore = false;
-      for (int j = f.FirstControl + 1; j < i && !listedBefore; ++j)
-        listedBefore = TextEquals(TrimBlanks(ctx.controls[j].Name), name);
-      if (listedBefore) continue;
-      int members = 0;
-      for (int j = i; j <= last; ++j)
-        if (TextEquals(TrimBlanks(ctx.controls[j].Name), name)) ++members;
-      suffix = "(" + std::to_string(members) + ")";
-    }
-    std::string eventPrefix = std::string(name) + "_";
-    int events = 0;
-    for (int p = f.DeclProc; ValidProc(ctx, p) && ctx.procs[p].FileIndex == fileIndex; ++p)
-      if (StartsWithNoCase(TrimBlanks(ctx.procs[p].Name), eventPrefix)) ++events;
-    std::string indent = c.Level > 1 ? std::string(static_cast<size_t>(2 * c.Level), ' ') : "";
-    items.push_back({indent + std::string(name) + suffix + "\t" + std::string(TrimBlanks(c.TypeName)) +
-                         "\t" + std::to_string(events),
-                     i});
-  }
-  return items;
-}
-
-std::vector<ListItem> DependencyItems(const Context& ctx, int fileIndex, bool calls) {
-  std::vector<ListItem> items;
-  if (!ValidFile(ctx, fileIndex)) return items;
-  const FileRecord& f = ctx.files[fileIndex];
-  int count = calls ? std::min(f.CallsCount, kMaxCalls) : std::min(f.CalledByCount, kMaxCalledBy);
-  for (int i = 1; i <= count; ++i) {
-    int other = calls ? f.Calls[static_cast<size_t>(i)] : f.CalledBy[static_cast<size_t>(i)];
-    if (ValidFile(ctx, other)) items.push_back({FileNameOnly(ctx, other), other});
-  }
-  return items;
-}
-
-std::vector<ListItem> FileIdentItems(const Context& ctx, int fileIndex) {
-  std::vector<ListItem> items;
-  bool complete = ctx.status.AnalysisState >= kAnalysisComplete;
-  for (int k = 1; k <= ctx.idents.Count(); ++k) {
-    const IdentRecord& id = ctx.idents[k];
-    if (id.FileIndex != fileIndex) continue;
-    std::string status = !complete ? "Wait..." : id.RefCount > 0 ? "" : id.AssignCount > 0 ? "Assigned to" : "Dead";
-    items.push_back({std::string(TrimBlanks(id.Name)) + "\t" + IdentDeclText(ctx, id) + "\t" + status, k});
-  }
-  return items;
-}
-
-std::vector<ListItem> FileProcItems(const Context& ctx, int fileIndex) {
-  std::vector<ListItem> items;
-  if (!ValidFile(ctx, fileIndex)) return items;
-  bool complete = ctx.status.AnalysisState >= kAnalysisComplete;
-  bool library = ctx.files[fileIndex].IsLibrary;
-  int first = 1;
-  while (first <= ctx.ProcCount() && ctx.procs[first].FileIndex != fileIndex) ++first;
-  for (int p = first; p <= ctx.ProcCount() && ctx.procs[p].FileIndex == fileIndex; ++p) {
+std::vector<ListRow> FileProcedureRows(const Context& ctx, int fileIndex) {
+  std::vector<ListRow> rows;
+  if (fileIndex < 1 || fileIndex > ctx.FileCount()) return rows;
+  const bool library = ctx.files[fileIndex].IsLibrary;
+  int p = 1;
+  while (p <= ctx.ProcCount() && ctx.procs[p].FileIndex != fileIndex) ++p;
+  for (; p <= ctx.ProcCount() && ctx.procs[p].FileIndex == fileIndex; ++p) {
     const ProcRecord& proc = ctx.procs[p];
-    std::string lines = "N/A";
-    if (!library) {
-      lines = std::to_string(proc.LineCount);
-      if (lines.size() < 4) lines.insert(0, 2 * (4 - lines.size()), ' ');
+    std::string text(TrimBlanks(proc.Name));
+    text += "\t" + (proc.IsDeclarations ? std::string() : ProcKindText(ctx, p));
+    text += "\t" + (library ? std::string("N/A") : AlignedCount(proc.LineCount));
+    if (!PhaseTwoDone(ctx)) {
+      text += "\tWait\tWait";
+    } else {
+      std::string complexity = proc.IsDeclarations ? ""
+                               : proc.IsDeclare    ? "N/A"
+                                                   : std::to_string(proc.Complexity);
+      // A declarations section is never reported dead.
+      bool dead = !proc.IsLive && !proc.IsDeclarations;
+      text += "\t" + complexity + "\t" + (dead ? "Dead" : "");
     }
-    std::string complexity = "Wait", status = "Wait";
-    if (complete) {
-      complexity = proc.IsDeclarations ? "" : proc.IsDeclare ? "N/A" : std::to_string(proc.Complexity);
-      status = IsProcDead(proc) ? "Dead" : "";
-    }
-    std::string type = proc.IsDeclarations ? "" : ProcKindText(ctx, p);
-    items.push_back({std::string(TrimBlanks(proc.Name)) + "\t" + type + "\t" + lines + "\t" +
-                         complexity + "\t" + status,
-                     p});
+    rows.push_back({text, p});
   }
-  return items;
+  return rows;
+}
+
+std::vector<ListRow> IdentWindowRows(const Context& ctx, const IdentWindowFilter& filter) {
+  std::vector<ListRow> rows;
+  if (filter.sortByName) {
+    Table<IdentRecord> sorted;
+    for (int i = 1; i <= ctx.idents.Count(); ++i) {
+      sorted.items.push_back(ctx.idents[i]);
+      sorted.Last().SelfIndex = i;
+    }
+    SortIdentRecords(sorted, 1, sorted.Count());
+    for (int i = 1; i <= sorted.Count(); ++i)
+      if (Passes(sorted[i], filter)) rows.push_back(IdentWindowRow(ctx, sorted[i], sorted[i].SelfIndex));
+    return rows;
+  }
+  for (int f = 1; f <= ctx.FileCount(); ++f)
+    for (int i = 1; i <= ctx.idents.Count(); ++i)
+      if (ctx.idents[i].FileIndex == f && Passes(ctx.idents[i], filter))
+        rows.push_back(IdentWindowRow(ctx, ctx.idents[i], i));
+  return rows;
+}
+
+std::string IdentWindowCountText(size_t rows) { return std::to_string(rows) + " listed"; }
+
+void ReportIdentWindow(const Context& ctx, ReportWriter& w, const IdentWindowFilter& filter,
+                       const std::vector<ListRow>& rows) {
+  w.BeginReport();
+  w.ReportTitle(filter.constants && filter.variables ? "Variables and constants"
+                : filter.constants                   ? "Constants"
+                                                     : "Variables");
+  w.SetReportItalic(true);
+  w.ReportLine(filter.global && filter.moduleLevel ? "Global and module-level definitions"
+               : filter.global                     ? "Global definitions only"
+                                                   : "Module-level definitions only");
+  w.ReportLine(filter.live && filter.dead ? "Live and dead definitions"
+               : filter.live              ? "Live definitions only"
+                                          : "Dead definitions only");
+  w.ReportLine(filter.sortByName ? "Sorted by name" : "Sorted by file");
+  w.SetReportItalic(false);
+  w.ReportLine("");
+  for (const ListRow& row : rows) {
+    if (row.index < 1 || row.index > ctx.idents.Count()) continue;
+    const IdentRecord& ident = ctx.idents[row.index];
+    std::string file = ident.FileIndex >= 1 && ident.FileIndex <= ctx.FileCount()
+                           ? FileDisplayName(ctx, ident.FileIndex) : std::string();
+    w.ReportPair(IdentDeclText(ctx, ident), file);
+  }
+  w.ReportLine("");
+  w.ReportBoldLine(IdentWindowCountText(rows.size()));
+  w.EndReport();
 }
 
 }  // namespace qm

@@ -4,8 +4,8 @@ namespace qm {
 
 void ProcHistory::Record(std::string text, int proc) {
   if (SteppingBack) return;
-  if (!items_.empty() && items_.front().data == proc) return;
-  items_.insert(items_.begin(), ListItem{std::move(text), proc});
+  if (!items_.empty() && items_.front().index == proc) return;
+  items_.insert(items_.begin(), ListRow{std::move(text), proc});
   if (selected_ >= 0) ++selected_;
 }
 
@@ -14,7 +14,7 @@ int ProcHistory::Back() {
   if (selected_ < 0) selected_ = 0;
   if (selected_ + 1 >= static_cast<int>(items_.size())) return 0;
   ++selected_;
-  return items_[static_cast<size_t>(selected_)].data;
+  return items_[static_cast<size_t>(selected_)].index;
 }
 
 void ProcHistory::Select(int row) {

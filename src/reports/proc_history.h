@@ -21,13 +21,13 @@ class ProcHistory {
   // Selects an entry; -1 clears the selection.
   void Select(int row);
   int Selected() const { return selected_; }
-  const std::vector<ListItem>& Items() const { return items_; }
+  const std::vector<ListRow>& Items() const { return items_; }
   void Clear();
 
   bool SteppingBack = false;
 
  private:
-  std::vector<ListItem> items_;
+  std::vector<ListRow> items_;
   int selected_ = -1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
+#include "reports/report_sections.h"
 #include "reports/report_text.h"
 #include "symbols/fixed_text.h"
 #include "xref/like_pattern.h"
@@ -11,8 +12,8 @@ namespace qm {
 namespace {
 
 template <typename Value>
-std::vector<ListItem> NumberedProcedures(const Context& ctx, Value value, int minimum) {
-  std::vector<ListItem> items;
+std::vector<ListRow> NumberedProcedures(const Context& ctx, Value value, int minimum) {
+  std::vector<ListRow> items;
   for (int p = 1; p <= ctx.ProcCount(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
     if (proc.IsDeclarations || proc.IsDeclare) continue;
@@ -29,9 +30,9 @@ std::vector<ListItem> NumberedProcedures(const Context& ctx, Value value, int mi
 
 }  // namespace
 
-std::vector<ListItem> FindProcedureItems(const Context& ctx, std::string_view searchText) {
+std::vector<ListRow> FindProcedureItems(const Context& ctx, std::string_view searchText) {
   std::string pattern = AnsiLower(searchText) + "*";
-  std::vector<ListItem> items;
+  std::vector<ListRow> items;
   for (int p = 1; p <= ctx.ProcCount(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
     if (!LikeMatch(AnsiLower(PaddedText(proc.Name, kNameLength)), pattern)) continue;
@@ -40,11 +41,11 @@ std::vector<ListItem> FindProcedureItems(const Context& ctx, std::string_view se
   return items;
 }
 
-std::vector<ListItem> ComplexProcedureItems(const Context& ctx) {
+std::vector<ListRow> ComplexProcedureItems(const Context& ctx) {
   return NumberedProcedures(ctx, [](const ProcRecord& p) { return p.Complexity; }, 10);
 }
 
-std::vector<ListItem> NestedLoopItems(const Context& ctx) {
+std::vector<ListRow> NestedLoopItems(const Context& ctx) {
   return NumberedProcedures(ctx, [](const ProcRecord& p) { return static_cast<int>(p.MaxLoopDepth); }, 2);
 }
 

@@ -12,12 +12,12 @@ namespace qm {
 
 // Every procedure whose stored name (blank-padded to 64, lower case) is Like the
 // search text in lower case followed by "*": title, TAB, file name; data the index.
-std::vector<ListItem> FindProcedureItems(const Context& ctx, std::string_view searchText);
+std::vector<ListRow> FindProcedureItems(const Context& ctx, std::string_view searchText);
 
 // Procedures (no declarations sections, no DLL procedures) with complexity 10 or
 // more: the number right-aligned in 3, TAB, name, " (", file display name, ")".
-std::vector<ListItem> ComplexProcedureItems(const Context& ctx);
+std::vector<ListRow> ComplexProcedureItems(const Context& ctx);
 // The same for a maximum loop depth of 2 or more.
-std::vector<ListItem> NestedLoopItems(const Context& ctx);
+std::vector<ListRow> NestedLoopItems(const Context& ctx);
 
 }  // namespace qm

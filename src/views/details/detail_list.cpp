@@ -48,8 +48,8 @@ void AddListItem(QListWidget* list, const std::string& text, int data) {
   list->addItem(item);
 }
 
-void AddListItems(QListWidget* list, const std::vector<ListItem>& items) {
-  for (const ListItem& item : items) AddListItem(list, item.text, item.data);
+void AddListItems(QListWidget* list, const std::vector<ListRow>& items) {
+  for (const ListRow& row : items) AddListItem(list, row.text, row.index);
 }
 
 int SelectedItemData(const QListWidget* list) {

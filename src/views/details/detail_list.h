@@ -29,7 +29,7 @@ class DetailList final : public QListWidget {
 // Disabled lists are emptied and turn light grey; enabled ones get the window colour.
 void SetListEnabled(QListWidget* list, bool enabled);
 void AddListItem(QListWidget* list, const std::string& text, int data);
-void AddListItems(QListWidget* list, const std::vector<ListItem>& items);
+void AddListItems(QListWidget* list, const std::vector<ListRow>& items);
 // The data of the selected item; 0 when none is selected.
 int SelectedItemData(const QListWidget* list);
 // Tab stops at the left edges of the heading labels, measured from the list's left

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "platform/ansi_text.h"
-#include "reports/detail_adapters.h"
 #include "reports/detail_lists.h"
+#include "xref/display_references.h"
 #include "views/details/detail_list.h"
 #include "views/details/file_data.h"
 #include "views/details/find_dialog.h"
@@ -101,7 +101,8 @@ void DetailWindows::ShowIdentReferences(int k) {
   dialog->List()->clear();
   dialog->setWindowTitle("Select");
   dialog->OkButton()->setText("OK");
-  AddListItems(dialog->List(), IdentReferenceItems(ctx_, k));
+  for (const SelectionLine& line : ListIdentReferences(ctx_, k, false))
+    AddListItem(dialog->List(), line.text, line.data);
   int p = dialog->Choose();
   if (p < 1 || p > ctx_.ProcCount()) return;
   ShowHypertext(ctx_.procs[p].FileIndex, p, std::string(TrimBlanks(ctx_.idents[k].Name)));

@@ -16,6 +16,8 @@
 #include "platform/qt/qt_text.h"
 #include "project/file_table.h"
 #include "reports/detail_lists.h"
+#include "reports/detail_window_texts.h"
+#include "reports/report_sections.h"
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
 #include "xref/liveness.h"
@@ -222,8 +224,8 @@ void FileData::Display() {
   procList_->clear();
   identList_->clear();
   ctrlList_->clear();
-  AddListItems(procList_, FileProcItems(ctx_, cur_));
-  if (file_.IsBasic) AddListItems(identList_, FileIdentItems(ctx_, cur_));
+  AddListItems(procList_, FileProcedureRows(ctx_, cur_));
+  if (file_.IsBasic) AddListItems(identList_, FileIdentifierRows(ctx_, cur_));
   if (file_.IsForm) AddListItems(ctrlList_, ControlItems(ctx_, cur_));
 
   bool complete = ctx_.status.AnalysisState >= kAnalysisComplete;

@@ -76,7 +76,7 @@ FindDialog::FindDialog(DetailWindows& hub, QWidget* parent) : QDialog(parent), h
 
 void FindDialog::Search() {
   list_->clear();
-  std::vector<ListItem> found = FindProcedureItems(ctx_, QStringToAnsi(text_->text()));
+  std::vector<ListRow> found = FindProcedureItems(ctx_, QStringToAnsi(text_->text()));
   if (found.empty()) {
     QApplication::beep();
     return;

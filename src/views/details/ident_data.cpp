@@ -145,23 +145,23 @@ void IdentData::BuildMenu() {
   connect(add("mClose", "&Close"), &QAction::triggered, this, &QWidget::close);
 }
 
-IdentFilter IdentData::Filter() const {
-  IdentFilter f;
-  f.vars = showVariables_->isChecked();
-  f.consts = showConstants_->isChecked();
+IdentWindowFilter IdentData::Filter() const {
+  IdentWindowFilter f;
+  f.variables = showVariables_->isChecked();
+  f.constants = showConstants_->isChecked();
   f.global = showGlobal_->isChecked();
   f.moduleLevel = showModuleLevel_->isChecked();
   f.live = showLive_->isChecked();
   f.dead = showDead_->isChecked();
-  f.sortByFile = sortByFile_->isChecked();
+  f.sortByName = !sortByFile_->isChecked();
   return f;
 }
 
 void IdentData::Refill() {
   if (ctx_.svc.dialogs) ctx_.svc.dialogs->SetBusy(true);
   identList_->clear();
-  AddListItems(identList_, IdentListItems(ctx_, Filter()));
-  listCount_->setText(AnsiToQString(IdentListCountText(static_cast<size_t>(identList_->count()))));
+  AddListItems(identList_, IdentWindowRows(ctx_, Filter()));
+  listCount_->setText(AnsiToQString(IdentWindowCountText(static_cast<size_t>(identList_->count()))));
   if (ctx_.svc.dialogs) ctx_.svc.dialogs->SetBusy(false);
 }
 
@@ -215,10 +215,10 @@ void IdentData::ShowReferences() {
 void IdentData::Report() {
   ReportWriter* writer = hub_.Hooks().reportWriter ? hub_.Hooks().reportWriter() : nullptr;
   if (!writer) return;
-  std::vector<int> listed;
+  std::vector<ListRow> rows;
   for (int row = 0; row < identList_->count(); ++row)
-    listed.push_back(identList_->item(row)->data(Qt::UserRole).toInt());
-  WriteIdentListReport(*writer, ctx_, Filter(), listed, QStringToAnsi(listCount_->text()));
+    rows.push_back({QStringToAnsi(identList_->item(row)->text()), identList_->item(row)->data(Qt::UserRole).toInt()});
+  ReportIdentWindow(ctx_, *writer, Filter(), rows);
 }
 
 void IdentData::changeEvent(QEvent* event) {

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 
 #include "project/context.h"
-#include "reports/ident_list_filter.h"
+#include "reports/detail_lists.h"
 
 class QCheckBox;
 class QLabel;
@@ -28,7 +28,7 @@ class IdentData final : public QMainWindow {
   void Activated();
   // Background: light grey with "&Dull gray windows", else light yellow.
   void ApplyColors();
-  IdentFilter Filter() const;
+  IdentWindowFilter Filter() const;
   void Report();
 
  protected:

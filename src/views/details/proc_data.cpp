@@ -14,7 +14,8 @@
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 #include "project/file_names.h"
-#include "reports/detail_lists.h"
+#include "reports/detail_window_texts.h"
+#include "reports/report_sections.h"
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
 
@@ -226,7 +227,7 @@ void ProcData::Back() {
 void ProcData::StepTo(int row) {
   history_.Select(row);
   if (history_.Selected() < 0) return;
-  int p = history_.Items()[static_cast<size_t>(row)].data;
+  int p = history_.Items()[static_cast<size_t>(row)].index;
   history_.SteppingBack = true;
   hub_.ShowProcedureDetails(p);
   history_.SteppingBack = false;

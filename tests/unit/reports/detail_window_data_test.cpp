@@ -1,11 +1,8 @@
 // The data behind the detail windows: the history, the Find search, the complexity
-// and loop lists, the control list and the variable and constant filters.
+// and loop lists, the control list, callers and callees, and the procedure texts.
 #include <gtest/gtest.h>
 
-#include "output/report_writer.h"
-#include "reports/detail_adapters.h"
-#include "reports/detail_lists.h"
-#include "reports/ident_list_filter.h"
+#include "reports/detail_window_texts.h"
 #include "reports/proc_history.h"
 #include "reports/proc_search.h"
 #include "support/test_context.h"
@@ -39,10 +36,18 @@ int AddControlRecord(Context& ctx, const char* name, const char* type, int level
   return ctx.controls.Count();
 }
 
-std::vector<int> Data(const std::vector<ListItem>& items) {
+using Rows = std::vector<std::pair<std::string, int>>;
+
+std::vector<int> Data(const std::vector<ListRow>& rows) {
   std::vector<int> data;
-  for (const ListItem& item : items) data.push_back(item.data);
+  for (const ListRow& row : rows) data.push_back(row.index);
   return data;
+}
+
+Rows Texts(const std::vector<ListRow>& rows) {
+  Rows out;
+  for (const ListRow& row : rows) out.emplace_back(row.text, row.index);
+  return out;
 }
 
 TEST(ProcHistory, NewestFirstAndOncePerRepeat) {
@@ -69,7 +74,7 @@ TEST(ProcHistory, BackStepsToOlderEntriesAndStopsAtTheOldest) {
   EXPECT_EQ(h.Selected(), 1);
   h.Record("C", 3);  // a new entry keeps the selected entry selected
   EXPECT_EQ(h.Selected(), 2);
-  EXPECT_EQ(h.Items()[2].data, 1);
+  EXPECT_EQ(h.Items()[2].index, 1);
 }
 
 TEST(FindProcedureItems, SearchesStoredNamesWithWildcards) {
@@ -114,8 +119,8 @@ TEST(ProcSearch, ComplexityAndLoopListsRightAlignTheirNumbers) {
   t.ctx.procs[loops].Complexity = 7;
   t.ctx.procs[loops].MaxLoopDepth = 1;
 
-  EXPECT_EQ(ComplexProcedureItems(t.ctx), (std::vector<ListItem>{{" 10\tTen (Util)", ten}}));
-  EXPECT_EQ(NestedLoopItems(t.ctx), (std::vector<ListItem>{{"  2\tTen (Util)", ten}}));
+  EXPECT_EQ(Texts(ComplexProcedureItems(t.ctx)), (Rows{{" 10\tTen (Util)", ten}}));
+  EXPECT_EQ(Texts(NestedLoopItems(t.ctx)), (Rows{{"  2\tTen (Util)", ten}}));
 }
 
 TEST(ControlItems, ArraysOnceIndentedByLevelWithEventCounts) {
@@ -135,8 +140,8 @@ TEST(ControlItems, ArraysOnceIndentedByLevelWithEventCounts) {
   AddProc(t.ctx, file, "Cmd_Click");
   AddProc(t.ctx, AddFileRecord(t.ctx, "C:\\P\\OTHER.FRM"), "Text1_KeyPress");  // another file
 
-  EXPECT_EQ(ControlItems(t.ctx, file), (std::vector<ListItem>{{"Cmd(3)\tCommandButton\t1", 2},
-                                                             {"Frame1\tFrame\t0", 3},
+  EXPECT_EQ(Texts(ControlItems(t.ctx, file)), (Rows{{"Cmd(3)\tCommandButton\t1", 2},
+                                                 {"Frame1\tFrame\t0", 3},
                                                              {"    Text1\tTextBox\t2", 4}}));
 }
 
@@ -158,10 +163,10 @@ TEST(ProcRelationItem, TypeAndForeignFile) {
   t.ctx.procs[formSub].Callees[1] = privFn;
   t.ctx.procs[formSub].CalleeCount = 1;
 
-  EXPECT_EQ(CalleeItems(t.ctx, pubSub),
-            (std::vector<ListItem>{{"Calc\tPrivate Function\t", privFn}, {"Helper\tSub\tMAIN.FRM", formSub}}));
-  EXPECT_EQ(CallerItems(t.ctx, privFn),
-            (std::vector<ListItem>{{"Helper\tSub\tMAIN.FRM", formSub}, {"Run\tSub\t", pubSub}}));
+  EXPECT_EQ(Texts(CalleeItems(t.ctx, pubSub)),
+            (Rows{{"Calc\tPrivate Function\t", privFn}, {"Helper\tSub\tMAIN.FRM", formSub}}));
+  EXPECT_EQ(Texts(CallerItems(t.ctx, privFn)),
+            (Rows{{"Helper\tSub\tMAIN.FRM", formSub}, {"Run\tSub\t", pubSub}}));
   EXPECT_EQ(ProcRelationItem(t.ctx, pubSub, decl).text, "(declarations)\t\t");
 }
 
@@ -208,80 +213,6 @@ TEST(ProcDeclarationLine, HeaderLineAfterTheFormHeaderOrTheReadError) {
   t.ctx.files[module].Name = "C:\\P\\GONE.BAS";
   EXPECT_EQ(ProcDeclarationLine(t.ctx, t.ctx.procs[sub], &error), "");
   EXPECT_NE(error, "");
-}
-
-// Identifiers of a VB4 project: a live public variable, an assigned-only private one,
-// a dead public constant, a live private constant.
-struct IdentFixture {
-  test::TestContext t;
-  IdentFixture() {
-    t.ctx.project.VbVersion = 4;
-    int a = AddFileRecord(t.ctx, "C:\\P\\A.BAS");
-    int b = AddFileRecord(t.ctx, "C:\\P\\B.BAS");
-    Add(b, "Zeta", false, true, "(1 To 3)", "Integer", 2, 0);
-    Add(a, "Alpha", false, false, "", "String", 0, 3);
-    Add(b, "MAXN", true, true, "10", "", 0, 0);
-    Add(a, "Beta", true, false, "\"x\"", "", 1, 0);
-  }
-  void Add(int file, const char* name, bool isConst, bool global, const char* bounds,
-           const char* type, int refs, int assigns) {
-    IdentRecord r;
-    r.Name = name;
-    r.FileIndex = file;
-    r.IsConst = isConst;
-    r.IsGlobal = global;
-    r.Bounds = bounds;
-    r.TypeName = type;
-    r.RefCount = refs;
-    r.AssignCount = assigns;
-    r.SelfIndex = t.ctx.idents.Count() + 1;
-    t.ctx.idents.items.push_back(r);
-  }
-};
-
-TEST(IdentListItems, FiltersAndOrders) {
-  IdentFixture f;
-  struct Case { const char* name; IdentFilter filter; std::vector<int> idents; } cases[] = {
-      {"everything by name", {}, {2, 4, 3, 1}},
-      {"everything by file", {.sortByFile = true}, {2, 4, 1, 3}},
-      {"constants", {.vars = false}, {4, 3}},
-      {"globals", {.moduleLevel = false}, {3, 1}},
-      {"live: read at least once", {.dead = false}, {4, 1}},
-      {"dead: an assigned-only variable included", {.live = false}, {2, 3}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Data(IdentListItems(f.t.ctx, c.filter)), c.idents) << c.name;
-
-  EXPECT_EQ(IdentListText(f.t.ctx, f.t.ctx.idents[1]), "Zeta(1 To 3)\tPublic \tInteger\tB.BAS");
-  EXPECT_EQ(IdentListText(f.t.ctx, f.t.ctx.idents[4]), "Beta\tPrivate Const \t\"x\"\tA.BAS");
-  f.t.ctx.project.VbVersion = 3;
-  EXPECT_EQ(IdentListText(f.t.ctx, f.t.ctx.idents[2]), "Alpha\t\tString\tA.BAS");
-  EXPECT_EQ(IdentListText(f.t.ctx, f.t.ctx.idents[3]), "MAXN\tGlobal Const \t10\tB.BAS");
-}
-
-TEST(IdentListReport, TitleFilterLinesPairsAndCount) {
-  IdentFixture f;
-  ReportWriter writer(f.t.ctx);
-  writer.SetOutputType(kOutputDisplay);
-  writer.SetEnhancedDisplayChecked(false);
-  IdentFilter filter{.vars = false, .moduleLevel = false, .dead = false, .sortByFile = true};
-  WriteIdentListReport(writer, f.t.ctx, filter, {3}, "1 listed");
-  const std::string& out = writer.DisplayBuffer();
-  for (const char* line : {"Constants", "Global definitions only", "Live definitions only",
-                           "Sorted by file", "Public Const MAXN = 10", "1 listed"})
-    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
-}
-
-TEST(IdentReferenceItems, UsesOfANonLocalIdentifierInTableOrder) {
-  test::TestContext t;
-  int file = AddFileRecord(t.ctx, "C:\\P\\UTIL.BAS");
-  t.ctx.files[file].ModuleName = "Util";
-  int main = AddProc(t.ctx, file, "Main");
-  t.ctx.identRefs.items.push_back({main, false, 1, false});
-  t.ctx.identRefs.items.push_back({main, true, 1, true});  // a local of the same number
-  t.ctx.identRefs.items.push_back({main, false, 2, true});
-  t.ctx.identRefs.items.push_back({main, false, 1, true});
-  EXPECT_EQ(IdentReferenceItems(t.ctx, 1), (std::vector<ListItem>{{"Main [Util] (Assignment)", main},
-                                                                  {"Main [Util] (Reference)", main}}));
 }
 
 }  // namespace

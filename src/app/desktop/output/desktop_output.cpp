@@ -1,0 +1,25 @@
+#include "app/desktop/output/desktop_output.h"
+
+#include "project/context.h"
+
+namespace qm {
+
+DesktopOutput::DesktopOutput(Context& c, QWidget* mainWindow)
+    : ctx(c),
+      printer(*c.svc.fs, *c.svc.dialogs),
+      writer(c),
+      controller(c, writer, &printer, mainWindow) {
+  ctx.svc.printer = &printer;
+  ctx.svc.clipboard = &clipboard;
+  ctx.svc.shell = &shell;
+  ctx.svc.dde = &dde;
+}
+
+DesktopOutput::~DesktopOutput() {
+  ctx.svc.printer = nullptr;
+  ctx.svc.clipboard = nullptr;
+  ctx.svc.shell = nullptr;
+  ctx.svc.dde = nullptr;
+}
+
+}  // namespace qm

@@ -1,0 +1,116 @@
+#include "app/desktop/output/x_message_form.h"
+
+#include <QAction>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/desktop/output/msg_form.h"
+#include "output/report_writer.h"
+#include "platform/qt/qt_text.h"
+
+namespace qm {
+
+std::vector<EnhancedDrawItem> EnhancedDrawPlan(const EnhancedDisplay& display, int firstLine,
+                                               int firstChar, double canvasHeight,
+                                               QPaintDevice* device) {
+  std::vector<EnhancedDrawItem> plan;
+  QString name = AnsiToQString(kEnhancedDefaultFont);
+  int size = kEnhancedDefaultSize;
+  double y = 0;
+  const int count = static_cast<int>(display.lines.size());
+  for (int i = std::max(firstLine, 1); i <= count && y < canvasHeight; ++i) {
+    const EnhancedLine& line = display.lines[static_cast<size_t>(i - 1)];
+    if (line.fontSize > 0) size = line.fontSize;
+    if (!line.fontName.empty()) name = AnsiToQString(line.fontName);
+    QFont font(name);
+    font.setPointSize(size);
+    font.setBold(line.bold);
+    font.setItalic(line.italic);
+    QFontMetricsF metrics(font, device);
+    EnhancedDrawItem item;
+    item.line = i;
+    item.text = AnsiToQString(line.text).mid(std::max(firstChar, 0));
+    item.font = font;
+    item.baseline = y + metrics.ascent();
+    plan.push_back(std::move(item));
+    y += metrics.height();
+  }
+  return plan;
+}
+
+EnhancedCanvas::EnhancedCanvas(const EnhancedDisplay& display, QWidget* parent)
+    : QWidget(parent), display_(display) {
+  setObjectName("Canvas");
+  setAutoFillBackground(true);
+}
+
+void EnhancedCanvas::SetScroll(int firstLine, int firstChar) {
+  firstLine_ = firstLine;
+  firstChar_ = firstChar;
+  update();
+}
+
+void EnhancedCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  for (const EnhancedDrawItem& item : EnhancedDrawPlan(display_, firstLine_, firstChar_, height(), this)) {
+    painter.setFont(item.font);
+    painter.drawText(QPointF(0, item.baseline), item.text);
+  }
+}
+
+XMessageForm::XMessageForm(int displayNumber, ReportWriter& writer, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      displayNumber_(displayNumber),
+      writer_(writer),
+      canvas_(new EnhancedCanvas(writer.Enhanced(displayNumber), this)),
+      vScroll_(new QScrollBar(Qt::Vertical, this)),
+      hScroll_(new QScrollBar(Qt::Horizontal, this)) {
+  setObjectName("XMessageForm");
+  setWindowTitle("Display #" + QString::number(displayNumber));
+  vScroll_->setObjectName("vScroll");
+  hScroll_->setObjectName("hScroll");
+  vScroll_->setRange(1, 10);
+  hScroll_->setRange(0, 0);
+
+  auto* menu = new QMenuBar(this);
+  copy_ = menu->addAction("&Copy");
+  copy_->setObjectName("mCopy");
+  connect(copy_, &QAction::triggered, this, [this] { writer_.CopyEnhancedDisplay(displayNumber_); });
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(menu);
+  layout->addWidget(canvas_, 0, 0);
+  layout->addWidget(vScroll_, 0, 1);
+  layout->addWidget(hScroll_, 1, 0);
+  connect(vScroll_, &QScrollBar::valueChanged, this, &XMessageForm::Scrolled);
+  connect(hScroll_, &QScrollBar::valueChanged, this, &XMessageForm::Scrolled);
+  resize(640, 420);
+}
+
+void XMessageForm::ShowReport() {
+  const EnhancedDisplay& d = writer_.Enhanced(displayNumber_);
+  setWindowTitle(AnsiToQString(d.caption));
+  SetBackColor(canvas_, d.backColor);
+  size_t longest = 0;
+  for (const EnhancedLine& line : d.lines) longest = std::max(longest, line.text.size());
+  QSignalBlocker blockV(vScroll_);
+  QSignalBlocker blockH(hScroll_);
+  vScroll_->setRange(1, std::max(d.vScrollMax, 1));
+  vScroll_->setPageStep(10);
+  vScroll_->setValue(d.vScrollValue);
+  hScroll_->setRange(0, static_cast<int>(longest > 0 ? longest - 1 : 0));
+  hScroll_->setPageStep(10);
+  hScroll_->setValue(d.hScrollValue);
+  canvas_->SetScroll(vScroll_->value(), hScroll_->value());
+}
+
+void XMessageForm::Scrolled() { canvas_->SetScroll(vScroll_->value(), hScroll_->value()); }
+
+}  // namespace qm

@@ -1,0 +1,124 @@
+#include "platform/qt/qt_printer.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinterInfo>
+
+#include "platform/qt/qt_text.h"
+
+namespace qm {
+
+QFont ToQFont(const PrintFont& font) {
+  QFont f(AnsiToQString(font.name));
+  if (font.size > 0) f.setPointSizeF(font.size);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  return f;
+}
+
+QtPrinter::QtPrinter(FileSystem& fs, Dialogs& dialogs)
+    : fs_(fs), dialogs_(dialogs), font_(ToQFont(PrintFont{})) {}
+
+QtPrinter::~QtPrinter() {
+  if (painter_.isActive()) painter_.end();
+}
+
+bool QtPrinter::SetFont(const PrintFont& font) {
+  if (font.name.empty() || font.size <= 0) return false;
+  font_ = ToQFont(font);
+  if (painter_.isActive()) painter_.setFont(font_);
+  return true;
+}
+
+double QtPrinter::CurrentFontHeight() const {
+  return QFontMetricsF(font_, const_cast<QPrinter*>(&printer_)).height();
+}
+
+double QtPrinter::PageWidth() const {
+  return printer_.pageLayout().paintRectPixels(printer_.resolution()).width();
+}
+
+double QtPrinter::PageHeight() const {
+  return printer_.pageLayout().paintRectPixels(printer_.resolution()).height();
+}
+
+bool QtPrinter::ChoosePdfFile() {
+  FileDialogRequest request;
+  request.title = "Print to PDF File";
+  request.defaultExt = "pdf";
+  request.filter = "PDF file (*.pdf)|*.pdf";
+  std::string dos = dialogs_.SaveFile(request);
+  if (dos.empty()) return false;
+  std::optional<std::string> host = fs_.ToHostPath(dos);
+  if (!host) {
+    dialogs_.MessageBox("Path not found: " + dos, "", MessageIcon::Exclamation, MessageButtons::Ok);
+    return false;
+  }
+  printer_.setOutputFormat(QPrinter::PdfFormat);
+  printer_.setOutputFileName(QString::fromStdString(*host));
+  pdfForJob_ = true;
+  return true;
+}
+
+bool QtPrinter::StartJob() {
+  if (painter_.isActive()) return true;
+  if (jobCancelled_) return false;
+  // A file chosen in the print setup dialog is printed to as it is; otherwise a PDF
+  // file stands in for a missing printer.
+  bool toFile = !printer_.outputFileName().isEmpty();
+  bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+  if (!toFile && (alwaysPdf_ || noPrinter) && !ChoosePdfFile()) {
+    jobCancelled_ = true;
+    return false;
+  }
+  if (!painter_.begin(&printer_)) {
+    dialogs_.MessageBox("Couldn't start printing.", "", MessageIcon::Exclamation,
+                        MessageButtons::Ok);
+    jobCancelled_ = true;
+    return false;
+  }
+  painter_.setFont(font_);
+  x_ = 0;
+  y_ = 0;
+  lineHeight_ = 0;
+  return true;
+}
+
+void QtPrinter::Print(std::string_view text) {
+  if (!StartJob()) return;
+  QString s = AnsiToQString(text);
+  QFontMetricsF metrics(font_, &printer_);
+  lineHeight_ = std::max(lineHeight_, metrics.height());
+  painter_.setFont(font_);
+  painter_.drawText(QPointF(x_, y_ + metrics.ascent()), s);
+  x_ += metrics.horizontalAdvance(s);
+}
+
+void QtPrinter::EndLine() {
+  if (!StartJob()) return;
+  y_ += lineHeight_ > 0 ? lineHeight_ : CurrentFontHeight();
+  x_ = 0;
+  lineHeight_ = 0;
+  if (y_ + CurrentFontHeight() > PageHeight()) NewPage();
+}
+
+void QtPrinter::NewPage() {
+  if (!StartJob()) return;
+  printer_.newPage();
+  x_ = 0;
+  y_ = 0;
+  lineHeight_ = 0;
+}
+
+void QtPrinter::EndDocument() {
+  if (painter_.isActive()) painter_.end();
+  // The PDF file of a missing printer is asked for again at the next job.
+  if (pdfForJob_) printer_.setOutputFileName(QString());
+  pdfForJob_ = false;
+  jobCancelled_ = false;
+  x_ = 0;
+  y_ = 0;
+  lineHeight_ = 0;
+}
+
+}  // namespace qm

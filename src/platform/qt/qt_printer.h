@@ -1,0 +1,64 @@
+// The desktop's printer: report text painted page by page on a QPrinter, in the fonts
+// the report writer asks for. Without an installed printer (or when asked to) a job is
+// printed to a PDF file the user names in the save dialog.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
+
+namespace qm {
+
+// A printer font as a Qt font (name, points, bold, italic).
+QFont ToQFont(const PrintFont& font);
+
+class QtPrinter final : public Printer {
+ public:
+  QtPrinter(FileSystem& fs, Dialogs& dialogs);
+  ~QtPrinter() override;
+
+  // The device the print setup dialog configures.
+  QPrinter& Device() { return printer_; }
+  // Every job goes to a PDF file asked for when the job starts, even when a printer is
+  // installed.
+  void SetAlwaysPdf(bool on) { alwaysPdf_ = on; }
+  // True while a job is being printed.
+  bool JobActive() const { return painter_.isActive(); }
+
+  bool SetFont(const PrintFont& font) override;
+  void Print(std::string_view text) override;
+  void EndLine() override;
+  double CurrentX() const override { return x_; }
+  void SetCurrentX(double x) override { x_ = x; }
+  double PageWidth() const override;
+  void NewPage() override;
+  void EndDocument() override;
+
+ private:
+  // Starts the document at the first output of a job; false when the job was
+  // cancelled (no PDF file named) or the device cannot be opened.
+  bool StartJob();
+  bool ChoosePdfFile();
+  double PageHeight() const;
+  double CurrentFontHeight() const;
+
+  FileSystem& fs_;
+  Dialogs& dialogs_;
+  QPrinter printer_{QPrinter::HighResolution};
+  QPainter painter_;
+  QFont font_;
+  bool alwaysPdf_ = false;
+  bool jobCancelled_ = false;
+  bool pdfForJob_ = false;     // the PDF file was asked for this job only  // output of this job is dropped until EndDocument
+  double x_ = 0;
+  double y_ = 0;
+  double lineHeight_ = 0;  // tallest text printed on the current line
+};
+
+}  // namespace qm

@@ -1,0 +1,82 @@
+#include "reports/call_graph_report.h"
+
+#include "xref/call_graph.h"
+
+#include <string>
+
+#include "platform/ansi_text.h"
+#include "project/file_names.h"
+#include "symbols/fixed_text.h"
+
+namespace qm {
+
+namespace {
+
+void BoldCaption(ReportWriter& w, std::string_view caption) {
+  w.SetReportBold(true);
+  w.ReportLine(caption);
+  w.SetReportBold(false);
+}
+
+// "- " and the name as stored; a procedure of another file gets its file name beside it.
+void ProcedureLine(const Context& ctx, ReportWriter& w, int proc, int ofFile) {
+  const ProcRecord& p = ctx.procs[proc];
+  std::string label = "- " + PaddedText(p.Name, kNameLength);
+  if (p.FileIndex == ofFile) {
+    w.ReportLine(label);
+  } else {
+    std::string file;
+    if (p.FileIndex >= 1 && p.FileIndex <= ctx.FileCount())
+      file = GetFileNameExt(ctx.files[p.FileIndex].Name);
+    w.ReportPair(label, file);
+  }
+}
+
+void FileListSection(const Context& ctx, ReportWriter& w, std::string_view caption,
+                     const std::int16_t* entries, int count) {
+  if (count == 0) return;
+  BoldCaption(w, caption);
+  for (int i = 1; i <= count; ++i) {
+    int g = entries[i];
+    std::string name = g >= 1 && g <= ctx.FileCount() ? GetFileNameExt(ctx.files[g].Name) : "";
+    w.ReportLine("- " + AnsiLower(name));
+  }
+  w.ReportLine("");
+}
+
+}  // namespace
+
+bool ReportProcedureCalls(const Context& ctx, ReportWriter& w, int procIndex,
+                          const ProcedureSectionOptions& options) {
+  if (procIndex < 1 || procIndex > ctx.ProcCount()) return false;
+  const ProcRecord& proc = ctx.procs[procIndex];
+  if (proc.IsDeclarations || ctx.status.AnalysisRunning) return false;
+  bool printed = false;
+  if (options.callers) {
+    std::vector<int> callers = CallersOf(ctx, procIndex);
+    if (!callers.empty()) {
+      BoldCaption(w, "Called by:");
+      for (int c : callers) ProcedureLine(ctx, w, c, proc.FileIndex);
+      printed = true;
+    }
+  }
+  if (options.callees && proc.CalleeCount != 0) {
+    BoldCaption(w, "Calls:");
+    for (int i = 1; i <= proc.CalleeCount; ++i) {
+      int q = proc.Callees[static_cast<size_t>(i)];
+      if (q >= 1 && q <= ctx.ProcCount()) ProcedureLine(ctx, w, q, proc.FileIndex);
+    }
+    printed = true;
+  }
+  if (printed) w.ReportLine("");
+  return printed;
+}
+
+void ReportFileDependencies(const Context& ctx, ReportWriter& w, int fileIndex) {
+  if (fileIndex < 1 || fileIndex > ctx.FileCount() || ctx.status.AnalysisRunning) return;
+  const FileRecord& f = ctx.files[fileIndex];
+  FileListSection(ctx, w, "Called by:", f.CalledBy.data(), f.CalledByCount);
+  FileListSection(ctx, w, "Calls:", f.Calls.data(), f.CallsCount);
+}
+
+}  // namespace qm

@@ -1,0 +1,12 @@
+// The report on one file: its file section alone, without a title.
+#pragma once
+
+#include "output/report_writer.h"
+#include "project/context.h"
+
+namespace qm {
+
+// Nothing happens for 0 (no file selected) or an index outside the file table.
+void ReportSingleFile(const Context& ctx, ReportWriter& w, int fileIndex);
+
+}  // namespace qm

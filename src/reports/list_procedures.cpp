@@ -1,0 +1,44 @@
+#include "reports/list_procedures.h"
+
+#include "project/file_table.h"
+#include "reports/report_sections.h"
+
+namespace qm {
+
+void ReportProcedureList(const Context& ctx, ReportWriter& w, const ListProceduresOptions& options) {
+  ProcedureSectionOptions sections;
+  sections.comments = options.comments;
+  sections.callers = options.callingProcs;
+  sections.callees = options.calledProcs;
+
+  w.BeginReport();
+  w.ReportTitle("Procedure list");
+  w.ReportLine("");
+  // Live flags exist only once phase 2 has finished; a choice between used and unused
+  // procedures cannot be made before.
+  const bool filtered = !(options.alive && options.dead);
+  if (filtered && ctx.status.AnalysisState < kAnalysisComplete) {
+    w.ReportLine(kPhase2NotEndedLine);
+    w.EndReport();
+    return;
+  }
+  int headingFile = 0;
+  for (int p = 1; p <= ctx.ProcCount(); ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (proc.FileIndex < 1 || proc.FileIndex > ctx.FileCount()) continue;
+    // Declared DLL procedures have no declarations section: their library's heading
+    // comes with the first of them.
+    if (proc.IsDeclarations || proc.FileIndex != headingFile) {
+      w.ReportLine("");
+      if (headingFile != 0) w.ReportPageBreak();
+      headingFile = proc.FileIndex;
+      w.ReportHeading(FileDisplayName(ctx, proc.FileIndex), "");
+      if (proc.IsDeclarations) continue;
+    }
+    if ((options.alive && proc.IsLive) || (options.dead && !proc.IsLive))
+      ReportProcedureSection(ctx, w, p, sections);
+  }
+  w.EndReport();
+}
+
+}  // namespace qm

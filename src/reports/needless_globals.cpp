@@ -1,0 +1,104 @@
+#include "reports/needless_globals.h"
+
+#include <vector>
+
+#include "project/file_table.h"
+#include "reports/report_text.h"
+#include "symbols/declaration_text.h"
+#include "xref/liveness.h"
+
+namespace qm {
+
+namespace {
+
+int FileOfProc(const Context& ctx, int procIndex) {
+  return procIndex >= 1 && procIndex <= ctx.procs.Count() ? ctx.procs[procIndex].FileIndex : 0;
+}
+
+// calledFromOtherFile[p]: some procedure of another file than p's calls p.
+std::vector<bool> CalledFromOtherFiles(const Context& ctx) {
+  std::vector<bool> out(static_cast<size_t>(ctx.procs.Count()) + 1, false);
+  for (int q = 1; q <= ctx.procs.Count(); ++q) {
+    const ProcRecord& caller = ctx.procs[q];
+    for (int c = 1; c <= caller.CalleeCount && c <= kMaxCallees; ++c) {
+      int p = caller.Callees[static_cast<size_t>(c)];
+      if (p >= 1 && p <= ctx.procs.Count() && ctx.procs[p].FileIndex != caller.FileIndex)
+        out[static_cast<size_t>(p)] = true;
+    }
+  }
+  return out;
+}
+
+// usedFromOtherFile[i]: a use of non-local identifier i lies in a procedure of another
+// file than i's own.
+std::vector<bool> UsedFromOtherFiles(const Context& ctx) {
+  std::vector<bool> out(static_cast<size_t>(ctx.idents.Count()) + 1, false);
+  for (int r = 1; r <= ctx.identRefs.Count(); ++r) {
+    const IdentRef& ref = ctx.identRefs[r];
+    if (ref.IsLocal || ref.IdentIndex < 1 || ref.IdentIndex > ctx.idents.Count()) continue;
+    if (FileOfProc(ctx, ref.ProcIndex) != ctx.idents[ref.IdentIndex].FileIndex)
+      out[static_cast<size_t>(ref.IdentIndex)] = true;
+  }
+  return out;
+}
+
+constexpr std::string_view kPhase2NotEnded = "Analysis phase 2 not ended yet";
+
+bool Phase2Done(const Context& ctx) { return ctx.status.AnalysisState >= kAnalysisComplete; }
+
+void NeedlessProcedures(const Context& ctx, ReportWriter& w) {
+  w.ReportBoldLine("Procedures");
+  // Before the live flags and calls are known every procedure would look needless.
+  if (!Phase2Done(ctx)) {
+    w.ReportLine(kPhase2NotEnded);
+    return;
+  }
+  const int start = FindStartupProcedure(ctx);
+  const std::vector<bool> needed = CalledFromOtherFiles(ctx);
+  int count = 0;
+  for (int p = 1; p <= ctx.procs.Count(); ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (!proc.IsLive || proc.IsDeclarations || proc.IsDeclare || !proc.IsPublic || p == start)
+      continue;
+    if (needed[static_cast<size_t>(p)]) continue;
+    w.ReportPair(ProcedureTitle(ctx, p), FileDisplayName(ctx, proc.FileIndex));
+    ++count;
+  }
+  if (count == 0) w.ReportLine("None");
+}
+
+void NeedlessIdentifiers(const Context& ctx, ReportWriter& w) {
+  w.ReportBoldLine("Variables and Constants");
+  if (!Phase2Done(ctx)) {
+    w.ReportLine(kPhase2NotEnded);
+    return;
+  }
+  const std::vector<bool> needed = UsedFromOtherFiles(ctx);
+  int count = 0;
+  for (int i = 1; i <= ctx.idents.Count(); ++i) {
+    const IdentRecord& ident = ctx.idents[i];
+    if (!ident.IsGlobal || ident.AssignCount + ident.RefCount <= 0) continue;
+    if (needed[static_cast<size_t>(i)]) continue;
+    w.ReportPair(IdentDeclText(ctx, ident), FileDisplayName(ctx, ident.FileIndex));
+    ++count;
+  }
+  if (count == 0) w.ReportLine("None");
+}
+
+}  // namespace
+
+void ReportNeedlessGlobals(const Context& ctx, ReportWriter& w) {
+  w.BeginReport();
+  w.ReportTitle("Needless globals");
+  w.SetReportItalic(true);
+  w.ReportLine("This report lists procedures, constants and variables");
+  w.ReportLine("declared global, but used only module-level (private),");
+  w.ReportLine("excluding any dead ones.");
+  w.ReportLine("");
+  w.SetReportItalic(false);
+  NeedlessProcedures(ctx, w);
+  NeedlessIdentifiers(ctx, w);
+  w.EndReport();
+}
+
+}  // namespace qm

@@ -1,0 +1,17 @@
+// The problem report: binary files, missing Option Explicit, dead code, untyped
+// variables, complex procedures, forms without icon, and a missing EXE icon or title.
+#pragma once
+
+#include "output/report_writer.h"
+#include "project/context.h"
+
+namespace qm {
+
+void ReportProblems(Context& ctx, ReportWriter& w);
+
+// True when the project's icon form gave the main window an icon of its own.
+bool ProjectIconTaken(Context& ctx);
+// The file whose Declare statement a DLL procedure was copied from; 0 when none.
+int DeclaringFileOf(const Context& ctx, int procIndex);
+
+}  // namespace qm

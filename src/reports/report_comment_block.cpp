@@ -1,0 +1,82 @@
+#include "reports/report_comment_block.h"
+
+#include <string>
+#include <string_view>
+
+#include "parser/source_reader.h"
+#include "platform/ansi_text.h"
+
+namespace qm {
+
+namespace {
+
+std::string_view TrimBlanksAndTabs(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool IsCodeLine(std::string_view line) {
+  std::string_view t = TrimBlanksAndTabs(line);
+  if (t.empty() || t.front() == '\'') return false;
+  constexpr std::string_view kAttribute = "attribute ";
+  return !(t.size() >= kAttribute.size() && TextEquals(t.substr(0, kAttribute.size()), kAttribute));
+}
+
+}  // namespace
+
+int DeclareOfProcedure(const Context& ctx, int procIndex) {
+  if (procIndex < 1 || procIndex > ctx.ProcCount() || !ctx.procs[procIndex].IsDeclare) return 0;
+  int first = procIndex;
+  while (first > 1 && ctx.procs[first - 1].IsDeclare) --first;
+  // The declared procedures were appended library by library in file order, each
+  // library's declares in table order: walk that order to the same position.
+  int position = first;
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    if (!ctx.files[f].IsLibrary) continue;
+    for (int d = 1; d <= ctx.declares.Count(); ++d) {
+      if (ctx.declares[d].Proc.FileIndex != f) continue;
+      if (position == procIndex) return d;
+      ++position;
+    }
+  }
+  return 0;
+}
+
+void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std::int64_t startPos) {
+  if (procIndex < 1 || procIndex > ctx.ProcCount()) return;
+  const ProcRecord& proc = ctx.procs[procIndex];
+  if (proc.IsDeclare) {
+    int d = DeclareOfProcedure(ctx, procIndex);
+    w.SetLineKind(2);
+    w.ReportBoldLine(d ? TrimBlanksAndTabs(ctx.declares[d].DeclText) : std::string_view{});
+    w.ReportLine("");
+    w.SetLineKind(0);
+    return;
+  }
+  w.SetLineKind(1);
+  if (proc.FileIndex >= 1 && proc.FileIndex <= ctx.FileCount() && ctx.svc.fs) {
+    ReadResult file = ctx.svc.fs->ReadFile(ctx.files[proc.FileIndex].Name);
+    if (file.ok) {
+      SourceReader reader(std::move(file.bytes));
+      reader.Seek(startPos);
+      const int codeLinesAllowed = proc.IsDeclarations ? 0 : 1;
+      int codeLinesPrinted = 0;
+      std::string line;
+      while (reader.ReadLine(line)) {
+        if (!IsCodeLine(line)) {
+          w.ReportLine(line);
+          continue;
+        }
+        if (codeLinesPrinted == codeLinesAllowed) break;
+        w.SetLineKind(2);
+        w.ReportBoldLine(line);
+        w.SetLineKind(1);
+        ++codeLinesPrinted;
+      }
+    }
+  }
+  w.SetLineKind(0);
+}
+
+}  // namespace qm
