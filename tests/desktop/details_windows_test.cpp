@@ -23,6 +23,7 @@
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
 #include "project/open_project.h"
+#include "views/details/connect_details.h"
 #include "views/details/detail_windows.h"
 #include "views/details/file_data.h"
 #include "views/details/find_dialog.h"
@@ -379,6 +380,22 @@ class DetailsWindowsTest : public QObject {
       run.details->ShowFileDetails(library);
       QCOMPARE(Items(Child<QListWidget>(w, "CallsList")), QStringList{"Can't analyze DLL"});
     }
+  }
+
+  // The main window's commands open the windows at its selection, and a new project
+  // unloads them.
+  void mainWindowCommandsOpenTheWindows() {
+    DetailsRun run;
+    qm::ConnectDetailWindows(*run.window, *run.details);
+    int save = run.Proc("SaveItems");
+    run.window->SelectProcedure(save);
+    QVERIFY(run.window->RunCommand("mViewProcedure"));
+    QVERIFY(run.details->procData());
+    QCOMPARE(run.details->procData()->CurrentProcedure(), save);
+    QVERIFY(run.window->RunCommand("mViewIdents"));
+    QVERIFY(run.details->identData()->isVisible());
+    run.window->UnloadProjectWindows();
+    QTRY_VERIFY(!run.details->procData() && !run.details->identData());
   }
 
   void loopAndComplexityListsCountTheirProcedures() {
