@@ -294,6 +294,7 @@ class ToolWindowTest : public QObject {
     QVERIFY(window->ShowsPicture());
     // The picture was extracted into the writable folder, as stored.
     QCOMPARE(window->TemporaryFiles().size(), size_t(1));
+    QCOMPARE(run.ctx.run.temporaryFiles, window->TemporaryFiles());
     QString temp = QString::fromStdString(*run.fs.ToHostPath(window->TemporaryFiles()[0]));
     QVERIFY(temp.endsWith("/FRX1.TMP"));
     QCOMPARE(QFileInfo(temp).absolutePath(), QFileInfo(run.home.path()).absoluteFilePath());

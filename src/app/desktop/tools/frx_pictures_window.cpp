@@ -10,6 +10,7 @@
 
 #include "app/desktop/tab_stop_delegate.h"
 #include "app/desktop/tools/show_tools.h"
+#include "app/temp_files.h"
 #include "platform/qt/qt_text.h"
 #include "project/file_table.h"
 
@@ -74,7 +75,11 @@ bool FrxPicturesWindow::Fill(int frxFileIndex) {
     // A picture that cannot be extracted is still listed and shown from memory.
     std::string path = dir + "FRX" + std::to_string(picture.number) + ".TMP";
     std::string error;
-    if (ctx_.svc.fs->WriteFile(path, picture.bytes, false, &error)) temporaryFiles_.push_back(path);
+    if (ctx_.svc.fs->WriteFile(path, picture.bytes, false, &error)) {
+      // Deleted with the window or the next file's list; at the latest at exit.
+      RegisterTempFile(ctx_, path);
+      temporaryFiles_.push_back(path);
+    }
     list_->addItem(AnsiToQString(FrxPictureLine(ctx_, picture)));
     pictures_.push_back(std::move(picture));
   }
