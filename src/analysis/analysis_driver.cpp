@@ -173,6 +173,7 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
 
   if (saved) steps.Run("StartSavedReferences", 0, [&] { StartSavedReferences(*saved); });
   steps.Run("LoadFrequentKeywords", 0, [&] { LoadFrequentKeywords(ctx); });
+  StartReferencePass(ctx);
 
   const int fileCount = ctx.FileCount();
   for (int i = 1; i <= fileCount; ++i) {

@@ -272,7 +272,13 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const DosPath& p) {
       // exists without another system call per missing name.
       struct stat st {};
       bool folderExists = ListingOf(host).ok || (CachedStat(host, st) && S_ISDIR(st.st_mode));
-      if (last && folderExists) return {Found::kFileMissing, JoinHost(host, Cp1252ToUtf8(p.parts[i]))};
+      if (last && folderExists) {
+        std::string missing = JoinHost(host, Cp1252ToUtf8(p.parts[i]));
+        auto spelled = spelledNames_.find(AnsiUpper(DosText(p)));
+        if (spelled != spelledNames_.end() && HostParent(spelled->second) == host)
+          missing = spelled->second;
+        return {Found::kFileMissing, missing};
+      }
       return {Found::kPathMissing, ""};
     }
     host = JoinHost(host, name);
@@ -380,7 +386,11 @@ std::optional<std::string> HostFileSystem::ToDosPath(const std::string& hostPath
     if (inside && (best < 0 || root.size() > drives_[best].size())) best = d;
   }
   if (best < 0) return std::nullopt;
-  return HostToDosVia(best, host);
+  std::string dos = HostToDosVia(best, host);
+  // Remember how the user spelled it: a file created later under this DOS path (a
+  // report chosen in a save dialog) gets that name, not the upper-case one.
+  spelledNames_[dos] = host;
+  return dos;
 }
 
 std::optional<std::string> HostFileSystem::ToHostPath(const std::string& dosPath) {

@@ -94,6 +94,8 @@ class HostFileSystem final : public FileSystem {
   // stat results of host paths, kept for the same time as the listings; a failed stat
   // is kept as an entry with st_mode 0.
   std::unordered_map<std::string, struct stat> stats_;
+  // Host paths as given to ToDosPath, by the DOS path made of them.
+  std::unordered_map<std::string, std::string> spelledNames_;
   // stat of a host path through the cache; false when the path does not exist.
   bool CachedStat(const std::string& hostPath, struct stat& st);
 };

@@ -17,6 +17,7 @@
 #include "symbols/records.h"
 #include "symbols/symbol_index.h"
 #include "xref/ident_ref.h"
+#include "xref/xref_state.h"
 
 namespace qm {
 
@@ -88,6 +89,7 @@ struct RunState {
   bool NoShell32 = false;  // start-up switch "/NOSHELL32": ShellExt starts nothing
   // The command line's --phases 1: stop after phase 1, to time it on its own.
   bool phaseOneOnly = false;
+  std::vector<std::string> temporaryFiles;  // DOS paths deleted at exit (app/temp_files.h)
 };
 
 struct Context {
@@ -107,6 +109,8 @@ struct Context {
   std::vector<std::string> frequentKeywords;  // sorted, at most 100
   // Name lookups over idents and locals; a cache that lookups bring up to date.
   mutable SymbolIndex symbolIndex;
+  // The resolver's scope stack, name indexes and the hypertext display list.
+  XrefState xref;
 
   AnalysisStatus status;
 

@@ -1,5 +1,7 @@
 #include "reports/call_graph_report.h"
 
+#include "xref/call_graph.h"
+
 #include <string>
 
 #include "platform/ansi_text.h"
@@ -44,16 +46,6 @@ void FileListSection(const Context& ctx, ReportWriter& w, std::string_view capti
 
 }  // namespace
 
-std::vector<int> CallersOfProcedure(const Context& ctx, int procIndex) {
-  std::vector<int> callers;
-  for (int p = 1; p <= ctx.ProcCount(); ++p) {
-    const ProcRecord& rec = ctx.procs[p];
-    for (int i = 1; i <= rec.CalleeCount; ++i)
-      if (rec.Callees[static_cast<size_t>(i)] == procIndex) callers.push_back(p);
-  }
-  return callers;
-}
-
 bool ReportProcedureCalls(const Context& ctx, ReportWriter& w, int procIndex,
                           const ProcedureSectionOptions& options) {
   if (procIndex < 1 || procIndex > ctx.ProcCount()) return false;
@@ -61,7 +53,7 @@ bool ReportProcedureCalls(const Context& ctx, ReportWriter& w, int procIndex,
   if (proc.IsDeclarations || ctx.status.AnalysisRunning) return false;
   bool printed = false;
   if (options.callers) {
-    std::vector<int> callers = CallersOfProcedure(ctx, procIndex);
+    std::vector<int> callers = CallersOf(ctx, procIndex);
     if (!callers.empty()) {
       BoldCaption(w, "Called by:");
       for (int c : callers) ProcedureLine(ctx, w, c, proc.FileIndex);

@@ -16,9 +16,6 @@ struct ProcedureSectionOptions {
   bool callees = true;   // "Calls:"
 };
 
-// The procedures whose callee list holds procIndex, in table order. (Stands in for the
-// call graph's CallersOf until that is merged; the reports then call it instead.)
-std::vector<int> CallersOfProcedure(const Context& ctx, int procIndex);
 
 // The callers and callees sections of one procedure, then an empty line when either
 // was printed; nothing for a declarations section or while an analysis runs.

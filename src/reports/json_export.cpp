@@ -5,6 +5,8 @@
 
 #include "analysis/statistics.h"
 #include "platform/ansi_text.h"
+#include "xref/display_references.h"
+#include "xref/ident_dead.h"
 
 namespace qm {
 
@@ -154,6 +156,33 @@ json IdentRefJson(const IdentRef& r) {
   };
 }
 
+json DisplayRefJson(const DisplayRef& r) {
+  return {
+      {"Color", r.color},
+      {"Name", Cp1252ToUtf8(r.name)},
+      {"Line", r.line},
+      {"Column", r.column},
+      {"Length", r.length},
+      {"Kind", r.kind},
+      {"SubKind", r.subKind},
+      {"Target", r.target},
+      {"Underline", r.underline},
+      {"Dead", r.dead},
+      {"Highlighted", r.highlighted},
+  };
+}
+
+std::string DisplayReferencesJsonLines(Context& ctx, int fileIndex, int procIndex) {
+  const DisplayList& list = ListProcedureReferences(ctx, fileIndex, procIndex);
+  json head = {{"File", fileIndex},
+               {"Proc", procIndex},
+               {"LineCount", list.lineCount},
+               {"FirstLineToShow", list.firstLineToShow}};
+  std::string out = head.dump() + "\n";
+  for (int i = 1; i <= list.Count(); ++i) out += DisplayRefJson(list[i]).dump() + "\n";
+  return out;
+}
+
 json ExportModelJson(const Context& ctx) {
   json statistics = json::object();
   for (const auto& [label, value] : StatisticsValues(ctx)) statistics[label] = value;
@@ -171,6 +200,8 @@ json ExportModelJson(const Context& ctx) {
   doc["procedures"] = TableJson(ctx.procs, ProcJson);
   doc["identifiers"] = TableJson(ctx.idents, IdentJson);
   doc["locals"] = TableJson(ctx.locals, IdentJson);
+  for (int i = 1; i <= ctx.idents.Count(); ++i) doc["identifiers"][i - 1]["IsDead"] = IsIdentDead(ctx, ctx.idents[i]);
+  for (int i = 1; i <= ctx.locals.Count(); ++i) doc["locals"][i - 1]["IsDead"] = IsIdentDead(ctx, ctx.locals[i]);
   doc["controls"] = TableJson(ctx.controls, ControlJson);
   // A control record does not name its form; the forms' control ranges do.
   for (int f = 1; f <= ctx.FileCount(); ++f) {

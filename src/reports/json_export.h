@@ -1,6 +1,8 @@
 // The whole analysed model as one JSON document, for the command line's --json.
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "project/context.h"
@@ -22,5 +24,12 @@ nlohmann::json IdentJson(const IdentRecord& ident);
 nlohmann::json ControlJson(const ControlRecord& control);
 nlohmann::json DeclareJson(const DeclareRecord& declare);
 nlohmann::json IdentRefJson(const IdentRef& ref);
+nlohmann::json DisplayRefJson(const DisplayRef& ref);
+
+// The display list of one procedure (as the hypertext view gets it, with the view's
+// present highlight name and options) as JSON lines: first one object with File, Proc,
+// LineCount and FirstLineToShow, then one object per display reference, each line
+// ending in a line feed.
+std::string DisplayReferencesJsonLines(Context& ctx, int fileIndex, int procIndex);
 
 }  // namespace qm

@@ -271,7 +271,9 @@ class MainWindowTest : public QObject {
     DesktopRun run;
     run.window->show();
     auto* widget = run.Find<QLabel>(qPrintable(label));
-    QCOMPARE(widget->cursor().shape(), Qt::PointingHandCursor);
+    // The pointer is the picture held by Icon_Project.
+    QCOMPARE(widget->cursor().pixmap().toImage(),
+             run.Find<QLabel>("Icon_Project")->pixmap().toImage());
     run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
     QTest::mouseClick(widget, Qt::LeftButton);
     QCOMPARE(run.dialogs.messages().size(), size_t(1));

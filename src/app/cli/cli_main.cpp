@@ -1,10 +1,15 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
 #include <iostream>
+#include <sstream>
 
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_services.h"
 #include "app/cli/file_table_action.h"
 #include "app/cli/model_actions.h"
+#include "app/cli/report_actions.h"
+#include "platform/ansi_text.h"
+#include "reports/json_export.h"
+#include "tools/constants_module.h"
 #include "project/open_project.h"
 
 int main(int argc, char** argv) {
@@ -29,12 +34,42 @@ int main(int argc, char** argv) {
   // An error trap answered Abort ends the analysis without Processed_OK.
   bool complete = ctx.run.phaseOneOnly ? ctx.status.AnalysisState >= qm::kPhase1Finished
                                        : ctx.status.Processed_OK;
+  if (!complete) return kExitProjectUnreadable;
+
+  bool acted = false;
   if (options.json) {
     PrintModelJson(ctx, std::cout);
-  } else if (options.stats) {
-    PrintStatistics(ctx, std::cout);
-  } else {
-    PrintFileTable(ctx, services.fs, std::cout);
+    acted = true;
   }
-  return complete ? kExitOk : kExitProjectUnreadable;
+  if (options.stats) {
+    PrintStatistics(ctx, std::cout);
+    acted = true;
+  }
+  if (!options.displayRefs.empty()) {
+    int file = 0, proc = 0;
+    char colon = 0;
+    std::istringstream in(options.displayRefs);
+    if (!(in >> file >> colon >> proc) || colon != ':' || file < 1 || file > ctx.FileCount() ||
+        proc < 1 || proc > ctx.ProcCount()) {
+      std::cerr << "quillmap-cli: --display-refs takes FILE_INDEX:PROC_INDEX of the tables\n";
+      return kExitUsage;
+    }
+    std::cout << qm::DisplayReferencesJsonLines(ctx, file, proc);
+    acted = true;
+  }
+  if (!options.constantsModule.empty()) {
+    auto outcome = qm::RunConstantsModuleCommand(ctx, options.constantsModule,
+                                                 options.constantsSource, options.commentOut);
+    if (!outcome.message.empty())
+      (outcome.exitCode == 0 ? std::cout : std::cerr) << qm::Cp1252ToUtf8(outcome.message) << '\n';
+    if (outcome.exitCode != 0) return outcome.exitCode;
+    acted = true;
+  }
+  if (!options.reports.empty()) {
+    if (int rc = RunReports(ctx, services.fs, options, std::cout, std::cerr); rc != kExitOk)
+      return rc;
+    acted = true;
+  }
+  if (!acted) PrintFileTable(ctx, services.fs, std::cout);
+  return kExitOk;
 }

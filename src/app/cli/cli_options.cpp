@@ -2,7 +2,38 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <string_view>
+
+#include "reports/report_catalog.h"
+
 namespace qm::cli {
+
+namespace {
+
+// "file NAME" and "procedure NAME" after --report are one report with its argument;
+// CLI11 sees them as one word joined by a unit separator, which no name contains.
+constexpr char kArgumentSeparator = '\x1f';
+
+std::vector<std::string> JoinReportArguments(int argc, const char* const* argv) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) {
+    std::string word = argv[i];
+    if (word == "--report" && i + 2 < argc && std::string_view(argv[i + 2]).rfind("--", 0) != 0) {
+      auto entry = FindReport(argv[i + 1]);
+      if (entry && entry->takesArgument) {
+        words.push_back(word);
+        words.push_back(std::string(argv[i + 1]) + kArgumentSeparator + argv[i + 2]);
+        i += 2;
+        continue;
+      }
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+}  // namespace
 
 int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std::ostream& out,
                     std::ostream& err) {
@@ -15,13 +46,66 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   app.add_flag("--json", options.json, "print the analysed model as one JSON document");
   app.add_option("--phases", options.phases, "analysis phases to run (1 or 2)")
       ->check(CLI::Range(1, 2));
+
+  std::vector<std::string> reports;
+  app.add_option("--report", reports,
+                 "write a report after the analysis: " + ReportNames() +
+                     " (file and procedure take a name); may be given several times")
+      ->take_all()
+      ->expected(1)
+      ->allow_extra_args(false);
+  app.add_option("--output", options.output, "write the reports to FILE instead of stdout");
+  app.add_option("--format", options.format, "format of --output: text, rtf or write")
+      ->check(CLI::IsMember({"text", "rtf", "write"}));
+  std::string sort, file, procedure;
+  auto* sortOption = app.add_option("--sort", sort, "files report: sort by name or type")
+                         ->check(CLI::IsMember({"name", "type"}));
+  auto* fileOption = app.add_option("--file", file, "calltree report: the procedures of one file");
+  auto* procOption =
+      app.add_option("--procedure", procedure, "calltree report: the tree of one procedure");
+  std::map<std::string, bool> flags;
+  for (const char* flag : {"details", "used", "unused", "no-callers", "no-callees",
+                           "no-comments", "by-file"})
+    app.add_flag(std::string("--") + flag, flags[flag], std::string("report option ") + flag);
+  app.add_option("--display-refs", options.displayRefs,
+                 "print the resolved words of one procedure (FILE_INDEX:PROC_INDEX) as JSON lines");
+  app.add_option("--constants-module", options.constantsModule,
+                 "write a constants module that keeps the constants the project uses");
+  app.add_option("--source", options.constantsSource, "constants file for --constants-module");
+  app.add_flag("--comment-out", options.commentOut,
+               "comment unused constants out instead of leaving them away");
+  std::vector<std::string> words = JoinReportArguments(argc, argv);
+  std::reverse(words.begin(), words.end());  // CLI11 takes the words last first
   try {
-    app.parse(argc, argv);
+    app.parse(words);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return kExitOk;
   } catch (const CLI::ParseError& e) {
     err << "quillmap-cli: " << e.what() << "\n" << "Run with --help for usage.\n";
+    return kExitUsage;
+  }
+  for (const std::string& r : reports) {
+    CliOptions::Report report;
+    size_t sep = r.find(kArgumentSeparator);
+    report.name = r.substr(0, sep);
+    if (sep != std::string::npos) report.argument = r.substr(sep + 1);
+    auto entry = FindReport(report.name);
+    if (!entry || (entry->takesArgument && report.argument.empty())) {
+      err << "quillmap-cli: " << (entry ? "report '" + report.name + "' needs a name"
+                                        : "unknown report '" + report.name + "'")
+          << "\nReports: " << ReportNames() << "\n";
+      return kExitUsage;
+    }
+    options.reports.push_back(std::move(report));
+  }
+  if (sortOption->count()) options.reportOptions["sort"] = sort;
+  if (fileOption->count()) options.reportOptions["file"] = file;
+  if (procOption->count()) options.reportOptions["procedure"] = procedure;
+  for (const auto& [flag, on] : flags)
+    if (on) options.reportOptions[flag] = "";
+  if (!options.constantsModule.empty() && options.constantsSource.empty()) {
+    err << "quillmap-cli: --constants-module needs --source NAME\n";
     return kExitUsage;
   }
   return -1;

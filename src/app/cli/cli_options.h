@@ -2,7 +2,9 @@
 #pragma once
 
 #include <ostream>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace qm::cli {
 
@@ -17,6 +19,23 @@ struct CliOptions {
   bool stats = false;        // print the main window's statistics as "Label: value"
   bool json = false;         // print the whole model as one JSON document
   int phases = 2;            // 1: stop after phase 1 (for timing it)
+
+  // --report NAME (and "file NAME", "procedure NAME"), in the order given.
+  struct Report {
+    std::string name;
+    std::string argument;
+  };
+  std::vector<Report> reports;
+  // Report options without their dashes ("sort" -> "type", "details" -> "").
+  std::map<std::string, std::string> reportOptions;
+  std::string output;         // --output FILE: host path; empty = stdout
+  std::string format = "text";  // --format text|rtf|write
+
+  std::string displayRefs;  // --display-refs FILE_INDEX:PROC_INDEX
+
+  std::string constantsModule;  // --constants-module OUT.BAS
+  std::string constantsSource;  // --source NAME
+  bool commentOut = false;      // --comment-out
 };
 
 // Parses argv into options. Returns -1 when the program should go on, otherwise the

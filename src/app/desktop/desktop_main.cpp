@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/desktop/main_window.h"
+#include "app/desktop/output/desktop_output.h"
+#include "app/desktop/output/font_substitutes.h"
 #include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
 #include "platform/ansi_text.h"
@@ -20,6 +22,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);  // takes its own options (-platform, ...) out of argv
   QApplication::setApplicationName("Quillmap");
+  qm::InstallFontSubstitutes();
   std::vector<std::string> words(argv + 1, argv + argc);
 
   qm::PathEnvironment env = qm::PathEnvironment::FromProcess();
@@ -39,8 +42,12 @@ int main(int argc, char** argv) {
   qm::MainWindow window(ctx);
   ctx.svc.view = &window;
   dialogs.SetParent(&window);
+  qm::DesktopOutput output(ctx, &window);
+  window.ConnectOutput(output.controller);
+  output.controller.LoadSettings();
 
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
+  window.ApplyStartupOptions(startup);
   qm::RestoreWindowPlacement(window, settings);
   window.show();
 
@@ -59,7 +66,7 @@ int main(int argc, char** argv) {
     qm::OpenProject(ctx, project);
   });
 
-  int exitCode = app.exec();
-  qm::SaveWindowPlacement(window, settings);
-  return exitCode;
+  // Closing the main window remembers its placement, unloads the other windows and
+  // deletes the temporary files.
+  return app.exec();
 }

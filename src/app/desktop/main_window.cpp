@@ -2,7 +2,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,20 +18,25 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/desktop/about_dialog.h"
 #include "app/desktop/clickable_label.h"
 #include "app/desktop/default_icon.h"
 #include "app/desktop/gauge.h"
 #include "app/desktop/tab_stop_delegate.h"
+#include "app/desktop/window_placement.h"
+#include "app/settings.h"
+#include "app/temp_files.h"
+#include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 #include "analysis/elapsed_time.h"
 #include "analysis/statistics.h"
+#include "project/file_names.h"
 #include "project/open_project.h"
 
 namespace qm {
 
 namespace {
 
-constexpr unsigned int kWindowColor = 0x00E0FFFF;   // light yellow
 const char* const kCaption = "Quillmap 3.0";
 
 // The labels the engine fills with counts start at 0.
@@ -54,54 +65,69 @@ QString CaptionText(const QString& caption) {
   return text;
 }
 
+void ApplyWindowColor(QWidget& window, unsigned int ownColor, bool gray) {
+  window.setAutoFillBackground(true);
+  QPalette pal = window.palette();
+  pal.setColor(QPalette::Window, FromVbColor(gray ? kDullGrayColor : ownColor));
+  window.setPalette(pal);
+}
+
 MainWindow::MainWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
   setObjectName("Quillmap");
   setWindowTitle(kCaption);
   setWindowIcon(QIcon(DefaultProjectIcon()));
-  BuildMenus();
+  openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
-  auto* central = new QWidget(this);
-  central->setObjectName("MainPanel");
-  central->setAutoFillBackground(true);
-  QPalette pal = central->palette();
-  pal.setColor(QPalette::Window, FromVbColor(kWindowColor));
-  central->setPalette(pal);
-
-  auto* root = new QVBoxLayout(central);
+  mainPanel_ = new QWidget(this);
+  mainPanel_->setObjectName("MainPanel");
+  auto* root = new QVBoxLayout(mainPanel_);
   root->addWidget(BuildHeader());
   auto* body = new QHBoxLayout;
   body->addWidget(BuildLists(), 1);
   auto* side = new QVBoxLayout;
+  side->addWidget(BuildReportTarget());
+  side->addSpacing(8);
   side->addWidget(BuildStatistics());
   side->addSpacing(8);
   side->addWidget(BuildProgress());
   side->addStretch(1);
   side->addWidget(BuildDetailButtons());
-  auto* sidePanel = new QWidget(central);
+  auto* sidePanel = new QWidget(mainPanel_);
   sidePanel->setObjectName("SidePanel");
   sidePanel->setLayout(side);
   sidePanel->setFixedWidth(sidePanel->sizeHint().width() + 40);
   body->addWidget(sidePanel);
   root->addLayout(body, 1);
-  setCentralWidget(central);
+  BuildHiddenControls();
+  setCentralWidget(mainPanel_);
 
   interrupt_ = new QTimer(this);
   interrupt_->setObjectName("Interrupt");
   connect(interrupt_, &QTimer::timeout, this, &MainWindow::ShowElapsedTime);
 
+  BuildMenus();
+  ReadOptionSettings();
+  GiveClickableLabelsTheirPointer();
+  ConnectReportTarget();
+  ApplyColors();
   resize(960, 660);
 }
 
-void MainWindow::BuildMenus() {
-  mFile_ = menuBar()->addMenu("&File");
-  mFile_->setObjectName("mFile");
-  mFileOpen_ = mFile_->addAction("&Open project...");
-  mFileOpen_->setObjectName("mFileOpen");
-  connect(mFileOpen_, &QAction::triggered, this, &MainWindow::OpenProjectCommand);
-  mFile_->addSeparator()->setObjectName("mFileSep2");
-  mFileExit_ = mFile_->addAction("E&xit");
-  mFileExit_->setObjectName("mFileExit");
-  connect(mFileExit_, &QAction::triggered, this, &QWidget::close);
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ReadOptionSettings() {
+  SettingsStore* settings = ctx_.svc.settings;
+  if (!settings) return;
+  mGray_->setChecked(ReadBoolSetting(*settings, "Output", "Gray", false));
+  mOutputUseWord_->setChecked(ReadBoolSetting(*settings, "Output", "WinWord", false));
+  mOptionsDblClick_[ReadEnumSetting(*settings, "Options", "DblClick", 1, 0, 1)]->setChecked(true);
+  mEnhancedDisplay_->setChecked(ReadBoolSetting(*settings, "Options", "EnhancedDisplay", true));
+}
+
+// The statistics labels show, by their pointer, that a click gives their help text.
+void MainWindow::GiveClickableLabelsTheirPointer() {
+  QCursor pointer(iconProject_->pixmap());
+  for (ClickableLabel* label : findChildren<ClickableLabel*>()) label->setCursor(pointer);
 }
 
 QWidget* MainWindow::BuildHeader() {
@@ -150,6 +176,18 @@ QWidget* MainWindow::BuildLists() {
   label2->setObjectName("Label2");
   grid_ = makeList("Grid", {100}, this);
   label2->setBuddy(grid_);
+
+  connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::FileRowChanged);
+  connect(fileList_, &QListWidget::itemClicked, this, &MainWindow::FileRowChanged);
+  connect(grid_, &QListWidget::itemSelectionChanged, this, &MainWindow::GridRowChanged);
+  connect(fileList_, &QListWidget::itemDoubleClicked, this,
+          [this] { ShowFileInformation(InfoMode::Choose); });
+  connect(grid_, &QListWidget::itemDoubleClicked, this,
+          [this] { ShowProcedureDetails(InfoMode::Choose); });
+  for (QListWidget* list : {fileList_, grid_}) {
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+  }
 
   column->addWidget(label1);
   column->addWidget(fileList_, 2);
@@ -259,6 +297,10 @@ QWidget* MainWindow::BuildDetailButtons() {
   showProcDet_ = makeButton("ShowProcDet", "Procedure Details");
   showFileDet_ = makeButton("ShowFileDet", "File Details");
   showHypertext_ = makeButton("ShowHypertext", "&Hypertext");
+  connect(showFileDet_, &QPushButton::clicked, this, [this] { ShowFileInformation(InfoMode::Window); });
+  connect(showProcDet_, &QPushButton::clicked, this, [this] { ShowProcedureDetails(InfoMode::Window); });
+  connect(showIdentDet_, &QPushButton::clicked, this, [this] { RunCommand("mViewIdents"); });
+  connect(showHypertext_, &QPushButton::clicked, this, [this] { RunCommand("mProjectHypertext"); });
   grid->addWidget(showFileDet_, 0, 0);
   grid->addWidget(showProcDet_, 0, 1);
   grid->addWidget(showIdentDet_, 1, 0);
@@ -266,17 +308,77 @@ QWidget* MainWindow::BuildDetailButtons() {
   return panel;
 }
 
+QWidget* MainWindow::BuildReportTarget() {
+  // The gray panel keeps its colour whatever the window colour is.
+  auto* panel = new QWidget;
+  panel->setObjectName("W95Picture");
+  ApplyWindowColor(*panel, kDullGrayColor, true);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(4, 4, 4, 4);
+
+  auto* frame = new QGroupBox("Report to:");
+  frame->setObjectName("Frame1");
+  auto* options = new QGridLayout(frame);
+  options->setVerticalSpacing(2);
+  const char* const captions[] = {"&Display:", "Printer", "F&ile...", "Editor...", "De&bug window"};
+  for (int i = 0; i < 5; ++i) {
+    outputType_[i] = new QRadioButton(captions[i]);
+    outputType_[i]->setObjectName(QString("OutputType%1").arg(i));
+  }
+  outputType_[0]->setChecked(true);
+  outputType_[4]->hide();
+
+  auto* picture1 = new QWidget;
+  picture1->setObjectName("Picture1");
+  auto* numbers = new QHBoxLayout(picture1);
+  numbers->setContentsMargins(0, 0, 0, 0);
+  for (int n = 1; n <= 3; ++n) {
+    displayNr_[n] = new QRadioButton(QString("&%1").arg(n));
+    displayNr_[n]->setObjectName(QString("DisplayNr%1").arg(n));
+    numbers->addWidget(displayNr_[n]);
+  }
+  displayNr_[1]->setChecked(true);
+  numbers->addStretch(1);
+
+  options->addWidget(outputType_[0], 0, 0);
+  options->addWidget(picture1, 0, 1);
+  options->addWidget(outputType_[1], 1, 0);
+  options->addWidget(outputType_[2], 1, 1);
+  options->addWidget(outputType_[3], 2, 0);
+  options->addWidget(outputType_[4], 2, 1);
+  panelLayout->addWidget(frame);
+  return panel;
+}
+
+void MainWindow::BuildHiddenControls() {
+  hiddenList_ = new QListWidget(mainPanel_);
+  hiddenList_->setObjectName("HiddenList");
+  hiddenList_->hide();
+  iconProject_ = new QLabel(mainPanel_);
+  iconProject_->setObjectName("Icon_Project");
+  iconProject_->setPixmap(DefaultProjectIcon());
+  iconProject_->hide();
+  // The channel of the conversations with the word processor; never shown.
+  auto* dde = new QLabel("DDE", mainPanel_);
+  dde->setObjectName("DDE");
+  dde->hide();
+}
+
 void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(AnsiToQString(caption)); }
 
 void MainWindow::ShowProjectMenus() {
   projectMenusShown_ = true;
-  for (QMenu* menu : projectMenus_) menu->menuAction()->setVisible(true);
+  mView_->menuAction()->setVisible(true);
+  mReport_->menuAction()->setVisible(true);
 }
 
 void MainWindow::ClearLists() {
+  syncingLists_ = true;
   fileList_->clear();
   grid_->clear();
+  syncingLists_ = false;
   fileRows_.clear();
+  gridRows_.clear();
 }
 
 void MainWindow::AddFileRow(const std::string& text, int fileIndex) {
@@ -300,6 +402,7 @@ void MainWindow::AddGridRow(const std::string& text, int procIndex) {
   auto* item = new QListWidgetItem(AnsiToQString(text));
   item->setData(Qt::UserRole, procIndex);
   grid_->addItem(item);
+  gridRows_.insert(procIndex, item);
 }
 
 void MainWindow::SetLabel(std::string_view control, const std::string& text) {
@@ -345,6 +448,7 @@ void MainWindow::AnalysisStarted() {
   SetLabel("TimeLabel", "00:00");
   interrupt_->start(1000);
   mFileOpen_->setEnabled(false);
+  Item("mProjectListProcedures")->setEnabled(false);
   for (QPushButton* button : {showFileDet_, showIdentDet_, showProcDet_, showHypertext_})
     button->setEnabled(false);
   stopButton_->show();
@@ -361,7 +465,10 @@ void MainWindow::PhaseOneFinished() {
   showProcDet_->setEnabled(true);
 }
 
-void MainWindow::PhaseTwoStarted() { showHypertext_->setEnabled(true); }
+void MainWindow::PhaseTwoStarted() {
+  showHypertext_->setEnabled(true);
+  Item("mProjectListProcedures")->setEnabled(true);
+}
 
 void MainWindow::SetGauge(long long value, long long max) { gauge_->SetProgress(value, max); }
 
@@ -373,8 +480,7 @@ void MainWindow::SetGaugeText(const std::string& text) { gauge_->ShowText(AnsiTo
 void MainWindow::HideAnalysisListOptions() {}
 void MainWindow::RestoreAnalysisListOptions() {}
 
-// The project's own windows do not exist yet.
-void MainWindow::UnloadProjectWindows() {}
+void MainWindow::UnloadProjectWindows() { windows_.UnloadProjectWindows(); }
 
 void MainWindow::OpenProjectCommand() {
   if (ctx_.status.AnalysisRunning) return;
@@ -389,10 +495,65 @@ void MainWindow::ShowStatisticHelp(const QString& labelName) {
 
 void MainWindow::ShowElapsedTime() { qm::ShowElapsedTime(ctx_, LocalNow()); }
 
+void MainWindow::Inform(const std::string& text) {
+  if (ctx_.svc.dialogs)
+    ctx_.svc.dialogs->MessageBox(text, "", MessageIcon::Information, MessageButtons::Ok);
+}
+
+void MainWindow::ShowManual() {
+  QString manual;
+  if (ctx_.svc.fs && !ctx_.svc.programDir.empty()) {
+    std::string dos = AddBackslash(*ctx_.svc.fs, ctx_.svc.programDir) + "MANUAL.HTML";
+    if (auto host = ctx_.svc.fs->ToHostPath(dos)) manual = QString::fromStdString(*host);
+  }
+  if (manual.isEmpty() || !QFileInfo(manual).isFile())
+    manual = QCoreApplication::applicationDirPath() + "/manual.html";
+  if (!QFileInfo(manual).isFile()) {
+    if (ctx_.svc.dialogs)
+      ctx_.svc.dialogs->MessageBox("The manual was not found beside the program.", "",
+                                   MessageIcon::Exclamation, MessageButtons::Ok);
+    return;
+  }
+  if (!openUrl_ || !openUrl_(QUrl::fromLocalFile(manual))) {
+    if (ctx_.svc.dialogs)
+      ctx_.svc.dialogs->MessageBox("No browser could be started to show the manual " +
+                                       Utf8ToCp1252(manual.toStdString()) + ".",
+                                   "", MessageIcon::Exclamation, MessageButtons::Ok);
+  }
+}
+
+void MainWindow::ShowAbout() {
+  AboutDialog about(this);
+  about.exec();
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ChildPolished) {
+    auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+    const bool ownWindow = child && child->isWindow() &&
+                           (child->windowType() == Qt::Window || child->windowType() == Qt::Dialog ||
+                            child->windowType() == Qt::Tool) &&
+                           child->windowModality() == Qt::NonModal &&
+                           !child->testAttribute(Qt::WA_ShowModal);
+    if (ownWindow) windows_.Add(child);
+  }
+  return QMainWindow::event(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (isMinimized()) windows_.MainMinimized();
+  else windows_.MainRestored();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The analysis runs inside the command that started it; ask it to end so that the
   // program can close once it has returned.
   if (ctx_.status.AnalysisRunning) ctx_.status.StopRequested = true;
+  if (ctx_.svc.settings) SaveWindowPlacement(*this, *ctx_.svc.settings);
+  windows_.UnloadAll();
+  DeleteTempFiles(ctx_);
   event->accept();
 }
 

@@ -1,43 +1,108 @@
 // The main window "Quillmap": the open project's title, icon, file list and procedure
-// list, the statistics and progress of an analysis, and the menu bar.
+// list, the statistics and progress of an analysis, the report target, and the menu
+// bar with every command of the program.
 #pragma once
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QUrl>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "app/command_line.h"
+#include "app/desktop/window_list.h"
 #include "app/main_view.h"
 #include "project/context.h"
 
+class QAction;
+class QActionGroup;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QTimer;
-class QAction;
-class QGridLayout;
 
 namespace qm {
 
 class Gauge;
+class OutputController;
 
 // VB colour words are 0x00BBGGRR.
 QColor FromVbColor(unsigned int bgr);
 // A caption as a label without an access key shows it: "&&" gives "&", a single "&"
 // (the access key marker) is dropped.
 QString CaptionText(const QString& caption);
+// The window colours: the main window's own colour, and the gray of "&Dull gray windows".
+inline constexpr unsigned int kMainWindowColor = 0x00E0FFFF;  // light yellow
+inline constexpr unsigned int kDullGrayColor = 0x00C0C0C0;
+// Sets a window's background: gray when gray is on, else the window's own colour.
+void ApplyWindowColor(QWidget& window, unsigned int ownColor, bool gray);
 
 class MainWindow final : public QMainWindow, public MainView {
   Q_OBJECT
  public:
+  // Reads the options of the menus from the settings (Gray, WinWord, DblClick,
+  // EnhancedDisplay).
   explicit MainWindow(Context& ctx, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  // What the engine shows.
+  // --- Commands -------------------------------------------------------------------
+  // The work behind a command, by name. The names are those of the menu items and
+  // buttons whose work lives elsewhere (mFileConstants, mProjectARJ, mViewProcedure,
+  // mViewIdents, mViewComplexity, mViewLoops, mViewFileTree, mViewProcTree0..2,
+  // mProjectHypertext, mReportProcedure, mProjectTreeType0..2, mProjectListFiles,
+  // mProjectListProcedures, mProjectListVars, mReportLocalDef, mNeedlessGlobals,
+  // mReportDLLs, mProjectProblems, mReportProject, mOptionsHypertext, mPrinterSetup,
+  // mOptionsPrinterFont, mEnhancedDisplay, mOutputUseWord, OutputType0..4,
+  // DisplayNr1..3), plus the file information's own: FileDetailsWindow,
+  // FileDetailsReport and FrxPictures. The buttons run the hooks of their menu items
+  // (ShowProcDet: mViewProcedure, ShowIdentDet: mViewIdents, ShowHypertext:
+  // mProjectHypertext). A command without a hook does nothing. An empty function
+  // removes the hook.
+  using Command = std::function<void()>;
+  void SetCommand(const QString& name, Command command);
+  // Runs the hook of a command; false when there is none.
+  bool RunCommand(const QString& name);
+  // "&Find procedure...": asks for a procedure and returns its index, 0 for none.
+  void SetProcedureFinder(std::function<int()> finder) { findProcedure_ = std::move(finder); }
+  // The report target the check marks of "Report &to" follow (0..5, as OutputType); by
+  // default the selected OutputType option, 5 for Display with the enhanced display on.
+  void SetReportTargetSource(std::function<int()> source) { reportTarget_ = std::move(source); }
+  // How the manual is opened (the desktop's browser by default); for tests.
+  void SetUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
+
+  // The file index of the selected FileList row, the procedure index of the selected
+  // Grid row; 0 for none.
+  int SelectedFile() const;
+  int SelectedProcedure() const;
+  // Selects a procedure in Grid and its file in FileList, and focuses Grid.
+  void SelectProcedure(int procIndex);
+
+  // The windows of the program other than the main window. A window made over the main
+  // window (Qt::Window, not modal) is added when it is first shown; others register
+  // here themselves.
+  WindowList& Windows() { return windows_; }
+  // "&Dull gray windows" is checked: windows that follow the colour scheme take gray.
+  bool GrayWindows() const;
+  // "Show &report on double click" is checked.
+  bool ReportOnDoubleClick() const;
+
+  // Connects the report target controls, the output toggles and the printer commands
+  // to the report writer's desktop side, and the check marks back.
+  void ConnectOutput(OutputController& output);
+
+  // The start-up switches: "/DEBUGWIN" offers the debug window target, "/USEDEBUGWIN"
+  // also selects it; "/NOSHELL32" is remembered for the run.
+  void ApplyStartupOptions(const StartupOptions& options);
+
+  // --- What the engine shows ------------------------------------------------------
   void SetCaption(const std::string& caption) override;
   void ShowProjectMenus() override;
   void ClearLists() override;
@@ -61,38 +126,109 @@ class MainWindow final : public QMainWindow, public MainView {
   void RestoreAnalysisListOptions() override;
   void UnloadProjectWindows() override;
 
-  // The command "&Open project...": the Open Project dialog, then the analysis.
+  // --- Commands of this window ----------------------------------------------------
+  // "&Open project...": the Open Project dialog, then the analysis.
   void OpenProjectCommand();
+  // The information of the selected file as a window, a report, or as the double-click
+  // option chooses.
+  enum class InfoMode { Window, Report, Choose };
+  void ShowFileInformation(InfoMode mode);
+  // The details of the selected procedure, likewise.
+  void ShowProcedureDetails(InfoMode mode);
   // The help text of a statistics label (value or caption) in an information box.
   void ShowStatisticHelp(const QString& labelName);
+  // "&Contents": the manual beside the program in the desktop's browser.
+  void ShowManual();
+  void ShowAbout();
+
+ signals:
+  // "&Dull gray windows" was toggled.
+  void grayWindowsChanged(bool gray);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenus();
+  // Building the window.
   QWidget* BuildHeader();
   QWidget* BuildLists();
   QWidget* BuildStatistics();
   QWidget* BuildProgress();
   QWidget* BuildDetailButtons();
+  QWidget* BuildReportTarget();
+  void BuildHiddenControls();
   void AddStatistic(QGridLayout* grid, int row, const char* captionName, const char* caption,
                     const char* valueName, const char* unitName = nullptr);
+  void GiveClickableLabelsTheirPointer();
+  void ReadOptionSettings();
+
+  // The menu bar (main_window_menus.cpp).
+  void BuildMenus();
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption);
+  QAction* AddHookItem(QMenu* menu, const char* name, const QString& caption);
+  QAction* Item(const char* name) const;
+  void UpdateFileMenu();
+  void UpdateViewMenu();
+  void UpdateReportMenu();
+  void UpdateOptionsMenu();
+  void ChooseDoubleClick(int item);
+  void ToggleGray();
+  void ApplyColors();
+  void NotImplementedYet(bool critical);
+
+  // The report target (main_window_output.cpp).
+  void ConnectReportTarget();
+  void SelectOutputType(int option);
+  int CurrentReportTarget() const;
+
+  // The lists (main_window_lists.cpp).
+  void FileRowChanged();
+  void GridRowChanged();
+  void MoveGridToFile(int fileIndex);
+  bool ListKeyPressed(QListWidget* list, QKeyEvent* key);
+  bool ListMousePressed(QListWidget* list, QMouseEvent* mouse);
+  void FindProcedureCommand();
+
   void ShowElapsedTime();
+  void Inform(const std::string& text);
 
   Context& ctx_;
+  QHash<QString, Command> commands_;
+  std::function<int()> findProcedure_;
+  std::function<int()> reportTarget_;
+  std::function<bool(const QUrl&)> openUrl_;
+  WindowList windows_;
+
+  QHash<QString, QAction*> items_;  // menu items by name
   QMenu* mFile_ = nullptr;
+  QMenu* mView_ = nullptr;
+  QMenu* mReport_ = nullptr;
+  QMenu* mOptions_ = nullptr;
+  QMenu* mHelp_ = nullptr;
+  QMenu* mViewCallTree_ = nullptr;
+  QMenu* mReportProcTree_ = nullptr;
+  QMenu* mOutput_ = nullptr;
   QAction* mFileOpen_ = nullptr;
-  QAction* mFileExit_ = nullptr;
-  // Top menus that stay hidden until the first project is opened.
-  QList<QMenu*> projectMenus_;
+  QAction* mGray_ = nullptr;
+  QAction* mEnhancedDisplay_ = nullptr;
+  QAction* mOutputUseWord_ = nullptr;
+  QAction* mOptionsDblClick_[2] = {};
+  QAction* mOutputSwitch_[5] = {};
   bool projectMenusShown_ = false;
 
+  QWidget* mainPanel_ = nullptr;
   QLabel* projectIcon_ = nullptr;
+  QLabel* iconProject_ = nullptr;
   QLabel* projectTitle_ = nullptr;
   QListWidget* fileList_ = nullptr;
   QListWidget* grid_ = nullptr;
+  QListWidget* hiddenList_ = nullptr;
   QHash<int, QListWidgetItem*> fileRows_;  // file index -> row
+  QHash<int, QListWidgetItem*> gridRows_;  // procedure index -> row
+  bool syncingLists_ = false;
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
   Gauge* gauge_ = nullptr;
   QPushButton* stopButton_ = nullptr;
@@ -100,6 +236,8 @@ class MainWindow final : public QMainWindow, public MainView {
   QPushButton* showProcDet_ = nullptr;
   QPushButton* showFileDet_ = nullptr;
   QPushButton* showHypertext_ = nullptr;
+  QRadioButton* outputType_[5] = {};
+  QRadioButton* displayNr_[4] = {};  // 1..3 used
   QTimer* interrupt_ = nullptr;
 };
 

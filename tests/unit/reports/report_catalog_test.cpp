@@ -24,7 +24,8 @@ TEST(ReportCatalog, NamesRunTheirReports) {
   }
   EXPECT_FALSE(FindReport("Summary"));
   EXPECT_FALSE(FindReport(""));
-  EXPECT_EQ(ReportNames(), "summary, problems, needless-globals, dll");
+  EXPECT_EQ(ReportNames(), "summary, problems, needless-globals, dll, files, procedures, variables, locals, "
+            "calltree, file, procedure");
 }
 
 }  // namespace

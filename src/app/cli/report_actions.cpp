@@ -1,0 +1,55 @@
+#include "app/cli/report_actions.h"
+
+#include "output/report_writer.h"
+#include "platform/ansi_text.h"
+#include "platform/headless/scripted_dialogs.h"
+#include "reports/report_catalog.h"
+
+namespace qm::cli {
+
+namespace {
+
+int FileTypeOf(const std::string& format) {
+  if (format == "rtf") return kFileRichText;
+  if (format == "write") return kFileWrite;
+  return kFileText;
+}
+
+}  // namespace
+
+int RunReports(Context& ctx, FileSystem& fs, const CliOptions& options, std::ostream& out,
+               std::ostream& err) {
+  ReportWriter writer(ctx);
+  writer.SetOutputType(kOutputFile);
+  if (options.output.empty()) {
+    writer.SetFileType(kFileText);
+    writer.SetOutputStream(&out);
+  } else {
+    auto dos = fs.ToDosPath(options.output);
+    if (!dos) {
+      err << "quillmap-cli: " << options.output << ": no drive holds this path\n";
+      return kExitProjectUnreadable;
+    }
+    writer.SetFileType(FileTypeOf(options.format));
+    writer.SetOutputFileName(*dos);
+  }
+
+  // A failed write shows its message through the dialogs; count them to notice it.
+  auto* dialogs = dynamic_cast<ScriptedDialogs*>(ctx.svc.dialogs);
+  size_t messagesBefore = dialogs ? dialogs->messages().size() : 0;
+  for (const CliOptions::Report& report : options.reports) {
+    auto entry = FindReport(report.name);
+    if (!entry) continue;  // the options were checked when parsed
+    ReportRequest request{report.argument, options.reportOptions};
+    std::string problem = entry->run(ctx, writer, request);
+    if (!problem.empty()) {
+      err << "quillmap-cli: " << Cp1252ToUtf8(problem) << "\n";
+      return kExitUsage;
+    }
+  }
+  if (dialogs && dialogs->messages().size() > messagesBefore && !options.output.empty())
+    return kExitProjectUnreadable;
+  return kExitOk;
+}
+
+}  // namespace qm::cli

@@ -1,0 +1,42 @@
+#include "app/temp_files.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/ansi_text.h"
+
+namespace qm {
+
+void RegisterTempFile(Context& ctx, const std::string& dosPath) {
+  std::vector<std::string>& files = ctx.run.temporaryFiles;
+  bool known = std::any_of(files.begin(), files.end(),
+                           [&](const std::string& f) { return TextEquals(f, dosPath); });
+  if (!known) files.push_back(dosPath);
+}
+
+std::string NewTempFileName(Context& ctx, std::string_view prefix, std::string_view ext) {
+  FileSystem* fs = ctx.svc.fs;
+  std::string dir = ctx.svc.writableDir.empty() ? ctx.svc.programDir : ctx.svc.writableDir;
+  if (!fs || dir.empty()) return "";
+  if (dir.back() != '\\') dir += '\\';
+  for (int n = 1; n <= 9999; ++n) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%04d", n);
+    std::string name = AnsiUpper(dir + std::string(prefix) + number + "." + std::string(ext));
+    bool taken = fs->Stat(name).has_value() ||
+                 std::any_of(ctx.run.temporaryFiles.begin(), ctx.run.temporaryFiles.end(),
+                             [&](const std::string& f) { return TextEquals(f, name); });
+    if (taken) continue;
+    RegisterTempFile(ctx, name);
+    return name;
+  }
+  return "";
+}
+
+void DeleteTempFiles(Context& ctx) {
+  if (ctx.svc.fs)
+    for (const std::string& name : ctx.run.temporaryFiles) ctx.svc.fs->RemoveFile(name);
+  ctx.run.temporaryFiles.clear();
+}
+
+}  // namespace qm

@@ -1,0 +1,20 @@
+// The call graph: procedure calls and file dependencies as phase 2 records them, and
+// the callers of a procedure computed on demand.
+#pragma once
+
+#include <vector>
+
+#include "project/context.h"
+
+namespace qm {
+
+// Records that caller calls callee, once, up to 50 callees; a call to itself is not
+// recorded.
+void AddCall(Context& ctx, int caller, int callee);
+// Records that from uses to: to in from's uses list (up to 50) and from in to's used-by
+// list (up to 200), each once and each whatever the other list holds.
+void AddFileDependency(Context& ctx, int from, int to);
+// The procedures whose callee list holds proc, in procedure-table order.
+std::vector<int> CallersOf(const Context& ctx, int proc);
+
+}  // namespace qm

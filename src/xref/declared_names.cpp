@@ -1,0 +1,51 @@
+#include "xref/declared_names.h"
+
+#include <algorithm>
+
+#include "parser/lexical.h"
+
+namespace qm {
+
+bool DeclaredNames::Names(size_t offset) const {
+  return std::binary_search(offsets.begin(), offsets.end(), offset);
+}
+
+DeclaredNames FindDeclaredNames(std::string_view line) {
+  DeclaredNames out;
+  std::string_view rest = line;
+  std::string_view first = NextIdentifier(rest);
+  if (IsWord(first, "dim") || IsWord(first, "static") || IsWord(first, "const")) {
+    out.kind = DeclarationLine::kDeclares;
+  } else if (IsWord(first, "redim")) {
+    out.kind = DeclarationLine::kAssigns;
+    std::string_view after = rest;
+    if (IsWord(NextIdentifier(after), "preserve")) rest = after;
+  } else {
+    return out;
+  }
+
+  bool itemStarts = true;
+  int depth = 0;
+  bool inString = false;
+  const char* scanned = rest.data();
+  for (;;) {
+    std::string_view word = NextIdentifier(rest);
+    if (word.empty()) break;
+    // The text NextIdentifier passed over decides whether a new item has begun.
+    for (const char* c = scanned; c < word.data(); ++c) {
+      if (*c == '"') {
+        inString = !inString;
+      } else if (!inString) {
+        if (*c == '(') ++depth;
+        else if (*c == ')' && depth > 0) --depth;
+        else if (*c == ',' && depth == 0) itemStarts = true;
+      }
+    }
+    if (itemStarts && depth == 0) out.offsets.push_back(static_cast<size_t>(word.data() - line.data()));
+    itemStarts = false;
+    scanned = word.data() + word.size();
+  }
+  return out;
+}
+
+}  // namespace qm

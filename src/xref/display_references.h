@@ -1,0 +1,28 @@
+// The resolved words of one procedure for the hypertext view, and the recorded uses of
+// one identifier as lines of the selection dialog.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "project/context.h"
+
+namespace qm {
+
+// Rebuilds ctx.xref.display from the text of proc in file: every word that resolves
+// (and the highlight name, ctx.xref.highlightName, even where it resolves to nothing)
+// with its line, tab-expanded column, kind, target, style and dead flag. Clears the
+// highlight name; the scope stack is left as it was found. A file that cannot be read
+// is reported in a message box and leaves the list empty.
+const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc);
+
+struct SelectionLine {
+  std::string text;  // "Proc [FileDisplayName] (Assignment)" or "... (Reference)"
+  int data = 0;      // the procedure index
+};
+
+// One line per recorded use of the identifier (isLocal: an entry of the local table),
+// in the order phase 2 met them.
+std::vector<SelectionLine> ListIdentReferences(const Context& ctx, int identIndex, bool isLocal);
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+#include "xref/ident_uses.h"
+
+#include <algorithm>
+
+namespace qm {
+
+void AddIdentUse(Context& ctx, int proc, bool isLocal, int ident, bool isReference) {
+  Table<IdentRecord>& table = isLocal ? ctx.locals : ctx.idents;
+  if (ident >= 1 && ident <= table.Count()) {
+    IdentRecord& r = table[ident];
+    (isReference ? r.RefCount : r.AssignCount) += 1;
+  }
+  Table<IdentRef>& refs = ctx.identRefs;
+  if (refs.Count() >= kMaxIdentRefs) {
+    if (!ctx.run.identRefMessageShown) {
+      ctx.run.identRefMessageShown = true;
+      if (ctx.svc.dialogs)
+        ctx.svc.dialogs->MessageBox(kIdentRefsFullMessage, "Out of memory", MessageIcon::Exclamation,
+                                    MessageButtons::Ok);
+    }
+    return;
+  }
+  if (refs.Count() + 1 >= refs.capacity)
+    refs.capacity = std::min(refs.Count() + 1 + kIdentRefGrowth, kMaxIdentRefs);
+  refs.items.push_back(IdentRef{proc, isLocal, ident, isReference});
+}
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+// The name indexes of the resolver: files by module name and the procedures of a file
+// by name. Each returns the first match in table order, as a scan of the table would.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "project/context.h"
+
+namespace qm {
+
+// Builds the indexes from the finished phase-1 tables (done when phase 2 starts).
+void BuildXrefIndexes(Context& ctx);
+// Builds them unless they were built for tables of the present sizes.
+void EnsureXrefIndexes(Context& ctx);
+
+// The first file in table order whose trimmed module name equals name (text
+// comparison); 0 when none.
+int FindFileByModuleName(const Context& ctx, std::string_view name);
+// The procedures of file named name (text comparison, trailing blanks ignored), in
+// table order; empty when none.
+const std::vector<int>& FileProceduresNamed(const Context& ctx, int file, std::string_view name);
+
+// The range of a file's procedures after its declarations section: from the one after
+// the declarations section to the last of the run of procedures whose file has the same
+// path. Last is below first when the file has none.
+int FirstProcOfFile(const Context& ctx, int file);
+int LastProcOfFile(const Context& ctx, int file);
+
+// False when no procedure, identifier, local or module of the project is named name
+// (stored trailing blanks ignored, text comparison): then no scope can resolve it.
+bool IsKnownName(const Context& ctx, std::string_view name);
+
+// Folded (lower-case) form of a name with trailing blanks removed: the indexes' key.
+std::string FoldedName(std::string_view name);
+
+}  // namespace qm

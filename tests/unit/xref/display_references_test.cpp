@@ -1,0 +1,193 @@
+// The resolved words of one procedure as the hypertext view gets them, and the
+// reference list of one identifier.
+#include "xref/display_references.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "xref/hypertext_palette.h"
+#include "xref/scope_stack.h"
+#include "xref_fixture.h"
+
+namespace qm {
+namespace {
+
+using test::XrefProject;
+using Names = std::vector<std::string>;
+
+// "line:column kind name", then " target=N" for kind 7, " dead", " highlighted" as they
+// apply, and " sub=N" for a name inside a declarations section.
+std::string Describe(const DisplayRef& r) {
+  std::string s = std::to_string(r.line) + ":" + std::to_string(r.column) + " " + std::to_string(r.kind) +
+                  " " + r.name;
+  if (r.kind == kDisplayHighlightOnly) s += " target=" + std::to_string(r.target);
+  if (r.kind == kDisplayInDeclarations) s += " sub=" + std::to_string(r.subKind);
+  if (r.dead) s += " dead";
+  if (r.highlighted) s += " highlighted";
+  return s;
+}
+
+Names DescribeAll(const DisplayList& list) {
+  Names out;
+  for (int i = 1; i <= list.Count(); ++i) out.push_back(Describe(list[i]));
+  return out;
+}
+
+void AddDisplayProject(XrefProject& p) {
+  p.Module("Module1",
+           "Dim gCount As Integer\n"
+           "Public gTotal As Integer\n"
+           "Declare Function GetTickCount Lib \"USER\" () As Long\n"
+           "Declare Function Unused Lib \"USER\" () As Long\n"
+           "Sub Main()\n"
+           "\tDim n As Integer\n"
+           "\tn = Helper(gCount) + gTotal\n"
+           "\tx = GetTickCount() ' gCount\n"
+           "\tForm1.Caption = \"gCount\": Rem gCount\n"
+           "\tMain2\n"
+           "End Sub\n"
+           "Function Helper(v As Integer) As Integer\n"
+           "Helper = v\n"
+           "End Function");
+  p.Module("Module2", "Sub Main2()\nEnd Sub");
+  p.Form("Form1", "");
+}
+
+TEST(DisplayReferences, WordsOfAProcedureWithTabExpandedColumns) {
+  XrefProject p;
+  AddDisplayProject(p);
+  ASSERT_TRUE(p.Analyse());
+  Context& ctx = p.ctx();
+  const DisplayList& list = ListProcedureReferences(ctx, p.File("Module1"), p.Proc("Main"));
+  EXPECT_EQ(DescribeAll(list), (Names{
+                                   // Main's own name on its header line is not listed.
+                                   "2:13 6 n dead",  // only assigned
+                                   "3:9 6 n dead",
+                                   "3:13 1 Helper",
+                                   "3:20 5 gCount",
+                                   "3:30 4 gTotal",
+                                   "4:13 3 GetTickCount",
+                                   "5:9 8 Form1",
+                                   "6:9 2 Main2",
+                               }));
+  EXPECT_EQ(list.lineCount, 7);
+  EXPECT_EQ(list.firstLineToShow, 0);
+  const DisplayRef& helper = list[3];
+  EXPECT_EQ(helper.target, p.Proc("Helper"));
+  EXPECT_EQ(helper.length, 6);
+  EXPECT_EQ(helper.color, PaletteColor(kDefaultHypertextStyles[1].colorIndex));
+  EXPECT_TRUE(helper.underline);
+  EXPECT_FALSE(list[1].underline);  // procedure-level identifiers are not underlined
+  EXPECT_EQ(list[7].target, p.File("Form1"));
+}
+
+TEST(DisplayReferences, DeclarationsSectionShowsItsNamesAndDeadDeclares) {
+  XrefProject p;
+  AddDisplayProject(p);
+  ASSERT_TRUE(p.Analyse());
+  Context& ctx = p.ctx();
+  int file = p.File("Module1");
+  const DisplayList& list = ListProcedureReferences(ctx, file, ctx.files[file].DeclProc);
+  EXPECT_EQ(DescribeAll(list), (Names{
+                                   "1:5 9 gCount sub=0",
+                                   "2:8 9 gTotal sub=0",
+                                   "3:18 9 GetTickCount sub=1",
+                                   "4:18 9 Unused sub=1 dead",
+                               }));
+  EXPECT_EQ(list[1].color, PaletteColor(kDefaultHypertextStyles[6].colorIndex));
+}
+
+TEST(DisplayReferences, StrikeOutSwitchedOffMarksNothingDead) {
+  XrefProject p;
+  AddDisplayProject(p);
+  ASSERT_TRUE(p.Analyse());
+  Context& ctx = p.ctx();
+  ctx.xref.strikeOutDead = false;
+  int file = p.File("Module1");
+  for (int proc : {ctx.files[file].DeclProc, p.Proc("Main")}) {
+    const DisplayList& list = ListProcedureReferences(ctx, file, proc);
+    ASSERT_GT(list.Count(), 0);
+    for (int i = 1; i <= list.Count(); ++i) EXPECT_FALSE(list[i].dead) << Describe(list[i]);
+  }
+}
+
+TEST(DisplayReferences, HighlightNameIsMarkedEvenWhereItResolvesToNothing) {
+  XrefProject p;
+  std::string body = "Dim total As Integer\nSub Main()\n";
+  for (int i = 0; i < 10; ++i) body += "\n";
+  body += "total = y\ny = total\nEnd Sub";
+  p.Module("Module1", body);
+  ASSERT_TRUE(p.Analyse());
+  Context& ctx = p.ctx();
+  ctx.xref.highlightName = "Y";
+  const DisplayList& list = ListProcedureReferences(ctx, 1, p.Proc("Main"));
+  EXPECT_EQ(DescribeAll(list), (Names{"12:1 5 total", "12:9 7 y target=-1 highlighted", "13:1 7 y target=-1 highlighted",
+                                      "13:5 5 total"}));
+  EXPECT_EQ(list[2].color, PaletteColor(kDefaultHypertextStyles[7].colorIndex));
+  EXPECT_EQ(list.firstLineToShow, 3);  // the first highlighted line, with 8 lines above it
+  EXPECT_EQ(ctx.xref.highlightName, "");
+
+  ctx.xref.highlightName = "total";
+  const DisplayList& again = ListProcedureReferences(ctx, 1, p.Proc("Main"));
+  EXPECT_EQ(DescribeAll(again), (Names{"12:1 5 total highlighted", "13:5 5 total highlighted"}));
+}
+
+TEST(DisplayReferences, ReturnValuesAreNotListedAndDeclaredNamesAre) {
+  XrefProject p;
+  p.Class("CAccount",
+          "Private mAmount As Currency\n"
+          "Property Get Amount() As Currency\nAmount = mAmount\nEnd Property\n"
+          "Property Let Amount(v As Currency)\nDim old As Currency\nold = mAmount: mAmount = v\nEnd Property");
+  ASSERT_TRUE(p.Analyse());
+  Context& ctx = p.ctx();
+  int file = p.File("CAccount");
+  EXPECT_EQ(DescribeAll(ListProcedureReferences(ctx, file, p.Property("Amount", kPropertyGet))),
+            (Names{"2:10 5 mAmount"}));
+  EXPECT_EQ(DescribeAll(ListProcedureReferences(ctx, file, p.Property("Amount", kPropertyLet))),
+            // On the Let's header line its name, not assigned there, links to the Get.
+            (Names{"1:14 1 Amount", "1:21 6 v", "2:5 6 old dead", "3:1 6 old dead", "3:7 5 mAmount", "3:16 5 mAmount", "3:26 6 v"}));
+}
+
+TEST(DisplayReferences, LeavesTheScopeStackAsItFoundIt) {
+  XrefProject p;
+  p.Form("Form2", "Dim Total As Integer");
+  p.Module("Module1", "Sub Main()\nWith Form2\n.Total = 1\nForm2.Total = 2\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  Context& ctx = p.ctx();
+  TruncateScopes(ctx, 0);
+  PushScope(ctx, 0, kGlobalScope);
+  const DisplayList& list = ListProcedureReferences(ctx, p.File("Module1"), p.Proc("Main"));
+  // The With block is never closed; the unclosed scope must not stay behind.
+  EXPECT_EQ(DescribeAll(list), (Names{"2:6 8 Form2", "3:2 5 Total", "4:1 8 Form2", "4:7 5 Total"}));
+  EXPECT_EQ(ScopeTop(ctx), 1);
+}
+
+TEST(DisplayReferences, UnreadableFileIsReportedAndGivesAnEmptyList) {
+  XrefProject p;
+  p.Module("Module1", "Sub Main()\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  Context& ctx = p.ctx();
+  p.t.fs.RemoveFile(ctx.files[1].Name);
+  const DisplayList& list = ListProcedureReferences(ctx, 1, p.Proc("Main"));
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(p.t.dialogs.messages().size(), 1u);
+}
+
+TEST(IdentReferences, UsesInTheOrderPhaseTwoMetThem) {
+  XrefProject p;
+  p.Module("Module1", "Public shared As Integer\nSub Main()\nshared = 1\nEnd Sub");
+  p.Form("Form1", "Sub Form_Load()\nx = shared\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  std::vector<SelectionLine> lines = ListIdentReferences(p.ctx(), p.IdentIndex("shared"), false);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, "Main [Module1] (Assignment)");
+  EXPECT_EQ(lines[0].data, p.Proc("Main"));
+  EXPECT_EQ(lines[1].text, "Form_Load [Form1] (Reference)");
+  EXPECT_EQ(lines[1].data, p.Proc("Form_Load"));
+  EXPECT_TRUE(ListIdentReferences(p.ctx(), p.IdentIndex("shared"), true).empty());
+}
+
+}  // namespace
+}  // namespace qm
