@@ -9,7 +9,7 @@ inline constexpr int kHypertextHistorySlots = 50;
 
 // Slots 1..50 hold procedure indexes (0 = empty); position is the current slot.
 struct HypertextHistory {
-  std::array<int, kHypertextHistorySlots + 1> slots{};
+  std::array<int, kHypertextHistorySlots + 1> procs{};
   int position = 1;
 };
 

@@ -5,6 +5,7 @@
 #include "reports/report_comment_block.h"
 #include "reports/report_text.h"
 #include "symbols/declaration_text.h"
+#include "xref/call_graph.h"
 
 namespace qm {
 
@@ -189,15 +190,11 @@ IdentPopupContent BuildIdentPopup(const Context& ctx, int ident, bool local) {
   return popup;
 }
 
-std::vector<CallerLine> CallersOf(const Context& ctx, int proc) {
+std::vector<CallerLine> CalledByLines(const Context& ctx, int proc) {
   std::vector<CallerLine> lines;
-  for (int p = 1; p <= ctx.ProcCount(); ++p) {
-    const ProcRecord& caller = ctx.procs[p];
-    for (int c = 1; c <= caller.CalleeCount && c <= kMaxCallees; ++c) {
-      if (caller.Callees[static_cast<size_t>(c)] != proc) continue;
-      lines.push_back({ProcedureTitle(ctx, p) + "\t" + FileDisplayName(ctx, caller.FileIndex), p});
-      break;
-    }
+  for (int caller : CallersOf(ctx, proc)) {
+    if (!lines.empty() && lines.back().proc == caller) continue;
+    lines.push_back({ProcedureTitle(ctx, caller) + "\t" + FileDisplayName(ctx, ctx.procs[caller].FileIndex), caller});
   }
   return lines;
 }

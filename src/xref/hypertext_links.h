@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "project/context.h"
-#include "xref/hypertext_xref_adapter.h"
+#include "xref/display_references.h"
 
 namespace qm {
 
@@ -70,7 +70,7 @@ struct CallerLine {
   std::string text;
   int proc = 0;
 };
-std::vector<CallerLine> CallersOf(const Context& ctx, int proc);
+std::vector<CallerLine> CalledByLines(const Context& ctx, int proc);
 std::string CalledByCaption(const Context& ctx, int proc);
 
 }  // namespace qm

@@ -62,13 +62,13 @@ void WriteHypertextSettings(SettingsStore& store, const HypertextStyleTable& sty
 
 void LoadHypertextSettings(Context& ctx) {
   if (!ctx.svc.settings) return;
-  XrefState& x = HypertextXref(ctx);
+  XrefState& x = ctx.xref;
   ReadHypertextSettings(*ctx.svc.settings, x.styles, x.strikeOutDead);
 }
 
 void SaveHypertextSettings(Context& ctx) {
   if (!ctx.svc.settings) return;
-  const XrefState& x = HypertextXref(ctx);
+  const XrefState& x = ctx.xref;
   WriteHypertextSettings(*ctx.svc.settings, x.styles, x.strikeOutDead);
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "platform/settings_store.h"
-#include "xref/hypertext_xref_adapter.h"
+#include "project/context.h"
+#include "xref/display_references.h"
+#include "xref/hypertext_palette.h"
 
 namespace qm {
 

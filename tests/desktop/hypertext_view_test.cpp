@@ -205,7 +205,7 @@ class HypertextViewTest : public QObject {
     int readSetting = run.Proc("ReadSetting");
     qm::ShowHypertext(run.ctx, file, readSetting, run.window.get());
     int ref = run.RefNamed("IniFileName");
-    if (!ref) QSKIP("the resolver lists no references for this procedure");
+    QVERIFY(ref);
     qm::HyperTextForm& form = run.Form();
     QWidget* picture = run.Find("HyperText");
     const qm::DisplayRef target = form.References()[ref];
@@ -213,8 +213,11 @@ class HypertextViewTest : public QObject {
 
     QCOMPARE(form.ReferenceAt(run.PointOf(target)), ref);
     QCOMPARE(form.ReferenceAt(run.PointOf(target) - QPoint(QFontMetrics(qm::HypertextFont()).horizontalAdvance('W'), 0)), -1);
-    QTest::mouseMove(picture, run.PointOf(target));
-    QTRY_VERIFY(run.Find<QLabel>("LinkDescr")->text().contains("IniFileName"));
+    // A move without a button, as the pointer makes it over the picture.
+    QMouseEvent move(QEvent::MouseMove, run.PointOf(target), picture->mapToGlobal(run.PointOf(target)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    QVERIFY(run.Find<QLabel>("LinkDescr")->text().contains("IniFileName"));
     QCOMPARE(run.Find<QLabel>("LinkFile")->text(), QString());  // same file
 
     QTest::mouseClick(picture, Qt::LeftButton, {}, run.PointOf(target));
@@ -227,7 +230,7 @@ class HypertextViewTest : public QObject {
     SampleRun run;
     qm::ShowHypertext(run.ctx, run.File("INVENTORY.BAS"), run.Proc("ReadSetting"), run.window.get());
     int ref = run.RefNamed("APP_SECTION");
-    if (!ref) QSKIP("the resolver lists no references for this procedure");
+    QVERIFY(ref);
     qm::HyperTextForm& form = run.Form();
     QStringList items = CapturePopup([&] { form.LinkMenu(ref, form.mapToGlobal(QPoint(10, 10))); });
     QVERIFY2(items.size() >= 3, qPrintable(items.join(" | ")));
@@ -264,7 +267,7 @@ class HypertextViewTest : public QObject {
     run.Find<QPushButton>("CalledByButton")->click();
     QCOMPARE(QString::fromStdString(caption), QString("Procedures that call IniFileName"));
     QCOMPARE(QString::fromStdString(ok), QString("&Show"));
-    if (offered.empty()) QSKIP("the resolver records no calls yet");
+    QVERIFY(!offered.empty());
     QCOMPARE(form.CurrentProc(), offered.back().proc);
   }
 
@@ -291,13 +294,13 @@ class HypertextViewTest : public QObject {
     dialog.findChild<QPushButton*>("Normalize")->click();
     QCOMPARE(int(dialog.Styles()[2].colorIndex), 0);
     QVERIFY(!underlined->isChecked());
-    QCOMPARE(int(qm::HypertextXref(run.ctx).styles[2].colorIndex), 5);  // only the copy changed
+    QCOMPARE(int(run.ctx.xref.styles[2].colorIndex), 5);  // only the copy changed
 
     dialog.findChild<QCheckBox*>("StrikeOut")->setChecked(false);
     dialog.findChild<QPushButton*>("OK")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(int(qm::HypertextXref(run.ctx).styles[2].colorIndex), 0);
-    QVERIFY(!qm::HypertextXref(run.ctx).strikeOutDead);
+    QCOMPARE(int(run.ctx.xref.styles[2].colorIndex), 0);
+    QVERIFY(!run.ctx.xref.strikeOutDead);
     QCOMPARE(run.settings.Read("Hypertext", "Color2").value_or(""), std::string("0"));
     QCOMPARE(run.settings.Read("Hypertext", "Underline2").value_or(""), std::string("0"));
     QCOMPARE(run.settings.Read("Hypertext", "StrikeOutDead10").value_or(""), std::string("0"));
@@ -309,7 +312,7 @@ class HypertextViewTest : public QObject {
     dialog.findChild<QListWidget*>("TypeList")->setCurrentRow(1);
     dialog.findChild<QPushButton*>("Normalize")->click();
     dialog.findChild<QPushButton*>("Cancel")->click();
-    QCOMPARE(int(qm::HypertextXref(run.ctx).styles[1].colorIndex), 2);
+    QCOMPARE(int(run.ctx.xref.styles[1].colorIndex), 2);
     QVERIFY(!run.settings.Read("Hypertext", "Color1"));
   }
 };

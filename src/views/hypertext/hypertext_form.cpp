@@ -84,7 +84,7 @@ HyperTextForm::HyperTextForm(Context& ctx, QWidget* parent)
   resize(640, 480);
 }
 
-const DisplayList& HyperTextForm::References() const { return HypertextXref(ctx_).display; }
+const DisplayList& HyperTextForm::References() const { return ctx_.xref.display; }
 
 void HyperTextForm::BuildWindow() {
   auto* central = new QWidget(this);
@@ -237,7 +237,7 @@ void HyperTextForm::ShowFor(int file, int proc, const std::string& highlight) {
 void HyperTextForm::ClearView() {
   ClearHistory(history_);
   file_ = proc_ = 0;
-  HypertextXref(ctx_).display = DisplayList{};
+  ctx_.xref.display = DisplayList{};
   close();
 }
 
@@ -254,7 +254,7 @@ void HyperTextForm::ShowCurrentProcedure() {
   procList_->setCurrentIndex(procList_->findData(proc_));
   setWindowTitle(fileList_->currentText() + " - " + procList_->currentText().trimmed());
 
-  XrefState& x = HypertextXref(ctx_);
+  XrefState& x = ctx_.xref;
   x.highlightName = highlight_;
   highlight_.clear();
   const DisplayList& list = ListProcedureReferences(ctx_, file_, proc_);
@@ -290,7 +290,7 @@ int HyperTextForm::LineHeight() const { return std::max(1, QFontMetrics(font_).h
 void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
   painter.fillRect(area, Qt::white);
   if (busy_ || file_ == 0 || proc_ == 0) return;
-  const XrefState& x = HypertextXref(ctx_);
+  const XrefState& x = ctx_.xref;
   const DisplayList& list = x.display;
   const int w = CharWidth();
   const int h = LineHeight();
@@ -444,7 +444,7 @@ void HyperTextForm::ShowCalledBy(int proc) {
     return;
   }
   if (!hooks.listSelect) return;
-  int chosen = hooks.listSelect(CallersOf(ctx_, proc), CalledByCaption(ctx_, proc), "&Show", this);
+  int chosen = hooks.listSelect(CalledByLines(ctx_, proc), CalledByCaption(ctx_, proc), "&Show", this);
   if (chosen >= 1 && chosen <= ctx_.ProcCount()) Show({true, ctx_.procs[chosen].FileIndex, chosen, ""});
 }
 

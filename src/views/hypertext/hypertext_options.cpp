@@ -112,7 +112,7 @@ class SamplePicture final : public QWidget {
 }  // namespace
 
 HypertextOptions::HypertextOptions(Context& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), styles_(HypertextXref(ctx).styles) {
+    : QDialog(parent), ctx_(ctx), styles_(ctx.xref.styles) {
   setObjectName("HypertextOptions");
   setWindowTitle("Hypertext Options");
   setModal(true);
@@ -151,7 +151,7 @@ HypertextOptions::HypertextOptions(Context& ctx, QWidget* parent)
 
   strikeOut_ = new QCheckBox("&Strike out dead variables and constants", this);
   strikeOut_->setObjectName("StrikeOut");
-  strikeOut_->setChecked(HypertextXref(ctx).strikeOutDead);
+  strikeOut_->setChecked(ctx.xref.strikeOutDead);
   layout->addWidget(strikeOut_);
   sample_ = new SamplePicture(styles_, *strikeOut_, this);
   layout->addWidget(sample_);
@@ -205,7 +205,7 @@ void HypertextOptions::ShowEntry() {
 }
 
 void HypertextOptions::Apply() {
-  XrefState& x = HypertextXref(ctx_);
+  XrefState& x = ctx_.xref;
   x.styles = styles_;
   x.strikeOutDead = strikeOut_->isChecked();
   SaveHypertextSettings(ctx_);

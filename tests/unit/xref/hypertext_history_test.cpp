@@ -16,7 +16,7 @@ TEST(HypertextHistory, BackReturnsEarlierProceduresAndStopsAtAnEmptySlot) {
   EXPECT_EQ(StepBackInHistory(h), 20);
   EXPECT_EQ(StepBackInHistory(h), 10);
   EXPECT_EQ(StepBackInHistory(h), 0);
-  EXPECT_EQ(h.slots[h.position], 10);
+  EXPECT_EQ(h.procs[h.position], 10);
 }
 
 TEST(HypertextHistory, AfterFiftyStepsTheOldestSlotIsOverwritten) {
@@ -24,11 +24,11 @@ TEST(HypertextHistory, AfterFiftyStepsTheOldestSlotIsOverwritten) {
   for (int proc = 1; proc <= 51; ++proc) RecordInHistory(h, proc);
   // The first procedure went to slot 2; the 51st wraps round onto it.
   EXPECT_EQ(h.position, 2);
-  EXPECT_EQ(h.slots[2], 51);
+  EXPECT_EQ(h.procs[2], 51);
   int backs = 0;
   while (StepBackInHistory(h)) ++backs;
   EXPECT_EQ(backs, 49);  // 51 shown, the ring holds 50
-  EXPECT_EQ(h.slots[h.position], 2);
+  EXPECT_EQ(h.procs[h.position], 2);
 }
 
 TEST(HypertextHistory, ClearEmptiesEverySlot) {
@@ -38,7 +38,7 @@ TEST(HypertextHistory, ClearEmptiesEverySlot) {
   ClearHistory(h);
   EXPECT_EQ(h.position, 1);
   EXPECT_EQ(StepBackInHistory(h), 0);
-  for (int slot : h.slots) EXPECT_EQ(slot, 0);
+  for (int slot : h.procs) EXPECT_EQ(slot, 0);
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST(HypertextLinks, CallersListEachCallingProcedureOnce) {
   call(2, 5);
   call(2, 3);
   call(2, 3);
-  std::vector<CallerLine> callers = CallersOf(p.ctx, 3);
+  std::vector<CallerLine> callers = CalledByLines(p.ctx, 3);
   ASSERT_EQ(callers.size(), 2u);
   EXPECT_EQ(callers[0].text, "Start\tMain");
   EXPECT_EQ(callers[0].proc, 2);
