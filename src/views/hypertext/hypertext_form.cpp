@@ -309,7 +309,7 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
     for (; r <= list.Count() && list[r].line == lineNumber; ++r) {
       const DisplayRef& ref = list[r];
       int start = std::max(pos, ref.column - 1);
-      if (start > pos)
+      if (start > pos && pos < static_cast<int>(line.size()))
         DrawRun(painter, font_, xOrigin + pos * w, y,
                 AnsiToQString(std::string_view(line).substr(pos, start - pos)), normal);
       RunStyle style;
