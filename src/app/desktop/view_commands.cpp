@@ -5,7 +5,15 @@
 #include "reports/procedure_report.h"
 #include "views/details/connect_details.h"
 #include "views/calltree/show_call_tree.h"
+#include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
+#include "views/details/list_select.h"
+#include "views/hypertext/hypertext_form.h"
+#include "views/hypertext/show_hypertext.h"
+#include "platform/qt/qt_text.h"
+
+#include <QListWidget>
+#include <QPushButton>
 
 namespace qm {
 
@@ -16,8 +24,28 @@ ViewCommands::ViewCommands(Context& ctx, MainWindow& window, DesktopOutput& outp
   hooks.fileReport = [this](int file) { ReportSingleFile(ctx_, output_.writer, file); };
   hooks.reportWriter = [this] { return &output_.writer; };
   hooks.grayWindows = [this] { return window_.GrayWindows(); };
+  hooks.showHypertext = [this](int file, int proc, const std::string& highlight) {
+    ShowHypertext(ctx_, file, proc, &window_, highlight);
+  };
   details_ = std::make_unique<DetailWindows>(ctx_, &window_, hooks);
   ConnectDetailWindows(window_, *details_);
+
+  window_.SetCommand("mProjectHypertext", [this] {
+    ShowHypertextCommand(ctx_, window_.SelectedFile(), window_.SelectedProcedure(), &window_);
+  });
+  window_.SetCommand("mOptionsHypertext", [this] { ShowHypertextOptions(ctx_, &window_); });
+  HypertextHooks& hyper = HypertextHooksOf(ctx_, &window_);
+  hyper.listSelect = [this](const std::vector<CallerLine>& lines, const std::string& caption,
+                            const std::string& okCaption, QWidget*) {
+    ListSelect* dialog = details_->SelectionDialog();
+    dialog->List()->clear();
+    dialog->setWindowTitle(AnsiToQString(caption));
+    dialog->OkButton()->setText(AnsiToQString(okCaption));
+    for (const CallerLine& line : lines) AddListItem(dialog->List(), line.text, line.proc);
+    return dialog->Choose();
+  };
+  hyper.find = [this](QWidget*) { return details_->FindProcedure(); };
+  hyper.procedureDetails = [this](int proc, QWidget*) { details_->ShowProcedureDetails(proc); };
 
   auto tree = [this](int kind) {
     return [this, kind] {
