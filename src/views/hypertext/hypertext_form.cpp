@@ -1,5 +1,7 @@
 #include "views/hypertext/hypertext_form.h"
 
+#include <QFontMetricsF>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -266,7 +268,7 @@ void HyperTextForm::ShowCurrentProcedure() {
   vScroll_->setRange(0, std::max(0, totalLines_ - 1));
   vScroll_->setPageStep(std::max(1, picture_->height() / LineHeight()));
   hScroll_->setRange(0, std::max(0, widest - 1));
-  hScroll_->setPageStep(std::max(1, picture_->width() / CharWidth()));
+  hScroll_->setPageStep(std::max(1, static_cast<int>(picture_->width() / CharWidth())));
   vScroll_->setValue(0);
   hScroll_->setValue(0);
   if (list.firstLineToShow > 0) vScroll_->setValue(list.firstLineToShow);
@@ -284,7 +286,11 @@ void HyperTextForm::Show(const HypertextDestination& to) {
   ShowCurrentProcedure();
 }
 
-int HyperTextForm::CharWidth() const { return std::max(1, QFontMetrics(font_).horizontalAdvance('W')); }
+double HyperTextForm::CharWidth() const {
+  // Averaged over a long run: a glyph's advance is fractional, and rounding it per
+  // character would shift the links of a long line away from their text.
+  return std::max(1.0, QFontMetricsF(font_).horizontalAdvance(QString(100, 'W')) / 100.0);
+}
 int HyperTextForm::LineHeight() const { return std::max(1, QFontMetrics(font_).height()); }
 
 void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
@@ -292,9 +298,9 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
   if (busy_ || file_ == 0 || proc_ == 0) return;
   const XrefState& x = ctx_.xref;
   const DisplayList& list = x.display;
-  const int w = CharWidth();
+  const double w = CharWidth();
   const int h = LineHeight();
-  const int xOrigin = -w * hScroll_->value();
+  const double xOrigin = -w * hScroll_->value();
   const int top = vScroll_->value();
   const RunStyle normal{PaletteQColor(StyleColor(x.styles, kNormalCodeStyle)), false, false};
 
@@ -335,7 +341,7 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
 int HyperTextForm::ReferenceAt(QPoint point) const {
   if (point.x() < 0 || point.y() < 0 || busy_) return -1;
   int line = point.y() / LineHeight() + vScroll_->value() + 1;
-  int column = point.x() / CharWidth() + hScroll_->value() + 1;
+  int column = static_cast<int>(point.x() / CharWidth()) + hScroll_->value() + 1;
   return HitTest(References(), line, column);
 }
 

@@ -96,7 +96,7 @@ class HyperTextForm final : public QMainWindow {
   void FillProcList(int file);
   void ShowCurrentProcedure();
   void Show(const HypertextDestination& to);
-  int CharWidth() const;
+  double CharWidth() const;
   int LineHeight() const;
   void RunIdentPopup(int ident, bool local, QPoint globalPos);
   void RunProcPopup(const DisplayRef& ref, int refIndex, QPoint globalPos);

@@ -22,7 +22,7 @@ struct RunStyle {
   bool strikeOut = false;
 };
 // Draws text with its left edge at x on the text line whose top is y.
-void DrawRun(QPainter& painter, const QFont& font, int x, int top, const QString& text,
+void DrawRun(QPainter& painter, const QFont& font, double x, int top, const QString& text,
              const RunStyle& style);
 
 }  // namespace qm
