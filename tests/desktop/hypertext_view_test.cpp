@@ -71,13 +71,17 @@ struct SampleRun {
   template <typename T = QWidget>
   T* Find(const char* name) { return Form().findChild<T*>(name); }
 
+  // The width of one character of the view's font, fractional as the view draws it.
+  static double CharWidth() {
+    return QFontMetricsF(qm::HypertextFont()).horizontalAdvance(QString(100, 'W')) / 100.0;
+  }
   // The centre of a reference's first character on the picture.
   QPoint PointOf(const qm::DisplayRef& ref) {
-    QFontMetrics fm(qm::HypertextFont());
-    int w = fm.horizontalAdvance('W'), h = fm.height();
+    double w = CharWidth();
+    int h = QFontMetrics(qm::HypertextFont()).height();
     int top = Find<QScrollBar>("VScroll")->value();
     int left = Find<QScrollBar>("HScroll")->value();
-    return QPoint((ref.column - 1 - left) * w + w / 2, (ref.line - 1 - top) * h + h / 2);
+    return QPoint(static_cast<int>((ref.column - 1 - left + 0.5) * w), (ref.line - 1 - top) * h + h / 2);
   }
   // The first reference with this name, 0 when none.
   int RefNamed(const char* name) {
@@ -212,7 +216,7 @@ class HypertextViewTest : public QObject {
     QCOMPARE(target.kind, std::uint8_t(qm::kDisplaySameFileProc));
 
     QCOMPARE(form.ReferenceAt(run.PointOf(target)), ref);
-    QCOMPARE(form.ReferenceAt(run.PointOf(target) - QPoint(QFontMetrics(qm::HypertextFont()).horizontalAdvance('W'), 0)), -1);
+    QCOMPARE(form.ReferenceAt(run.PointOf(target) - QPoint(static_cast<int>(SampleRun::CharWidth() + 0.5), 0)), -1);
     // A move without a button, as the pointer makes it over the picture.
     QMouseEvent move(QEvent::MouseMove, run.PointOf(target), picture->mapToGlobal(run.PointOf(target)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
