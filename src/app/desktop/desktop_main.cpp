@@ -9,6 +9,7 @@
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
 #include "app/desktop/output/font_substitutes.h"
+#include "app/desktop/report_commands.h"
 #include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
 #include "platform/ansi_text.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   qm::DesktopOutput output(ctx, &window);
   window.ConnectOutput(output.controller);
   output.controller.LoadSettings();
+  qm::ConnectReportCommands(window, ctx, output);
 
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
   window.ApplyStartupOptions(startup);
