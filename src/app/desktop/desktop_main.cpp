@@ -10,10 +10,12 @@
 #include "app/desktop/output/desktop_output.h"
 #include "app/desktop/output/font_substitutes.h"
 #include "app/desktop/report_commands.h"
+#include "app/desktop/view_commands.h"
 #include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
 #include "platform/ansi_text.h"
 #include "platform/host_file_system.h"
+#include "platform/headless/terminal_launcher.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"
 #include "platform/qt/qt_dialogs.h"
@@ -32,12 +34,14 @@ int main(int argc, char** argv) {
   qm::HostFileSystem fs(&settings);
   qm::QtDialogs dialogs(fs);
   qm::QtEventPump events;
+  qm::TerminalLauncher launcher;
 
   qm::Context ctx;
   ctx.svc.fs = &fs;
   ctx.svc.settings = &settings;
   ctx.svc.dialogs = &dialogs;
   ctx.svc.events = &events;
+  ctx.svc.launcher = &launcher;
   qm::SetProgramFolders(ctx.svc, fs, paths);
 
   qm::MainWindow window(ctx);
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
   qm::DesktopOutput output(ctx, &window);
   window.ConnectOutput(output.controller);
   output.controller.LoadSettings();
+  qm::ViewCommands views(ctx, window, output);
   qm::ConnectReportCommands(window, ctx, output);
 
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);

@@ -1,0 +1,67 @@
+#include "app/desktop/view_commands.h"
+
+#include "app/desktop/tools/show_tools.h"
+#include "reports/file_report.h"
+#include "reports/procedure_report.h"
+#include "views/details/connect_details.h"
+#include "views/calltree/show_call_tree.h"
+#include "views/details/detail_list.h"
+#include "views/details/detail_windows.h"
+#include "views/details/list_select.h"
+#include "views/hypertext/hypertext_form.h"
+#include "views/hypertext/show_hypertext.h"
+#include "platform/qt/qt_text.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace qm {
+
+ViewCommands::ViewCommands(Context& ctx, MainWindow& window, DesktopOutput& output)
+    : ctx_(ctx), window_(window), output_(output) {
+  DetailHooks hooks;
+  hooks.procedureReport = [this](int proc) { ReportSingleProcedure(ctx_, output_.writer, proc); };
+  hooks.fileReport = [this](int file) { ReportSingleFile(ctx_, output_.writer, file); };
+  hooks.reportWriter = [this] { return &output_.writer; };
+  hooks.grayWindows = [this] { return window_.GrayWindows(); };
+  hooks.showHypertext = [this](int file, int proc, const std::string& highlight) {
+    ShowHypertext(ctx_, file, proc, &window_, highlight);
+  };
+  details_ = std::make_unique<DetailWindows>(ctx_, &window_, hooks);
+  ConnectDetailWindows(window_, *details_);
+
+  window_.SetCommand("mProjectHypertext", [this] {
+    ShowHypertextCommand(ctx_, window_.SelectedFile(), window_.SelectedProcedure(), &window_);
+  });
+  window_.SetCommand("mOptionsHypertext", [this] { ShowHypertextOptions(ctx_, &window_); });
+  HypertextHooks& hyper = HypertextHooksOf(ctx_, &window_);
+  hyper.listSelect = [this](const std::vector<CallerLine>& lines, const std::string& caption,
+                            const std::string& okCaption, QWidget*) {
+    ListSelect* dialog = details_->SelectionDialog();
+    dialog->List()->clear();
+    dialog->setWindowTitle(AnsiToQString(caption));
+    dialog->OkButton()->setText(AnsiToQString(okCaption));
+    for (const CallerLine& line : lines) AddListItem(dialog->List(), line.text, line.proc);
+    return dialog->Choose();
+  };
+  hyper.find = [this](QWidget*) { return details_->FindProcedure(); };
+  hyper.procedureDetails = [this](int proc, QWidget*) { details_->ShowProcedureDetails(proc); };
+
+  auto tree = [this](int kind) {
+    return [this, kind] {
+      ShowCallTree(ctx_, output_.writer, kind, window_.SelectedFile(), window_.SelectedProcedure(),
+                   &window_);
+    };
+  };
+  window_.SetCommand("mViewFileTree", tree(kTreeFiles));
+  window_.SetCommand("mViewProcTree0", tree(kTreeAllProcedures));
+  window_.SetCommand("mViewProcTree1", tree(kTreeSelectedFile));
+  window_.SetCommand("mViewProcTree2", tree(kTreeSelectedProcedure));
+  window_.SetCommand("mFileConstants", [this] { ShowConstantsModule(ctx_, &window_); });
+  window_.SetCommand("mProjectARJ", [this] { ShowArchive(ctx_, &window_); });
+  window_.SetCommand("FrxPictures", [this] { ShowFrxPictures(ctx_, window_.SelectedFile(), &window_); });
+}
+
+ViewCommands::~ViewCommands() = default;
+
+}  // namespace qm

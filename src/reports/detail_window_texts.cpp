@@ -1,0 +1,145 @@
+#include "reports/detail_window_texts.h"
+
+#include <algorithm>
+
+#include "parser/form_header.h"
+#include "parser/source_reader.h"
+#include "platform/ansi_text.h"
+#include "project/file_names.h"
+#include "project/file_table.h"
+#include "reports/report_sections.h"
+#include "reports/report_text.h"
+#include "xref/call_graph.h"
+#include "xref/liveness.h"
+
+namespace qm {
+
+namespace {
+
+bool ValidFile(const Context& ctx, int f) { return f >= 1 && f <= ctx.FileCount(); }
+bool ValidProc(const Context& ctx, int p) { return p >= 1 && p <= ctx.ProcCount(); }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && TextEquals(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+std::string ProcDetailsCaption(const Context& ctx, int procIndex, const ProcRecord& proc) {
+  std::string name(TrimBlanks(proc.Name));
+  if (proc.IsDeclarations) return name;
+  if (!proc.IsDeclare && ValidProc(ctx, procIndex) && IsEventProcedure(ctx, procIndex))
+    return "Event: " + name;
+  std::string prefix = proc.IsDeclare ? "DLL " : "";
+  return prefix + (proc.IsFunction ? "Function: " : "Sub: ") + name;
+}
+
+ProcStatusTexts ProcDetailsStatus(const Context& ctx, int procIndex) {
+  if (ctx.status.AnalysisState < kAnalysisComplete || !ValidProc(ctx, procIndex))
+    return {"Wait...", "Wait..."};
+  const ProcRecord& p = ctx.procs[procIndex];
+  if (p.IsDeclarations) return {"N/A (declarations)", "0"};
+  return {p.IsLive ? "No" : "Yes", p.IsDeclare ? "N/A" : std::to_string(p.Complexity)};
+}
+
+std::string ProcCodeLinesText(const ProcRecord& proc) {
+  return proc.IsDeclare ? "N/A" : std::to_string(proc.LineCount);
+}
+
+ListRow ProcRelationItem(const Context& ctx, int cur, int q) {
+  const ProcRecord& proc = ctx.procs[q];
+  std::string type;
+  if (!proc.IsDeclarations) {
+    type = proc.IsFunction ? "Function" : "Sub";
+    bool fileHasNoPrivates = ValidFile(ctx, proc.FileIndex) &&
+                             (ctx.files[proc.FileIndex].IsForm || ctx.files[proc.FileIndex].IsLibrary);
+    if (!proc.IsPublic && !fileHasNoPrivates) type = "Private " + type;
+  }
+  int curFile = ValidProc(ctx, cur) ? ctx.procs[cur].FileIndex : 0;
+  std::string file = proc.FileIndex != curFile ? FileNameOnly(ctx, proc.FileIndex) : "";
+  return {ProcedureTitle(ctx, q) + "\t" + type + "\t" + file, q};
+}
+
+std::vector<ListRow> CalleeItems(const Context& ctx, int cur) {
+  std::vector<ListRow> items;
+  if (!ValidProc(ctx, cur)) return items;
+  const ProcRecord& p = ctx.procs[cur];
+  for (int i = 1; i <= p.CalleeCount && i <= kMaxCallees; ++i)
+    if (ValidProc(ctx, p.Callees[static_cast<size_t>(i)]))
+      items.push_back(ProcRelationItem(ctx, cur, p.Callees[static_cast<size_t>(i)]));
+  return items;
+}
+
+std::vector<ListRow> CallerItems(const Context& ctx, int cur) {
+  std::vector<ListRow> items;
+  if (!ValidProc(ctx, cur)) return items;
+  for (int q : CallersOf(ctx, cur)) items.push_back(ProcRelationItem(ctx, cur, q));
+  return items;
+}
+
+std::string ProcHistoryText(const Context& ctx, int procIndex) {
+  if (!ValidProc(ctx, procIndex)) return {};
+  return ProcedureTitle(ctx, procIndex) + "\t" + FileNameOnly(ctx, ctx.procs[procIndex].FileIndex);
+}
+
+std::string ProcDeclarationLine(Context& ctx, const ProcRecord& proc, std::string* error) {
+  if (!ValidFile(ctx, proc.FileIndex) || !ctx.svc.fs) return {};
+  ReadResult read = ctx.svc.fs->ReadFile(ctx.files[proc.FileIndex].Name);
+  if (!read.ok) {
+    if (error) *error = read.error.empty() ? "File not found" : read.error;
+    return {};
+  }
+  SourceReader reader(std::move(read.bytes));
+  SkipFileHeader(ctx, reader, proc.FileIndex);
+  std::string line;
+  for (int i = 1; i < proc.StartLine; ++i)
+    if (!reader.ReadLine(line)) return {};
+  reader.ReadLine(line);
+  return line;
+}
+
+std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex) {
+  std::vector<ListRow> items;
+  if (!ValidFile(ctx, fileIndex)) return items;
+  const FileRecord& f = ctx.files[fileIndex];
+  if (f.FirstControl == 0) return items;
+  int last = std::min(f.LastControl, ctx.controls.Count());
+  for (int i = f.FirstControl + 1; i <= last; ++i) {
+    const ControlRecord& c = ctx.controls[i];
+    std::string_view name = TrimBlanks(c.Name);
+    std::string suffix;
+    if (c.IsArrayMember) {
+      bool listedBefore = false;
+      for (int j = f.FirstControl + 1; j < i && !listedBefore; ++j)
+        listedBefore = TextEquals(TrimBlanks(ctx.controls[j].Name), name);
+      if (listedBefore) continue;
+      int members = 0;
+      for (int j = i; j <= last; ++j)
+        if (TextEquals(TrimBlanks(ctx.controls[j].Name), name)) ++members;
+      suffix = "(" + std::to_string(members) + ")";
+    }
+    std::string eventPrefix = std::string(name) + "_";
+    int events = 0;
+    for (int p = f.DeclProc; ValidProc(ctx, p) && ctx.procs[p].FileIndex == fileIndex; ++p)
+      if (StartsWithNoCase(TrimBlanks(ctx.procs[p].Name), eventPrefix)) ++events;
+    std::string indent = c.Level > 1 ? std::string(static_cast<size_t>(2 * c.Level), ' ') : "";
+    items.push_back({indent + std::string(name) + suffix + "\t" + std::string(TrimBlanks(c.TypeName)) +
+                         "\t" + std::to_string(events),
+                     i});
+  }
+  return items;
+}
+
+std::vector<ListRow> DependencyItems(const Context& ctx, int fileIndex, bool calls) {
+  std::vector<ListRow> items;
+  if (!ValidFile(ctx, fileIndex)) return items;
+  const FileRecord& f = ctx.files[fileIndex];
+  int count = calls ? std::min(f.CallsCount, kMaxCalls) : std::min(f.CalledByCount, kMaxCalledBy);
+  for (int i = 1; i <= count; ++i) {
+    int other = calls ? f.Calls[static_cast<size_t>(i)] : f.CalledBy[static_cast<size_t>(i)];
+    if (ValidFile(ctx, other)) items.push_back({FileNameOnly(ctx, other), other});
+  }
+  return items;
+}
+
+}  // namespace qm

@@ -1,0 +1,45 @@
+// The lists of the detail windows and their shared operations: items that carry a
+// record index, the enabled look, the selected item's data and column tab stops taken
+// from the heading labels above a list.
+#pragma once
+
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+#include "reports/detail_lists.h"
+
+class QLabel;
+
+namespace qm {
+
+// A list whose Enter key is consumed and reported as entered().
+class DetailList final : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit DetailList(const char* name, QWidget* parent = nullptr);
+
+ signals:
+  void entered();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Disabled lists are emptied and turn light grey; enabled ones get the window colour.
+void SetListEnabled(QListWidget* list, bool enabled);
+void AddListItem(QListWidget* list, const std::string& text, int data);
+void AddListItems(QListWidget* list, const std::vector<ListRow>& items);
+// The data of the selected item; 0 when none is selected.
+int SelectedItemData(const QListWidget* list);
+// Tab stops at the left edges of the heading labels, measured from the list's left
+// edge in the list's average character width (dialog units).
+void SetColumnTabStops(QListWidget* list, const std::vector<QLabel*>& headings);
+// The same from pixel offsets of the columns.
+void SetColumnTabStopsAt(QListWidget* list, const QList<int>& offsetsInPixels);
+
+// A row of heading labels placed at fixed pixel offsets above a list.
+QWidget* HeadingRow(const std::vector<QLabel*>& headings, const QList<int>& offsets);
+QLabel* NamedLabel(const char* name, const QString& caption, QWidget* parent = nullptr);
+
+}  // namespace qm

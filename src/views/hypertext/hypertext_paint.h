@@ -1,0 +1,28 @@
+// Drawing helpers shared by the hypertext view and its options dialog: the fixed-pitch
+// font, palette colours and one styled run of text.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <cstdint>
+
+class QPainter;
+
+namespace qm {
+
+// "Fixedsys" where the machine has it, else the system's fixed-pitch font.
+QFont HypertextFont();
+// A 0x00BBGGRR palette value as a colour.
+QColor PaletteQColor(std::uint32_t bgr);
+
+struct RunStyle {
+  QColor color;
+  bool underline = false;
+  bool strikeOut = false;
+};
+// Draws text with its left edge at x on the text line whose top is y.
+void DrawRun(QPainter& painter, const QFont& font, int x, int top, const QString& text,
+             const RunStyle& style);
+
+}  // namespace qm
