@@ -9,6 +9,7 @@
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
 #include "app/desktop/output/font_substitutes.h"
+#include "app/desktop/report_commands.h"
 #include "app/desktop/view_commands.h"
 #include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   window.ConnectOutput(output.controller);
   output.controller.LoadSettings();
   qm::ViewCommands views(ctx, window, output);
+  qm::ConnectReportCommands(window, ctx, output);
 
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
   window.ApplyStartupOptions(startup);

@@ -476,9 +476,9 @@ void MainWindow::SetGaugeColor(std::uint32_t bgr) { gauge_->SetForeColor(FromVbC
 
 void MainWindow::SetGaugeText(const std::string& text) { gauge_->ShowText(AnsiToQString(text)); }
 
-// The list dialogs whose options these are do not exist yet.
-void MainWindow::HideAnalysisListOptions() {}
-void MainWindow::RestoreAnalysisListOptions() {}
+// The list dialogs live with the report commands, which hook these.
+void MainWindow::HideAnalysisListOptions() { RunCommand("HideAnalysisListOptions"); }
+void MainWindow::RestoreAnalysisListOptions() { RunCommand("RestoreAnalysisListOptions"); }
 
 void MainWindow::UnloadProjectWindows() { windows_.UnloadProjectWindows(); }
 

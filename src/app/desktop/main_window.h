@@ -62,7 +62,8 @@ class MainWindow final : public QMainWindow, public MainView {
   // mReportDLLs, mProjectProblems, mReportProject, mOptionsHypertext, mPrinterSetup,
   // mOptionsPrinterFont, mEnhancedDisplay, mOutputUseWord, OutputType0..4,
   // DisplayNr1..3), plus the file information's own: FileDetailsWindow,
-  // FileDetailsReport and FrxPictures. The buttons run the hooks of their menu items
+  // FileDetailsReport and FrxPictures, and HideAnalysisListOptions and
+  // RestoreAnalysisListOptions, run when the engine asks for them. The buttons run the hooks of their menu items
   // (ShowProcDet: mViewProcedure, ShowIdentDet: mViewIdents, ShowHypertext:
   // mProjectHypertext). A command without a hook does nothing. An empty function
   // removes the hook.
