@@ -1,4 +1,4 @@
-// Windows-1252 text: case folding, the design's case-insensitive "text comparison",
+// Windows-1252 text: case folding, the case-insensitive "text comparison" of names,
 // and conversion to and from UTF-8 for display and host file names.
 #pragma once
 
@@ -16,7 +16,7 @@ std::string AnsiLower(std::string_view s);
 std::string AnsiUpper(std::string_view s);
 
 // Text comparison: bytes compared after folding to lower case, so a character of code
-// 255 sorts after every letter (the design's sentinel). Returns <0, 0 or >0.
+// 255 sorts after every letter (the sorts use it as a sentinel). Returns <0, 0 or >0.
 int TextCompare(std::string_view a, std::string_view b);
 inline bool TextEquals(std::string_view a, std::string_view b) {
   return a.size() == b.size() && TextCompare(a, b) == 0;

@@ -6,7 +6,7 @@ namespace qm {
 class EventPump {
  public:
   virtual ~EventPump() = default;
-  // Called at the design's points (after each line, each word, each file). An
+  // Called inside long loops (after each line, each word, each file). An
   // implementation may throttle: it need not pump on every call.
   virtual void ProcessEvents() = 0;
 };

@@ -49,7 +49,7 @@ struct Services {
 };
 
 // A growable table indexed from 1: element 0 is never used, so Count() is size() - 1.
-// Capacity follows the design's growth steps, kept apart from the vector's own.
+// Capacity follows the table's own growth steps, kept apart from the vector's.
 template <typename T>
 struct Table {
   std::vector<T> items = std::vector<T>(1);

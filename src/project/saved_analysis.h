@@ -33,7 +33,7 @@ class SavedAnalysisReader {
   size_t pos_ = 0;
 };
 
-// Opens the file and checks its header; null (after the design's message, if any) when
+// Opens the file and checks its header; null (after a message, if the file is unusable) when
 // no saved analysis can be used.
 std::unique_ptr<SavedAnalysisReader> OpenSavedAnalysis(Context& ctx, const std::string& dosPath);
 // Finds the section of file i and sets Files(i).Unchanged when its date is unchanged.
