@@ -1,6 +1,5 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
 #include <iostream>
-#include <sstream>
 
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_services.h"
@@ -46,15 +45,7 @@ int main(int argc, char** argv) {
     acted = true;
   }
   if (!options.displayRefs.empty()) {
-    int file = 0, proc = 0;
-    char colon = 0;
-    std::istringstream in(options.displayRefs);
-    if (!(in >> file >> colon >> proc) || colon != ':' || file < 1 || file > ctx.FileCount() ||
-        proc < 1 || proc > ctx.ProcCount()) {
-      std::cerr << "quillmap-cli: --display-refs takes FILE_INDEX:PROC_INDEX of the tables\n";
-      return kExitUsage;
-    }
-    std::cout << qm::DisplayReferencesJsonLines(ctx, file, proc);
+    if (!PrintDisplayReferences(ctx, options.displayRefs, std::cout, std::cerr)) return kExitUsage;
     acted = true;
   }
   if (!options.constantsModule.empty()) {

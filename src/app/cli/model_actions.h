@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "project/context.h"
 
@@ -11,5 +12,9 @@ namespace qm::cli {
 void PrintStatistics(const Context& ctx, std::ostream& out);
 // The whole model as one JSON document, indented.
 void PrintModelJson(const Context& ctx, std::ostream& out);
+// The display list of the procedure "FILE_INDEX:PROC_INDEX" as JSON lines; false (and a
+// message on err) when the text names no procedure of a Basic text file of the tables.
+bool PrintDisplayReferences(Context& ctx, const std::string& which, std::ostream& out,
+                            std::ostream& err);
 
 }  // namespace qm::cli
