@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/desktop/main_window.h"
+#include "app/desktop/tab_stop_delegate.h"
 #include "app/startup_paths.h"
 #include "platform/ansi_text.h"
 #include "platform/host_file_system.h"
@@ -379,6 +380,28 @@ class DetailsWindowsTest : public QObject {
     if (library) {
       run.details->ShowFileDetails(library);
       QCOMPARE(Items(Child<QListWidget>(w, "CallsList")), QStringList{"Can't analyze DLL"});
+    }
+  }
+
+  // Each column of the procedure list starts under its heading, also on the form's
+  // declarations row, whose long name must not push the line count under "Complexity".
+  void fileDetailsColumnsStayUnderTheirHeadings() {
+    DetailsRun run;
+    run.details->ShowFileDetails(run.File("FRMMAIN.FRM"));
+    auto* list = Child<QListWidget>(run.details->fileData(), "ProcList");
+    auto* delegate = qobject_cast<qm::TabStopDelegate*>(list->itemDelegate());
+    QVERIFY(delegate && list->count() > 0);
+    QFontMetrics metrics(list->font());
+    QList<int> stops = delegate->StopsInPixels(metrics);
+    QCOMPARE(stops.size(), 4);
+    for (int row = 0; row < list->count(); ++row) {
+      QStringList segments = list->item(row)->text().split('\t');
+      QList<int> widths;
+      for (const QString& segment : segments) widths << metrics.horizontalAdvance(segment);
+      QList<int> x = qm::TabbedSegmentPositions(widths, stops, 64);
+      for (int column = 1; column < segments.size() && column <= stops.size(); ++column)
+        QVERIFY2(x[column] == stops[column - 1],
+                 qPrintable(QString("row %1 column %2: %3").arg(row).arg(column).arg(list->item(row)->text())));
     }
   }
 

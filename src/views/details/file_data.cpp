@@ -118,7 +118,9 @@ FileData::FileData(DetailWindows& hub, QWidget* parent)
                       {NamedLabel("NameLabel", "Name"), NamedLabel("TypeLabel", "Type"),
                        NamedLabel("LinesLabel", "Lines"), NamedLabel("ComplexityLabel", "Complexity"),
                        NamedLabel("DeadLabel", "Dead")},
-                      {0, 170, 300, 350, 420});
+                      // The Name column leaves room for "(declarations of form ...)": a
+                      // longer text pushes the line count under "Complexity".
+                      {0, 230, 350, 410, 490});
   identList_ = addList(root, "Label2", "&Variables, constants:", "IdentList",
                        {NamedLabel("Label15", "Name"), NamedLabel("iDeclLabel", "Declaration"),
                         NamedLabel("iDeadLabel", "Dead")},
