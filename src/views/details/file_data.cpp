@@ -130,7 +130,7 @@ FileData::FileData(DetailWindows& hub, QWidget* parent)
   ctrlList_ = addList(ctrlColumn, "CtrlLabel", "C&ontrols:", "CtrlList",
                       {NamedLabel("Label9", "Name"), NamedLabel("cClassLabel", "Class"),
                        NamedLabel("cEventsLabel", "Events")},
-                      {0, 130, 250});
+                      {0, 115, 285});  // room for classes such as MSComDlg.CommonDialog
   auto* depColumn = new QVBoxLayout;
   callsList_ = addList(depColumn, "Label19", "&Needs files:", "CallsList", {}, {});
   calledByList_ = addList(depColumn, "Label18", "Needed &by files:", "CalledByList", {}, {});
