@@ -118,7 +118,9 @@ FileData::FileData(DetailWindows& hub, QWidget* parent)
                       {NamedLabel("NameLabel", "Name"), NamedLabel("TypeLabel", "Type"),
                        NamedLabel("LinesLabel", "Lines"), NamedLabel("ComplexityLabel", "Complexity"),
                        NamedLabel("DeadLabel", "Dead")},
-                      {0, 170, 300, 350, 420});
+                      // The Name column leaves room for "(declarations of form ...)": a
+                      // longer text pushes the line count under "Complexity".
+                      {0, 230, 350, 410, 490});
   identList_ = addList(root, "Label2", "&Variables, constants:", "IdentList",
                        {NamedLabel("Label15", "Name"), NamedLabel("iDeclLabel", "Declaration"),
                         NamedLabel("iDeadLabel", "Dead")},
@@ -128,7 +130,7 @@ FileData::FileData(DetailWindows& hub, QWidget* parent)
   ctrlList_ = addList(ctrlColumn, "CtrlLabel", "C&ontrols:", "CtrlList",
                       {NamedLabel("Label9", "Name"), NamedLabel("cClassLabel", "Class"),
                        NamedLabel("cEventsLabel", "Events")},
-                      {0, 130, 250});
+                      {0, 115, 285});  // room for classes such as MSComDlg.CommonDialog
   auto* depColumn = new QVBoxLayout;
   callsList_ = addList(depColumn, "Label19", "&Needs files:", "CallsList", {}, {});
   calledByList_ = addList(depColumn, "Label18", "Needed &by files:", "CalledByList", {}, {});

@@ -68,7 +68,8 @@ ProcData::ProcData(DetailWindows& hub, QWidget* parent)
   facts->setColumnStretch(1, 1);
   root->addLayout(facts);
 
-  // One set of headings (Name, Type, File) serves all three lists: they share widths.
+  // The caller and callee lists each have the headings Name, Type, File; the named set
+  // (NameLabel, TypeLabel, FileLabel) is the callees' one. All three lists share widths.
   const QList<int> offsets{0, 200, 320};
   auto addList = [&](const char* labelName, const char* caption, const char* listName,
                      std::vector<QLabel*> headings) {
@@ -80,7 +81,9 @@ ProcData::ProcData(DetailWindows& hub, QWidget* parent)
     root->addWidget(list, 1);
     return list;
   };
-  calledBy_ = addList("Label1", "Called by procedures:", "CalledByList", {});
+  calledBy_ = addList("Label1", "Called by procedures:", "CalledByList",
+                      {NamedLabel("CallerNameLabel", "Name"), NamedLabel("CallerTypeLabel", "Type"),
+                       NamedLabel("CallerFileLabel", "File")});
   headings_ = {NamedLabel("NameLabel", "Name"), NamedLabel("TypeLabel", "Type"),
                NamedLabel("FileLabel", "File")};
   calls_ = addList("Label12", "Calls procedures:", "CallsList", headings_);
