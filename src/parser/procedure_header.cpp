@@ -64,6 +64,10 @@ int AddDeclarationsSection(Context& ctx, int fileIndex) {
 }
 
 bool ParseHeaderLine(Context& ctx, std::string_view line, int fileIndex) {
+  // Every header prefix begins with "p", "s" or "f": most lines are settled here.
+  if (line.empty()) return false;
+  const unsigned char first = AnsiFold(line.front());
+  if (first != 'p' && first != 's' && first != 'f') return false;
   if (StartsWithText(line, "public property ") || StartsWithText(line, "private property ") ||
       StartsWithText(line, "property ")) {
     ParsePropertyHeader(ctx, line, fileIndex);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ class SourceReader {
     if (position1 < 1) position1 = 1;
     pos_ = static_cast<size_t>(position1 - 1);
     if (pos_ > bytes_.size()) pos_ = bytes_.size();
+    searched_ = false;
   }
   std::int64_t Length() const { return static_cast<std::int64_t>(bytes_.size()); }
   bool AtEnd() const { return pos_ >= bytes_.size(); }
@@ -42,17 +44,30 @@ class SourceReader {
   std::string_view bytes() const { return bytes_; }
 
  private:
-  // Position of the first CR or LF at or after from; npos when none. A plain loop: the
-  // two-character find_first_of searches the set once per byte.
-  size_t FindLineEnd(size_t from) const {
-    const char* data = bytes_.data();
-    for (size_t i = from, n = bytes_.size(); i < n; ++i)
-      if (data[i] == '\n' || data[i] == '\r') return i;
-    return std::string::npos;
+  // Position of the first CR or LF at or after from; npos when none. The next CR and
+  // the next LF are each found with memchr and kept until reading passes them, so every
+  // byte is searched at most twice however the lines end.
+  size_t FindLineEnd(size_t from) {
+    if (!searched_ || nextCr_ < from) nextCr_ = Find('\r', from);
+    if (!searched_ || nextLf_ < from) nextLf_ = Find('\n', from);
+    searched_ = true;
+    size_t end = nextCr_ < nextLf_ ? nextCr_ : nextLf_;
+    return end == kNone ? std::string::npos : end;
+  }
+  size_t Find(char c, size_t from) const {
+    if (from >= bytes_.size()) return kNone;
+    const void* at = std::memchr(bytes_.data() + from, c, bytes_.size() - from);
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - bytes_.data()) : kNone;
   }
 
+  static constexpr size_t kNone = static_cast<size_t>(-1);
   std::string bytes_;
   size_t pos_ = 0;
+  // The next CR and LF at or after the last search's start (kNone: there is none);
+  // valid while searched_, which a Seek clears.
+  bool searched_ = false;
+  size_t nextCr_ = kNone;
+  size_t nextLf_ = kNone;
 };
 
 }  // namespace qm

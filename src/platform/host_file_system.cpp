@@ -119,6 +119,7 @@ void HostFileSystem::MapDrive(char letter, const std::string& hostFolder) {
   currentDirs_[d].clear();
   cache_.clear();
   stats_.clear();
+  resolved_.clear();
 }
 
 std::string HostFileSystem::DriveFolder(char letter) const {
@@ -130,6 +131,7 @@ void HostFileSystem::EndOperation() {
   if (depth_ > 0 && --depth_ == 0) {
     cache_.clear();
     stats_.clear();
+    resolved_.clear();
   }
 }
 
@@ -255,9 +257,11 @@ std::string HostFileSystem::FindEntry(const std::string& hostDir, const std::str
 }
 
 HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& dosPath) {
+  if (auto it = resolved_.find(dosPath); it != resolved_.end()) return it->second;
   DosPath p;
-  if (!ParseDosPath(dosPath, p)) return {Found::kBadPath, ""};
-  return Resolve(p);
+  Resolved r = ParseDosPath(dosPath, p) ? Resolve(p) : Resolved{Found::kBadPath, ""};
+  if (depth_ > 0) resolved_.emplace(dosPath, r);
+  return r;
 }
 
 HostFileSystem::Resolved HostFileSystem::Resolve(const DosPath& p) {
@@ -290,6 +294,7 @@ void HostFileSystem::Forget(const std::string& hostPath) {
   cache_.erase(HostParent(hostPath));
   cache_.erase(hostPath);
   stats_.erase(hostPath);
+  resolved_.clear();
 }
 
 ReadResult HostFileSystem::ReadFile(const std::string& dosPath) {
@@ -389,7 +394,11 @@ std::optional<std::string> HostFileSystem::ToDosPath(const std::string& hostPath
   std::string dos = HostToDosVia(best, host);
   // Remember how the user spelled it: a file created later under this DOS path (a
   // report chosen in a save dialog) gets that name, not the upper-case one.
-  spelledNames_[dos] = host;
+  std::string& spelled = spelledNames_[dos];
+  if (spelled != host) {
+    spelled = host;
+    resolved_.clear();  // a missing file's host path may follow the spelling
+  }
   return dos;
 }
 
@@ -428,6 +437,7 @@ bool HostFileSystem::ChangeDirectory(const std::string& dosDir) {
     return false;
   currentDrive_ = p.drive;
   currentDirs_[p.drive] = DosText(p);
+  resolved_.clear();  // relative paths now start elsewhere
   return true;
 }
 

@@ -96,6 +96,9 @@ class HostFileSystem final : public FileSystem {
   std::unordered_map<std::string, struct stat> stats_;
   // Host paths as given to ToDosPath, by the DOS path made of them.
   std::unordered_map<std::string, std::string> spelledNames_;
+  // Resolve's answers by the DOS path as given, kept for the same time as the listings
+  // they were found in: an analysis resolves each file several times.
+  std::unordered_map<std::string, Resolved> resolved_;
   // stat of a host path through the cache; false when the path does not exist.
   bool CachedStat(const std::string& hostPath, struct stat& st);
 };

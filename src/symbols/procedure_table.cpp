@@ -4,6 +4,7 @@
 
 #include "platform/ansi_text.h"
 #include "symbols/fixed_text.h"
+#include "symbols/identifier_table.h"
 
 namespace qm {
 
@@ -11,6 +12,9 @@ void ResetSymbolTables(Context& ctx) {
   ctx.procs.Reset(kInitialProcCapacity);
   ctx.idents.Reset(100);
   ctx.locals.Reset(100);
+  // The local table has a fixed limit: room for all of it is only address space until
+  // used, and saves copying the table each time the vector would grow.
+  ctx.locals.items.reserve(static_cast<size_t>(kMaxLocals) + 1);
   ctx.globalIdents.Reset(0);
   ctx.publicProcs.Reset(100);
   ctx.declares.Reset(0);

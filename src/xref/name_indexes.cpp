@@ -1,6 +1,9 @@
 #include "xref/name_indexes.h"
 
+#include "parser/lexical.h"
 #include "platform/ansi_text.h"
+#include "symbols/frequent_keywords.h"
+#include "symbols/global_index.h"
 
 namespace qm {
 
@@ -16,6 +19,25 @@ const std::string& PathOfProc(const Context& ctx, int proc) {
   return ValidFile(ctx, file) ? ctx.files[file].Name : kNone;
 }
 
+int ByIdOf(const std::vector<int>& values, int id) {
+  return id > 0 && static_cast<size_t>(id) < values.size() ? values[static_cast<size_t>(id)] : 0;
+}
+
+// Interns a name of the project (folded, trimmed) and marks it known.
+int AddKnownName(XrefIndexes& ix, std::string_view folded) {
+  int id = ix.names.Add(folded);
+  if (static_cast<size_t>(id) >= ix.nameFlags.size()) ix.nameFlags.resize(static_cast<size_t>(id) + 1, 0);
+  ix.nameFlags[static_cast<size_t>(id)] |= kKnownNameFlag;
+  return id;
+}
+
+bool SameSizes(const Context& ctx, const XrefIndexes& ix) {
+  return ix.fileCount == ctx.FileCount() && ix.procCount == ctx.ProcCount() &&
+         ix.identCount == ctx.idents.Count() && ix.localCount == ctx.locals.Count() &&
+         ix.globalIdentCount == ctx.globalIdents.Count() &&
+         ix.publicProcCount == ctx.publicProcs.Count() && ix.frequentKeywords == ctx.frequentKeywords;
+}
+
 }  // namespace
 
 std::string FoldedName(std::string_view name) { return AnsiLower(RightTrim(name)); }
@@ -27,18 +49,33 @@ void BuildXrefIndexes(Context& ctx) {
   const int procs = ctx.ProcCount();
   ix.fileCount = files;
   ix.procCount = procs;
-  ix.procsByName.resize(static_cast<size_t>(files) + 1);
+  ix.identCount = ctx.idents.Count();
+  ix.localCount = ctx.locals.Count();
+  ix.globalIdentCount = ctx.globalIdents.Count();
+  ix.publicProcCount = ctx.publicProcs.Count();
+  ix.frequentKeywords = ctx.frequentKeywords;
   ix.firstProcOfFile.assign(static_cast<size_t>(files) + 1, 1);
   ix.lastProcOfFile.assign(static_cast<size_t>(files) + 1, 0);
-  for (int p = 1; p <= procs; ++p) ix.knownNames.insert(FoldedName(ctx.procs[p].Name));
-  for (int i = 1; i <= ctx.idents.Count(); ++i) ix.knownNames.insert(FoldedName(ctx.idents[i].Name));
-  for (int i = 1; i <= ctx.locals.Count(); ++i) ix.knownNames.insert(FoldedName(ctx.locals[i].Name));
+
+  std::vector<int> procNameId(static_cast<size_t>(procs) + 1, 0);
+  for (int p = 1; p <= procs; ++p)
+    procNameId[static_cast<size_t>(p)] = AddKnownName(ix, FoldedName(ctx.procs[p].Name));
+  for (int i = 1; i <= ctx.idents.Count(); ++i) {
+    const IdentRecord& r = ctx.idents[i];
+    ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownName(ix, FoldedName(r.Name)), i);
+  }
+  for (int i = 1; i <= ctx.locals.Count(); ++i) {
+    const IdentRecord& r = ctx.locals[i];
+    ix.firstLocalInProc.PutFirst(r.ProcIndex, AddKnownName(ix, FoldedName(r.Name)), i);
+  }
+  std::vector<int> moduleFiles;
   for (int f = 1; f <= files; ++f) {
     const FileRecord& file = ctx.files[f];
     std::string_view module = TrimBlanks(file.ModuleName);
     if (!module.empty()) {
-      ix.firstFileByModuleName.try_emplace(AnsiLower(module), f);
-      ix.knownNames.insert(AnsiLower(module));
+      int id = AddKnownName(ix, AnsiLower(module));
+      if (static_cast<size_t>(id) >= moduleFiles.size()) moduleFiles.resize(static_cast<size_t>(id) + 1, 0);
+      if (moduleFiles[static_cast<size_t>(id)] == 0) moduleFiles[static_cast<size_t>(id)] = f;
     }
 
     if (file.DeclProc < 1 || file.DeclProc > procs) continue;
@@ -47,38 +84,104 @@ void BuildXrefIndexes(Context& ctx) {
     while (last + 1 <= procs && PathOfProc(ctx, last + 1) == file.Name) ++last;
     ix.firstProcOfFile[static_cast<size_t>(f)] = first;
     ix.lastProcOfFile[static_cast<size_t>(f)] = last;
-    auto& byName = ix.procsByName[static_cast<size_t>(f)];
-    for (int p = first; p <= last; ++p) byName[FoldedName(ctx.procs[p].Name)].push_back(p);
+    for (int p = first; p <= last; ++p) {
+      int id = procNameId[static_cast<size_t>(p)];
+      int list = ix.procListOf.Get(f, id);
+      if (list == 0) {
+        ix.procLists.emplace_back();
+        list = static_cast<int>(ix.procLists.size());
+        ix.procListOf.PutFirst(f, id, list);
+      }
+      ix.procLists[static_cast<size_t>(list) - 1].push_back(p);
+    }
+  }
+
+  // A keyword written with capitals can only match a word written so, which the
+  // resolver tests with IsFrequentKeyword itself.
+  for (const std::string& keyword : ctx.frequentKeywords) {
+    if (AnsiLower(keyword) != keyword || !IsFrequentKeyword(ctx, keyword)) continue;
+    int id = ix.names.Add(keyword);
+    if (static_cast<size_t>(id) >= ix.nameFlags.size()) ix.nameFlags.resize(static_cast<size_t>(id) + 1, 0);
+    ix.nameFlags[static_cast<size_t>(id)] |= kFrequentKeywordFlag;
+  }
+
+  const size_t ids = static_cast<size_t>(ix.names.Count()) + 1;
+  ix.nameFlags.resize(ids, 0);
+  moduleFiles.resize(ids, 0);
+  ix.moduleFileOf = std::move(moduleFiles);
+  ix.globalProcOf.assign(ids, 0);
+  ix.globalIdentOf.assign(ids, 0);
+  // The searches compare folded texts, so a name's answer is that of its id's text.
+  for (int id = 1; id < static_cast<int>(ids); ++id) {
+    if (!(ix.nameFlags[static_cast<size_t>(id)] & kKnownNameFlag)) continue;
+    ix.globalProcOf[static_cast<size_t>(id)] = FindGlobalProcedure(ctx, ix.names.Text(id));
+    ix.globalIdentOf[static_cast<size_t>(id)] = FindGlobalIdentifier(ctx, ix.names.Text(id));
   }
   ix.built = true;
 }
 
 void EnsureXrefIndexes(Context& ctx) {
   const XrefIndexes& ix = ctx.xref.indexes;
-  if (!ix.built || ix.fileCount != ctx.FileCount() || ix.procCount != ctx.ProcCount())
-    BuildXrefIndexes(ctx);
+  if (!ix.built || !SameSizes(ctx, ix)) BuildXrefIndexes(ctx);
+}
+
+int NameIdOf(const Context& ctx, std::string_view name) {
+  const XrefIndexes& ix = ctx.xref.indexes;
+  name = RightTrim(name);
+  // Words are short: folded on the stack, or not at all when already folded.
+  char buffer[64];
+  if (name.size() <= sizeof buffer) {
+    bool changed = false;
+    for (size_t i = 0; i < name.size(); ++i) {
+      buffer[i] = static_cast<char>(AnsiFold(name[i]));
+      changed |= buffer[i] != name[i];
+    }
+    return ix.names.Find(changed ? std::string_view(buffer, name.size()) : name);
+  }
+  return ix.names.Find(AnsiLower(name));
+}
+
+bool IsKnownNameId(const Context& ctx, int id) {
+  const auto& flags = ctx.xref.indexes.nameFlags;
+  return id > 0 && static_cast<size_t>(id) < flags.size() && (flags[static_cast<size_t>(id)] & kKnownNameFlag);
+}
+
+bool IsFrequentKeywordId(const Context& ctx, int id) {
+  const auto& flags = ctx.xref.indexes.nameFlags;
+  return id > 0 && static_cast<size_t>(id) < flags.size() &&
+         (flags[static_cast<size_t>(id)] & kFrequentKeywordFlag);
 }
 
 bool IsKnownName(const Context& ctx, std::string_view name) {
+  return IsKnownNameId(ctx, NameIdOf(ctx, name));
+}
+
+int FileByModuleNameId(const Context& ctx, int id) { return ByIdOf(ctx.xref.indexes.moduleFileOf, id); }
+int GlobalProcedureOfId(const Context& ctx, int id) { return ByIdOf(ctx.xref.indexes.globalProcOf, id); }
+int GlobalIdentifierOfId(const Context& ctx, int id) {
+  return ByIdOf(ctx.xref.indexes.globalIdentOf, id);
+}
+
+int FileIdentifierOfId(const Context& ctx, int file, int id) {
+  return ctx.xref.indexes.firstIdentInFile.Get(file, id);
+}
+
+int LocalIdentifierOfId(const Context& ctx, int proc, int id) {
+  return ctx.xref.indexes.firstLocalInProc.Get(proc, id);
+}
+
+const std::vector<int>& FileProceduresOfId(const Context& ctx, int file, int id) {
   const XrefIndexes& ix = ctx.xref.indexes;
-  std::string& key = ix.scratch;
-  key.assign(RightTrim(name));
-  for (char& c : key) c = AnsiToLower(c);
-  return ix.knownNames.count(key) != 0;
+  int list = ix.procListOf.Get(file, id);
+  return list == 0 ? kNoProcedures : ix.procLists[static_cast<size_t>(list) - 1];
 }
 
 int FindFileByModuleName(const Context& ctx, std::string_view name) {
-  const auto& map = ctx.xref.indexes.firstFileByModuleName;
-  auto it = map.find(AnsiLower(TrimBlanks(name)));
-  return it == map.end() ? 0 : it->second;
+  return FileByModuleNameId(ctx, NameIdOf(ctx, TrimBlanks(name)));
 }
 
 const std::vector<int>& FileProceduresNamed(const Context& ctx, int file, std::string_view name) {
-  const XrefIndexes& ix = ctx.xref.indexes;
-  if (file < 1 || static_cast<size_t>(file) >= ix.procsByName.size()) return kNoProcedures;
-  const auto& map = ix.procsByName[static_cast<size_t>(file)];
-  auto it = map.find(FoldedName(name));
-  return it == map.end() ? kNoProcedures : it->second;
+  return FileProceduresOfId(ctx, file, NameIdOf(ctx, name));
 }
 
 int FirstProcOfFile(const Context& ctx, int file) {

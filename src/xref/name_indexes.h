@@ -34,4 +34,18 @@ bool IsKnownName(const Context& ctx, std::string_view name);
 // Folded (lower-case) form of a name with trailing blanks removed: the indexes' key.
 std::string FoldedName(std::string_view name);
 
+// The same answers by name id, so that a word is folded and hashed once for all its
+// lookups. NameIdOf gives the id of a folded, right-trimmed name, 0 when no name of the
+// project and no frequent keyword is written so; every lookup of id 0 finds nothing.
+int NameIdOf(const Context& ctx, std::string_view name);
+bool IsKnownNameId(const Context& ctx, int id);
+// Whether the name of id, exactly as written, is found by IsFrequentKeyword.
+bool IsFrequentKeywordId(const Context& ctx, int id);
+int FileByModuleNameId(const Context& ctx, int id);
+int GlobalProcedureOfId(const Context& ctx, int id);   // FindGlobalProcedure's answer
+int GlobalIdentifierOfId(const Context& ctx, int id);  // FindGlobalIdentifier's answer
+int FileIdentifierOfId(const Context& ctx, int file, int id);  // FindFileIdentifier's
+int LocalIdentifierOfId(const Context& ctx, int proc, int id);  // FindLocalIdentifier's
+const std::vector<int>& FileProceduresOfId(const Context& ctx, int file, int id);
+
 }  // namespace qm

@@ -17,6 +17,14 @@ namespace {
 
 bool IsTypedToModule(const IdentRecord& ident) { return ident.TypeIsModule != 0 && ident.TypeFile > 0; }
 
+// Whether folding would leave the word as it is (and it is not empty).
+bool IsFoldedWord(std::string_view w) {
+  if (w.empty()) return false;
+  for (char c : w)
+    if (AnsiFold(c) != static_cast<unsigned char>(c)) return false;
+  return true;
+}
+
 std::string_view WithoutLeadingPeriod(std::string_view w) {
   if (!w.empty() && w.front() == '.') w.remove_prefix(1);
   return w;
@@ -57,9 +65,9 @@ bool WordResolver::IsAssignment(bool memberMode) const {
   return IsAssignmentTarget(rest_, atStatementStart_, memberMode);
 }
 
-int WordResolver::ChoosePropertyProcedure(int found, std::string_view name) const {
+int WordResolver::ChoosePropertyProcedure(int found, int nameId) const {
   bool assigned = IsAssignment(false);
-  for (int p : FileProceduresNamed(ctx_, ctx_.procs[found].FileIndex, name)) {
+  for (int p : FileProceduresOfId(ctx_, ctx_.procs[found].FileIndex, nameId)) {
     std::uint8_t kind = ctx_.procs[p].PropertyKind;
     if (assigned ? (kind == kPropertySet || kind == kPropertyLet) : kind == kPropertyGet) return p;
   }
@@ -78,7 +86,22 @@ void WordResolver::OpenTypeScope(const IdentRecord& ident, bool qualifier, const
   s.memberOwnerKind = kModuleScope;
 }
 
+WordResolver::WordIds WordResolver::IdsOf(std::string_view word) const {
+  if (!word.empty() && word.back() == '.') word.remove_suffix(1);
+  WordIds ids;
+  ids.whole = NameIdOf(ctx_, word);
+  if (!word.empty() && word.front() == '.')
+    ids.bare = NameIdOf(ctx_, word.substr(1));
+  else
+    ids.bare = ids.whole;
+  return ids;
+}
+
 bool WordResolver::ResolveWord(std::string_view word, int level) {
+  return ResolveWord(word, level, IdsOf(word));
+}
+
+bool WordResolver::ResolveWord(std::string_view word, int level, const WordIds& ids) {
   if (level < 1 || level > ScopeTop(ctx_)) return false;
   const std::string_view original = word;
   bool qualifier = false;
@@ -96,17 +119,17 @@ bool WordResolver::ResolveWord(std::string_view word, int level) {
   const ScopeEntry scope = ScopeAt(ctx_, level);
   switch (scope.kind) {
     case kGlobalScope: {
-      if (int p = FindGlobalProcedure(ctx_, word)) {
-        if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, word);
+      if (int p = GlobalProcedureOfId(ctx_, ids.whole)) {
+        if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, ids.whole);
         if (p) {
           r.kind = kOtherFileProcedure;
           r.procIndex = p;
         }
         break;
       }
-      std::string name(word);
-      if (name == "me" && file_ >= 1) name = std::string(TrimBlanks(ctx_.files[file_].ModuleName));
-      if (int f = FindFileByModuleName(ctx_, name)) {
+      int f = word == "me" && file_ >= 1 ? FindFileByModuleName(ctx_, ctx_.files[file_].ModuleName)
+                                         : FileByModuleNameId(ctx_, ids.whole);
+      if (f) {
         r.kind = kFileName;
         r.fileIndex = f;
         if (qualifier) PushTemporaryScope(ctx_, f, kModuleScope);
@@ -121,18 +144,18 @@ bool WordResolver::ResolveWord(std::string_view word, int level) {
         break;  // only ".member" words resolve in the object of a With block
       }
       if (w.empty()) break;
-      int id = FindFileIdentifier(ctx_, w, scope.index);
-      if (id == 0) id = FindGlobalIdentifier(ctx_, w);
+      int id = FileIdentifierOfId(ctx_, scope.index, ids.bare);
+      if (id == 0) id = GlobalIdentifierOfId(ctx_, ids.bare);
       if (id != 0) {
         r.kind = kNonLocalIdent;
         r.identIndex = id;
         OpenTypeScope(ctx_.idents[id], qualifier, member);
         break;
       }
-      const std::vector<int>& procs = FileProceduresNamed(ctx_, scope.index, w);
+      const std::vector<int>& procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
       if (procs.empty()) break;
       int p = procs.front();
-      if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, w);
+      if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, ids.bare);
       if (p) {
         r.kind = ctx_.procs[p].FileIndex == file_ ? kSameFileProcedure : kOtherFileProcedure;
         r.procIndex = p;
@@ -140,7 +163,7 @@ bool WordResolver::ResolveWord(std::string_view word, int level) {
       break;
     }
     case kProcedureScope: {
-      if (int id = FindLocalIdentifier(ctx_, word, scope.index)) {
+      if (int id = LocalIdentifierOfId(ctx_, scope.index, ids.whole)) {
         r.kind = kLocalIdent;
         r.identIndex = id;
         OpenTypeScope(ctx_.locals[id], qualifier, member);
@@ -151,7 +174,7 @@ bool WordResolver::ResolveWord(std::string_view word, int level) {
       if (!scope.memberName.empty() && WithoutLeadingPeriod(word) == scope.memberName) {
         PushTemporaryScope(ctx_, scope.index, scope.memberOwnerKind);
         // The temporary scope removes itself after this lookup.
-        ResolveWord(original, ScopeTop(ctx_));
+        ResolveWord(original, ScopeTop(ctx_), ids);
       }
       break;
     }
@@ -181,11 +204,16 @@ void WordResolver::ReplaceWithPlaceholder() {
 
 bool WordResolver::LookupWord(std::string_view word) {
   ctx_.xref.lookup = LookupResult{};
-  if (IsFrequentKeyword(ctx_, word)) return false;
+  const WordIds ids = IdsOf(word);
+  // The keyword search is exact: a folded word without a period is its own id's text.
+  const bool folded = IsFoldedWord(word);
+  if (folded && word.back() != '.' && word.front() != '.' ? IsFrequentKeywordId(ctx_, ids.whole)
+                                                          : IsFrequentKeyword(ctx_, word))
+    return false;
   std::string_view bare = word;
   if (!bare.empty() && bare.back() == '.') bare.remove_suffix(1);
   bare = WithoutLeadingPeriod(bare);
-  if (bare != "me" && !IsKnownName(ctx_, bare)) {
+  if (bare != "me" && !IsKnownNameId(ctx_, ids.bare)) {
     // Nothing can be found: only what a failed search does to the stack remains, the
     // first temporary scope from the top ends the search and goes.
     for (int level = ScopeTop(ctx_); level >= lowestLevel_; --level) {
@@ -201,7 +229,7 @@ bool WordResolver::LookupWord(std::string_view word) {
   for (int level = ScopeTop(ctx_); level >= lowestLevel_; --level) {
     if (level > ScopeTop(ctx_)) continue;
     bool temporary = ScopeAt(ctx_, level).temporary;
-    found = ResolveWord(word, level);
+    found = ResolveWord(word, level, ids);
     if (found || temporary) break;
   }
   if (!found) ctx_.xref.lookup = LookupResult{};

@@ -25,7 +25,8 @@ class WordResolver {
   }
 
   // Tries the scope at level; true when the word names something there. A qualifier
-  // ("x." or "x(...).") may leave a scope pushed for the member that follows.
+  // ("x." or "x(...).") may leave a scope pushed for the member that follows. Words
+  // hold no blanks.
   bool ResolveWord(std::string_view word, int level);
   // The lookup of a (lower-case) word from the top scope down, without recording a
   // use: frequent keywords are never looked up, a temporary scope ends the search, and
@@ -35,9 +36,17 @@ class WordResolver {
   bool IsAssignment(bool memberMode) const;
 
  private:
-  // Among the property procedures named like found in found's file, the Let or Set one
-  // when the word is assigned, else the Get one; 0 when there is none.
-  int ChoosePropertyProcedure(int found, std::string_view name) const;
+  // Name ids of a word without its qualifier period (whole) and also without a leading
+  // With period (bare).
+  struct WordIds {
+    int whole = 0;
+    int bare = 0;
+  };
+  WordIds IdsOf(std::string_view word) const;
+  bool ResolveWord(std::string_view word, int level, const WordIds& ids);
+  // Among the property procedures of nameId in found's file, the Let or Set one when the
+  // word is assigned, else the Get one; 0 when there is none.
+  int ChoosePropertyProcedure(int found, int nameId) const;
   // A typed identifier followed by a qualifier opens its form's or class's scope.
   void OpenTypeScope(const IdentRecord& ident, bool qualifier, const std::string& member);
   void ReplaceWithPlaceholder();

@@ -6,11 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "xref/display_ref.h"
+#include "xref/name_ids.h"
 
 namespace qm {
 
@@ -56,23 +55,41 @@ struct LookupResult {
 };
 
 // Name indexes that answer what the resolver's scans of the tables answer, built once
-// per analysis from the finished phase-1 tables. Keys are folded (lower-case) trimmed
-// names; lists are in table order, so their first entry is the scan's first match.
+// per analysis from the finished phase-1 tables. Names are folded (lower-case) and
+// trimmed, interned to ids; lists are in table order, so their first entry is the
+// scan's first match.
 struct XrefIndexes {
   bool built = false;
-  int fileCount = 0;  // the table sizes they were built for
+  // The table sizes and keywords they were built for.
+  int fileCount = 0;
   int procCount = 0;
-  std::unordered_map<std::string, int> firstFileByModuleName;
-  // Per file: folded name -> the file's procedures of that name (after its
-  // declarations section, within the run of procedures that share its path).
-  std::vector<std::unordered_map<std::string, std::vector<int>>> procsByName;
+  int identCount = 0;
+  int localCount = 0;
+  int globalIdentCount = 0;
+  int publicProcCount = 0;
+  std::vector<std::string> frequentKeywords;
+
+  // Every name a word could resolve to (procedures, identifiers, locals, module
+  // names), and the frequent keywords as they are written: a word outside it is
+  // settled without searching each scope.
+  NameIds names;
+  std::vector<std::uint8_t> nameFlags;  // by id: kKnownNameFlag, kFrequentKeywordFlag
+  // By name id: the global search's answers and the first file of that module name.
+  std::vector<int> globalProcOf;
+  std::vector<int> globalIdentOf;
+  std::vector<int> moduleFileOf;
+  ScopedIdMap firstIdentInFile;  // (file, id) -> first non-local of the file
+  ScopedIdMap firstLocalInProc;  // (proc, id) -> first local of the procedure
+  // (file, id) -> 1 + position in procLists of the file's procedures of that name
+  // (after its declarations section, within the run of procedures that share its path).
+  ScopedIdMap procListOf;
+  std::vector<std::vector<int>> procLists;
   std::vector<int> firstProcOfFile;  // the module scope's range; last < first when empty
   std::vector<int> lastProcOfFile;
-  // Every name a word could resolve to (procedures, identifiers, locals, module
-  // names): a word outside it is settled without searching each scope.
-  std::unordered_set<std::string> knownNames;
-  mutable std::string scratch;  // folding buffer of the lookups
 };
+
+inline constexpr std::uint8_t kKnownNameFlag = 1;
+inline constexpr std::uint8_t kFrequentKeywordFlag = 2;
 
 // One entry of the hypertext style table: a colour of the 16-colour palette and
 // whether links of that entry are underlined.
