@@ -212,6 +212,11 @@ void RunAnalysis(Context& ctx, SavedAnalysisReader* saved, const AnalysisHooks* 
   std::optional<FileSystemOperation> operation;
   if (ctx.svc.fs) operation.emplace(*ctx.svc.fs);
   StepRunner steps(ctx, hooks);
+  ctx.analysisCache.Clear();
+  struct ClearCache {
+    AnalysisCache& cache;
+    ~ClearCache() { cache.Clear(); }
+  } clearAtEnd{ctx.analysisCache};
   try {
     RunPhaseOne(ctx, saved, steps);
     if (!ctx.run.phaseOneOnly) RunPhaseTwo(ctx, saved, steps);

@@ -36,6 +36,9 @@ bool HasExtension(std::string_view name) {
 }
 
 std::string LocateLibrary(Context& ctx, const std::string& library) {
+  // The search path does not change during an analysis; a library is looked for once.
+  auto& known = ctx.analysisCache.libraryPaths;
+  if (auto it = known.find(library); it != known.end()) return it->second;
   std::string found;
   if (HasExtension(library)) {
     found = FindOnSearchPath(ctx, library);
@@ -45,7 +48,9 @@ std::string LocateLibrary(Context& ctx, const std::string& library) {
       if (!found.empty()) break;
     }
   }
-  return AnsiUpper(found.empty() ? library : found);
+  std::string path = AnsiUpper(found.empty() ? library : found);
+  known.emplace(library, path);
+  return path;
 }
 
 int LibraryFileIndex(Context& ctx, const std::string& name) {

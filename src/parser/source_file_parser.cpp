@@ -169,6 +169,7 @@ void ParseSourceFile(Context& ctx, int fileIndex) {
   }
   ctx.status.TotalSourceBytes += reader.Length();
   LineScanner(ctx, fileIndex, reader).Run();
+  if (ctx.status.AnalysisRunning) ctx.analysisCache.KeepSource(fileIndex, reader.TakeBytes());
 }
 
 }  // namespace qm

@@ -42,6 +42,11 @@ class SourceReader {
   }
 
   std::string_view bytes() const { return bytes_; }
+  // Hands the bytes over; the reader is empty afterwards.
+  std::string TakeBytes() {
+    pos_ = 0;
+    return std::move(bytes_);
+  }
 
  private:
   // Position of the first CR or LF at or after from; npos when none. The next CR and

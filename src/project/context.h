@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cache.h"
 #include "app/main_view.h"
 #include "platform/date_time.h"
 #include "platform/dialogs.h"
@@ -113,6 +114,7 @@ struct Context {
   XrefState xref;
 
   AnalysisStatus status;
+  AnalysisCache analysisCache;  // lives for one RunAnalysis
 
   int FileCount() const { return files.Count(); }
   int ProcCount() const { return procs.Count(); }

@@ -139,7 +139,11 @@ void ScanFileReferences(Context& ctx, int fileIndex) {
   EnsureXrefIndexes(ctx);
 
   // An unreadable file yields no words; the pass goes on with the next file.
-  ReadResult read = ctx.svc.fs->ReadFile(file.Name);
+  // Phase 1 kept the text it parsed; a file it did not read is read now.
+  std::optional<std::string> kept = ctx.analysisCache.TakeSource(fileIndex);
+  ReadResult read;
+  if (kept) read = ReadResult{true, std::move(*kept), ""};
+  else read = ctx.svc.fs->ReadFile(file.Name);
   SourceReader reader(read.ok ? std::move(read.bytes) : std::string());
   SkipFileHeader(ctx, reader, fileIndex);
 

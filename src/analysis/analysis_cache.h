@@ -1,0 +1,34 @@
+// What one analysis keeps between its steps so that it does not ask the file system
+// twice: the bytes each source file had in phase 1 (phase 2 scans the same text), and
+// where each library named by a Declare statement was found.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace qm {
+
+struct AnalysisCache {
+  // By file index; a file that was not read in phase 1 has no entry.
+  std::vector<std::optional<std::string>> sourceBytes;
+  // Library name as written (upper case) -> the path it resolved to.
+  std::unordered_map<std::string, std::string> libraryPaths;
+
+  void Clear() { *this = AnalysisCache{}; }
+  void KeepSource(int fileIndex, std::string bytes) {
+    if (fileIndex < 0) return;
+    if (sourceBytes.size() <= static_cast<size_t>(fileIndex)) sourceBytes.resize(fileIndex + 1);
+    sourceBytes[static_cast<size_t>(fileIndex)] = std::move(bytes);
+  }
+  // The kept bytes of a file, handed over once; nullopt when none were kept.
+  std::optional<std::string> TakeSource(int fileIndex) {
+    if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= sourceBytes.size()) return std::nullopt;
+    std::optional<std::string> bytes = std::move(sourceBytes[static_cast<size_t>(fileIndex)]);
+    sourceBytes[static_cast<size_t>(fileIndex)].reset();
+    return bytes;
+  }
+};
+
+}  // namespace qm
