@@ -98,15 +98,21 @@ std::string_view AssignmentNote(const IdentRecord& ident) {
   return ident.AssignCount > 0 ? "Used only in assignment" : "";
 }
 
-void BinaryFiles(const Context& ctx, ReportWriter& w) {
-  w.ReportHeading("Basic Files Saved As Binary", "");
+// The names of the files that have the problem, or "None".
+template <typename HasProblem>
+void ReportFilesWith(const Context& ctx, ReportWriter& w, HasProblem hasProblem) {
   int count = 0;
   for (int f = 1; f <= ctx.files.Count(); ++f) {
-    if (!ctx.files[f].IsBasic || !ctx.files[f].IsBinary) continue;
+    if (!hasProblem(ctx.files[f])) continue;
     w.ReportLine(FileNameOnly(ctx, f));
     ++count;
   }
   if (count == 0) w.ReportLine("None");
+}
+
+void BinaryFiles(const Context& ctx, ReportWriter& w) {
+  w.ReportHeading("Basic Files Saved As Binary", "");
+  ReportFilesWith(ctx, w, [](const FileRecord& file) { return file.IsBasic && file.IsBinary; });
 }
 
 void WithoutOptionExplicit(const Context& ctx, ReportWriter& w) {
@@ -115,14 +121,9 @@ void WithoutOptionExplicit(const Context& ctx, ReportWriter& w) {
     w.ReportLine(kPhase1NotEnded);
     return;
   }
-  int count = 0;
-  for (int f = 1; f <= ctx.files.Count(); ++f) {
-    const FileRecord& file = ctx.files[f];
-    if (!file.IsBasic || file.IsBinary || file.HasOptionExplicit) continue;
-    w.ReportLine(FileNameOnly(ctx, f));
-    ++count;
-  }
-  if (count == 0) w.ReportLine("None");
+  ReportFilesWith(ctx, w, [](const FileRecord& file) {
+    return file.IsBasic && !file.IsBinary && !file.HasOptionExplicit;
+  });
 }
 
 void DeadProcedures(const Context& ctx, ReportWriter& w) {
