@@ -11,10 +11,14 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent), fore_(Qt::black) {
 }
 
 void Gauge::SetProgress(long long value, long long max) {
+  // Called after every source line: repaint only when the filled part grows or shrinks
+  // by a pixel, or the drawing changes otherwise.
+  int before = FilledWidth();
+  bool hadText = !text_.isEmpty();
   value_ = value;
   max_ = max;
   text_.clear();
-  update();
+  if (hadText || FilledWidth() != before || max <= 0) update();
 }
 
 void Gauge::SetForeColor(const QColor& color) {

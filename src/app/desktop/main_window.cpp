@@ -408,7 +408,9 @@ void MainWindow::AddGridRow(const std::string& text, int procIndex) {
 void MainWindow::SetLabel(std::string_view control, const std::string& text) {
   auto it = labels_.find(control);
   if (it == labels_.end()) return;
-  it->second->setText(AnsiToQString(text));
+  // The statistics are shown again after every file; most of them do not change.
+  QString shown = AnsiToQString(text);
+  if (it->second->text() != shown) it->second->setText(shown);
   // A new project starts without binary files: their count loses its warning colour.
   if (control == "BinaryFiles" && text == "0") {
     SetLabelColor("BinaryFiles", -1);
