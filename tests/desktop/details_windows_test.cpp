@@ -3,6 +3,8 @@
 // the file details' control list and the selection dialog of identifier references.
 #include <QtTest>
 
+#include "desktop/support/modal_helpers.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -115,19 +117,7 @@ void SelectData(QListWidget* list, int data) {
     if (list->item(i)->data(Qt::UserRole).toInt() == data) list->setCurrentRow(i);
 }
 
-// Runs action once the next modal dialog is up.
-void WhenModal(std::function<void(QWidget*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      action(modal);
-    }
-  });
-  timer->start();
-}
+using qm::test::WhenModal;
 
 }  // namespace
 

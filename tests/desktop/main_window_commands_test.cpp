@@ -4,6 +4,8 @@
 // what happens at exit.
 #include <QtTest>
 
+#include "desktop/support/modal_helpers.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -145,26 +147,13 @@ class MainWindowCommandsTest : public QObject {
 
   // A message box nobody queued an answer for would wait for a person: close it and
   // fail the test instead.
-  QTimer modalGuard_;
-  QString unexpectedModal_;
+  qm::test::ModalGuard modalGuard_;
 
  private slots:
-  void init() {
-    unexpectedModal_.clear();
-    modalGuard_.setInterval(500);
-    connect(&modalGuard_, &QTimer::timeout, this, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        unexpectedModal_ = modal->windowTitle();
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        else modal->close();
-      }
-    });
-    modalGuard_.start();
-  }
+  void init() { modalGuard_.Start(500); }
   void cleanup() {
-    modalGuard_.stop();
-    modalGuard_.disconnect();
-    QVERIFY2(unexpectedModal_.isEmpty(), qPrintable("unexpected dialog: " + unexpectedModal_));
+    QString unexpected = modalGuard_.Stop();
+    QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialog: " + unexpected));
   }
 
   // Every menu item by its name, caption and shortcut; hidden items stay hidden.

@@ -3,6 +3,8 @@
 // font, and printing to a PDF file.
 #include <QtTest>
 
+#include "desktop/support/modal_helpers.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QFontDialog>
@@ -67,19 +69,7 @@ struct OutputRun {
   }
 };
 
-// Runs act on the next modal dialog once it is on screen.
-void WhenModal(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      act(modal);
-    }
-  });
-  timer->start();
-}
+using qm::test::WhenModal;
 
 // Answers the OutputFormat dialog with a format, or cancels it (-1).
 void AnswerFormat(int fileType) {
