@@ -1,6 +1,7 @@
 // Times one analysis in the desktop program's main window (its MainView, its event
 // pump) and, with --headless, the same analysis in the same process with nothing shown:
 //   desktop_analysis_bench [--headless] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen or a display)
+#include "platform/allocator_tuning.h"
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "project/open_project.h"
 
 int main(int argc, char** argv) {
+  qm::TuneAllocatorForLargeTables();
   QApplication app(argc, argv);
   bool headless = argc > 2 && std::string(argv[1]) == "--headless";
   const char* projectArg = argv[argc - 1];

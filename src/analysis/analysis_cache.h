@@ -10,7 +10,11 @@
 
 namespace qm {
 
+class SourcePrefetch;
+
 struct AnalysisCache {
+  // The phase-1 loop's reader of the files ahead; null when files are read as parsed.
+  SourcePrefetch* prefetch = nullptr;
   // By file index; a file that was not read in phase 1 has no entry.
   std::vector<std::optional<std::string>> sourceBytes;
   // Library name as written (upper case) -> the path it resolved to.

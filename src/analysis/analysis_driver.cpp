@@ -8,11 +8,13 @@
 #include "analysis/error_traps.h"
 #include "analysis/gauge.h"
 #include "analysis/procedure_grid.h"
+#include "analysis/source_prefetch.h"
 #include "analysis/statistics.h"
 #include "analysis/throttled_event_pump.h"
 #include "parser/frx_icon.h"
 #include "parser/source_file_parser.h"
 #include "platform/ansi_text.h"
+#include "project/file_table.h"
 #include "reports/complexity.h"
 #include "symbols/identifier_tables.h"
 #include "xref/liveness.h"
@@ -126,6 +128,27 @@ void FillProcedureGrid(Context& ctx, StepRunner& steps) {
   }
 }
 
+std::vector<SourcePrefetch::File> BasicFilesOf(const Context& ctx, int fileCount) {
+  std::vector<SourcePrefetch::File> files;
+  for (int i = 1; i <= fileCount; ++i)
+    if (IsBasicFileName(ctx.files[i].Name)) files.push_back({i, ctx.files[i].Name});
+  return files;
+}
+
+// Lends the reader to the parser for the loop, however the loop ends.
+class PrefetchInUse {
+ public:
+  PrefetchInUse(Context& ctx, SourcePrefetch* prefetch) : ctx_(ctx) {
+    ctx_.analysisCache.prefetch = prefetch;
+  }
+  ~PrefetchInUse() { ctx_.analysisCache.prefetch = nullptr; }
+  PrefetchInUse(const PrefetchInUse&) = delete;
+  PrefetchInUse& operator=(const PrefetchInUse&) = delete;
+
+ private:
+  Context& ctx_;
+};
+
 void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   AnalysisStatus& status = ctx.status;
   steps.Arm(ErrorTrap::FileLoop);
@@ -135,6 +158,11 @@ void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   // Declare statements append their libraries to the file table while the loop runs;
   // those are not source files and are not parsed, so the bound is taken once.
   const int fileCount = ctx.FileCount();
+  // With a saved analysis most files are not read again, and which ones is known only
+  // as the loop syncs them: then each file is read when parsed.
+  std::optional<SourcePrefetch> prefetch;
+  if (!saved && ctx.svc.fs) prefetch.emplace(*ctx.svc.fs, BasicFilesOf(ctx, fileCount));
+  PrefetchInUse inUse(ctx, prefetch ? &*prefetch : nullptr);
   status.Gauge_MAX = fileCount;
   status.GAUGE_VALUE = 0;
   for (int i = 1; i <= fileCount; ++i) {

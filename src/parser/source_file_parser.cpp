@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/source_prefetch.h"
 #include "parser/declarations.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
@@ -153,7 +154,9 @@ void ParseSourceFile(Context& ctx, int fileIndex) {
   // An unreadable file (missing, a directory) is classified from an empty first line,
   // like any file whose reading fails, and then gets no code: no declarations section,
   // no procedures, line count 0.
-  ReadResult read = ctx.svc.fs ? ctx.svc.fs->ReadFile(name) : ReadResult{};
+  std::optional<ReadResult> ahead =
+      ctx.analysisCache.prefetch ? ctx.analysisCache.prefetch->Take(fileIndex, name) : std::nullopt;
+  ReadResult read = ahead ? std::move(*ahead) : ctx.svc.fs ? ctx.svc.fs->ReadFile(name) : ReadResult{};
   SourceReader reader(read.ok ? std::move(read.bytes) : std::string());
   std::string firstLine;
   reader.ReadLine(firstLine);

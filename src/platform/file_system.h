@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ class FileSystem {
   // Reads a whole regular file. A directory, a missing file or an unmapped drive fails
   // with the system's error text.
   virtual ReadResult ReadFile(const std::string& dosPath) = 0;
+  // A reader of an existing file that may be called on another thread while this file
+  // system goes on being used on its own one; empty when this file system cannot do
+  // that or the file is not found (ReadFile then gives the error).
+  virtual std::function<ReadResult()> DetachedReader(const std::string& /*dosPath*/) { return {}; }
   // Date and size of a regular file; nullopt when there is no such file.
   virtual std::optional<FileStat> Stat(const std::string& dosPath) = 0;
   // True for an existing directory (a drive root included).

@@ -73,21 +73,25 @@ bool ReadHostFile(const std::string& hostPath, std::string& bytes, std::string* 
     ::close(fd);
     return Fail(error, EISDIR);
   }
-  bytes.clear();
-  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
+  // Read straight into the result, sized from the stat; a file that grows meanwhile, or
+  // one without a size (a pipe), makes the buffer grow until the end is read.
+  size_t got = 0;
+  bytes.resize(S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536);
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (got == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
+      bytes.clear();
       return Fail(error, err);
     }
     if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+    got += static_cast<size_t>(n);
   }
   ::close(fd);
+  bytes.resize(got);
   return true;
 }
 

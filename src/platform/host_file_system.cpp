@@ -308,6 +308,19 @@ ReadResult HostFileSystem::ReadFile(const std::string& dosPath) {
   return result;
 }
 
+std::function<ReadResult()> HostFileSystem::DetachedReader(const std::string& dosPath) {
+  CallScope scope(*this);
+  Resolved r = Resolve(dosPath);
+  if (r.found != Found::kYes) return {};
+  // Only the host path goes along: the reader touches none of the caches.
+  return [host = std::move(r.host)] {
+    ReadResult result;
+    result.ok = ReadHostFile(host, result.bytes, &result.error);
+    if (!result.ok) result.bytes.clear();
+    return result;
+  };
+}
+
 std::optional<FileStat> HostFileSystem::Stat(const std::string& dosPath) {
   CallScope scope(*this);
   Resolved r = Resolve(dosPath);

@@ -31,6 +31,7 @@ class HostFileSystem final : public FileSystem {
   int DirectoryListings() const { return listings_; }
 
   ReadResult ReadFile(const std::string& dosPath) override;
+  std::function<ReadResult()> DetachedReader(const std::string& dosPath) override;
   std::optional<FileStat> Stat(const std::string& dosPath) override;
   bool IsDirectory(const std::string& dosPath) override;
   std::vector<std::string> ListDirectory(const std::string& dosDir) override;

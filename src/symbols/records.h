@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "symbols/callee_list.h"
+
 namespace qm {
 
 inline constexpr int kMaxCallees = 50;
@@ -25,7 +27,7 @@ struct ProcRecord {
   std::uint8_t PropertyKind = kNoProperty;
   // 1..50 used. 32-bit: the procedure table is not capped at 16-bit indexes, and a
   // wrapped index would silently lose a call.
-  std::array<std::int32_t, kMaxCallees + 1> Callees{};
+  CalleeList Callees;
   int CalleeCount = 0;
   int FirstLocal = 0;  // 0 = none
   int LastLocal = 0;

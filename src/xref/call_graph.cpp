@@ -7,12 +7,12 @@ namespace qm {
 namespace {
 
 // Appends value to the used part of a 1-based fixed list unless it is there or full.
-template <typename Array>
-void AppendOnce(Array& list, int& count, int limit, int value) {
-  auto begin = list.begin() + 1;
-  if (std::find(begin, begin + count, value) != begin + count) return;
+template <typename List>
+void AppendOnce(List& list, int& count, int limit, int value) {
+  for (int i = 1; i <= count; ++i)
+    if (list[static_cast<size_t>(i)] == value) return;
   if (count >= limit) return;
-  list[static_cast<size_t>(++count)] = static_cast<typename Array::value_type>(value);
+  list[static_cast<size_t>(++count)] = static_cast<typename List::value_type>(value);
 }
 
 }  // namespace

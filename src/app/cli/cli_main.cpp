@@ -1,4 +1,5 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
+#include "platform/allocator_tuning.h"
 #include <iostream>
 
 #include "app/cli/cli_options.h"
@@ -12,13 +13,18 @@
 #include "project/open_project.h"
 
 int main(int argc, char** argv) {
+  qm::TuneAllocatorForLargeTables();
   using namespace qm::cli;
   CliOptions options;
   if (int exitCode = ParseCliOptions(argc, argv, options, std::cout, std::cerr); exitCode >= 0)
     return exitCode;
 
   CliServices services(options);
-  qm::Context ctx;
+  // The model is left to the end of the process: freeing a large project's tables one
+  // by one costs a noticeable share of a run, and the system takes the memory back anyway.
+  // Held through a static pointer, so leak checkers count it as reachable.
+  static qm::Context* const model = new qm::Context;
+  qm::Context& ctx = *model;
   services.Attach(ctx);
   ctx.run.phaseOneOnly = options.phases == 1;
 

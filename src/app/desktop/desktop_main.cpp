@@ -1,5 +1,6 @@
 // quillmap: the desktop program. Builds the services and the main window, then opens
 // the project named on the command line, or offers the Open Project dialog.
+#include "platform/allocator_tuning.h"
 #include <QApplication>
 #include <QTimer>
 #include <string>
@@ -23,6 +24,7 @@
 #include "project/open_project.h"
 
 int main(int argc, char** argv) {
+  qm::TuneAllocatorForLargeTables();
   QApplication app(argc, argv);  // takes its own options (-platform, ...) out of argv
   QApplication::setApplicationName("Quillmap");
   qm::InstallFontSubstitutes();
