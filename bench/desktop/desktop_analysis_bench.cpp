@@ -1,9 +1,12 @@
 // Times one analysis in the desktop program's main window (its MainView, its event
 // pump) and, with --headless, the same analysis in the same process with nothing shown:
 //   desktop_analysis_bench [--headless] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen or a display)
+// --window-only keeps the window's view without the event pump, --pump-only the pump
+// without the view: which of the two the desktop's extra time goes to.
 #include "platform/allocator_tuning.h"
 #include <QApplication>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 
@@ -16,10 +19,21 @@
 #include "platform/qt/qt_event_pump.h"
 #include "project/open_project.h"
 
+// The time the analysis spent running, without the time it waited (for the disk, for
+// the reader thread): tells a slower window from a noisy machine.
+static double MainThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 int main(int argc, char** argv) {
   qm::TuneAllocatorForLargeTables();
   QApplication app(argc, argv);
-  bool headless = argc > 2 && std::string(argv[1]) == "--headless";
+  const std::string mode = argc > 2 ? argv[1] : "";
+  const bool headless = mode == "--headless";
+  const bool shows = !headless && mode != "--pump-only";
+  const bool pumps = !headless && mode != "--window-only";
   const char* projectArg = argv[argc - 1];
   if (argc < 2) {
     std::fprintf(stderr, "usage: desktop_analysis_bench [--headless] PROJECT\n");
@@ -39,20 +53,22 @@ int main(int argc, char** argv) {
   ctx.svc.settings = &settings;
   ctx.svc.dialogs = &dialogs;
   qm::NullEventPump noEvents;
-  ctx.svc.events = headless ? static_cast<qm::EventPump*>(&noEvents) : &events;
+  ctx.svc.events = pumps ? static_cast<qm::EventPump*>(&events) : &noEvents;
   qm::SetProgramFolders(ctx.svc, fs, paths);
   qm::MainWindow window(ctx);
   qm::MainView nothingShown;
-  ctx.svc.view = headless ? &nothingShown : static_cast<qm::MainView*>(&window);
+  ctx.svc.view = shows ? static_cast<qm::MainView*>(&window) : &nothingShown;
   if (!headless) window.show();
   QApplication::processEvents();
 
   auto project = fs.ToDosPath(projectArg);
   if (!project) return 1;
   auto start = std::chrono::steady_clock::now();
+  const double cpuStart = MainThreadCpuSeconds();
   bool read = qm::OpenProject(ctx, *project);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s analysis: %.3f s (%s)\n", headless ? "headless" : "desktop", seconds,
-              read && ctx.status.Processed_OK ? "complete" : "incomplete");
+  const double cpuSeconds = MainThreadCpuSeconds() - cpuStart;
+  std::printf("%s analysis: %.3f s, main thread cpu %.3f s (%s)\n", headless ? "headless" : mode.empty() ? "desktop" : mode.c_str() + 2, seconds,
+              cpuSeconds, read && ctx.status.Processed_OK ? "complete" : "incomplete");
   return read && ctx.status.Processed_OK ? 0 : 1;
 }

@@ -13,12 +13,29 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent), fore_(Qt::black) {
 void Gauge::SetProgress(long long value, long long max) {
   // Called after every source line: repaint only when the filled part grows or shrinks
   // by a pixel, or the drawing changes otherwise.
+  if (max > 0 && max == max_ && value >= value_ && value < nextPixelAt_ && text_.isEmpty() &&
+      width() == measuredWidth_) {
+    value_ = value;
+    return;
+  }
   int before = FilledWidth();
   bool hadText = !text_.isEmpty();
   value_ = value;
   max_ = max;
   text_.clear();
-  if (hadText || FilledWidth() != before || max <= 0) update();
+  const int filled = FilledWidth();
+  if (hadText || filled != before || max <= 0) update();
+
+  measuredWidth_ = width();
+  const int inner = std::max(0, measuredWidth_ - 2);
+  nextPixelAt_ = value_;  // nothing is skipped unless a safe bound is found below
+  if (max_ > 0 && value_ > 0 && filled < inner) {
+    // The next pixel comes at (filled + 1) / inner of max; stopping short of it by far
+    // more than single precision can err keeps every skipped value on this pixel.
+    double next = static_cast<double>(filled + 1) * static_cast<double>(max_) / inner;
+    long long safe = static_cast<long long>(next - static_cast<double>(max_) * 1e-5) - 1;
+    if (safe > value_) nextPixelAt_ = safe;
+  }
 }
 
 void Gauge::SetForeColor(const QColor& color) {

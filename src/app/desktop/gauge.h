@@ -36,6 +36,10 @@ class Gauge final : public QWidget {
  private:
   long long value_ = 0;
   long long max_ = 0;
+  // Values from value_ up to (not including) this one fill no further pixel at the
+  // width measured, so they need no repaint and no new measure.
+  long long nextPixelAt_ = 0;
+  int measuredWidth_ = -1;
   QString text_;
   QColor fore_;
 };

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/desktop/about_dialog.h"
 #include "app/desktop/clickable_label.h"
@@ -378,7 +380,8 @@ void MainWindow::ClearLists() {
   grid_->clear();
   syncingLists_ = false;
   fileRows_.clear();
-  gridRows_.clear();
+  pendingGridRows_.clear();
+  gridProcs_.clear();
 }
 
 void MainWindow::AddFileRow(const std::string& text, int fileIndex) {
@@ -399,23 +402,60 @@ void MainWindow::SelectFirstFile() {
 }
 
 void MainWindow::AddGridRow(const std::string& text, int procIndex) {
-  auto* item = new QListWidgetItem(AnsiToQString(text));
-  item->setData(Qt::UserRole, procIndex);
-  grid_->addItem(item);
-  gridRows_.insert(procIndex, item);
+  // The analysis adds every row at the end of phase 1, thousands on a large project:
+  // they go into the list together, once, when the phase ends.
+  pendingGridRows_ << AnsiToQString(text);
+  gridProcs_.push_back(procIndex);
+  if (!ctx_.status.AnalysisRunning) FlushGridRows();
+}
+
+void MainWindow::FlushGridRows() {
+  if (pendingGridRows_.isEmpty()) return;
+  const size_t first = gridProcs_.size() - static_cast<size_t>(pendingGridRows_.size());
+  // Into an empty list (the analysis cleared it) the rows go without a notice each: the
+  // view, told row by row, would queue work per row; it re-reads the model once instead.
+  const bool wasEmpty = grid_->count() == 0;
+  {
+    QSignalBlocker quiet(wasEmpty ? grid_->model() : nullptr);
+    for (qsizetype k = 0; k < pendingGridRows_.size(); ++k) {
+      auto* item = new QListWidgetItem(pendingGridRows_[k]);
+      item->setData(Qt::UserRole, gridProcs_[first + static_cast<size_t>(k)]);
+      grid_->addItem(item);
+    }
+  }
+  if (wasEmpty) grid_->reset();
+  pendingGridRows_.clear();
+}
+
+QListWidgetItem* MainWindow::GridRowOf(int procIndex) const {
+  auto it = std::find(gridProcs_.begin(), gridProcs_.end(), procIndex);
+  return it == gridProcs_.end() ? nullptr : grid_->item(static_cast<int>(it - gridProcs_.begin()));
 }
 
 void MainWindow::SetLabel(std::string_view control, const std::string& text) {
   auto it = labels_.find(control);
   if (it == labels_.end()) return;
-  // The statistics are shown again after every file; most of them do not change.
-  QString shown = AnsiToQString(text);
-  if (it->second->text() != shown) it->second->setText(shown);
+  // The statistics are set again after every file: during an analysis the labels take
+  // the newest values at most every kLabelIntervalMs, which is as often as the event
+  // pump lets them be seen.
+  pendingLabels_[it->second] = text;
+  if (!ctx_.status.AnalysisRunning || !labelClock_.isValid() ||
+      labelClock_.elapsed() >= kLabelIntervalMs)
+    ShowPendingLabels();
   // A new project starts without binary files: their count loses its warning colour.
   if (control == "BinaryFiles" && text == "0") {
     SetLabelColor("BinaryFiles", -1);
     SetLabelColor("BinaryFilesLabel", -1);
   }
+}
+
+void MainWindow::ShowPendingLabels() {
+  for (const auto& [label, text] : pendingLabels_) {
+    QString shown = AnsiToQString(text);
+    if (label->text() != shown) label->setText(shown);
+  }
+  pendingLabels_.clear();
+  labelClock_.start();
 }
 
 void MainWindow::SetLabelColor(std::string_view control, int colorValue) {
@@ -457,17 +497,22 @@ void MainWindow::AnalysisStarted() {
 }
 
 void MainWindow::AnalysisEnded(bool) {
+  FlushGridRows();  // also when stopped while the grid was filled
+  ShowPendingLabels();
   interrupt_->stop();
   stopButton_->hide();
   mFileOpen_->setEnabled(true);
 }
 
 void MainWindow::PhaseOneFinished() {
+  FlushGridRows();
+  ShowPendingLabels();
   showIdentDet_->setEnabled(true);
   showProcDet_->setEnabled(true);
 }
 
 void MainWindow::PhaseTwoStarted() {
+  ShowPendingLabels();
   showHypertext_->setEnabled(true);
   Item("mProjectListProcedures")->setEnabled(true);
 }

@@ -3,8 +3,10 @@
 // bar with every command of the program.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QMainWindow>
 #include <QUrl>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/desktop/window_list.h"
@@ -189,6 +192,9 @@ class MainWindow final : public QMainWindow, public MainView {
   void FileRowChanged();
   void GridRowChanged();
   void MoveGridToFile(int fileIndex);
+  void FlushGridRows();
+  QListWidgetItem* GridRowOf(int procIndex) const;  // null when the grid has no row for it
+  void ShowPendingLabels();
   bool ListKeyPressed(QListWidget* list, QKeyEvent* key);
   bool ListMousePressed(QListWidget* list, QMouseEvent* mouse);
   void FindProcedureCommand();
@@ -228,9 +234,14 @@ class MainWindow final : public QMainWindow, public MainView {
   QListWidget* grid_ = nullptr;
   QListWidget* hiddenList_ = nullptr;
   QHash<int, QListWidgetItem*> fileRows_;  // file index -> row
-  QHash<int, QListWidgetItem*> gridRows_;  // procedure index -> row
+  // Procedure index of each grid row, the rows not yet in the list included.
+  std::vector<int> gridProcs_;
+  QStringList pendingGridRows_;  // rows added during an analysis, not yet in the list
   bool syncingLists_ = false;
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
+  std::map<QLabel*, std::string> pendingLabels_;       // texts set, not yet shown
+  QElapsedTimer labelClock_;                            // since the labels were last shown
+  static constexpr int kLabelIntervalMs = 40;
   Gauge* gauge_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QPushButton* showIdentDet_ = nullptr;

@@ -21,10 +21,15 @@ int RowIndex(const QListWidget* list) {
 }  // namespace
 
 int MainWindow::SelectedFile() const { return RowIndex(fileList_); }
-int MainWindow::SelectedProcedure() const { return RowIndex(grid_); }
+int MainWindow::SelectedProcedure() const {
+  QListWidgetItem* item = grid_->currentItem();
+  const int row = grid_->currentRow();
+  if (!item || !item->isSelected() || row < 0 || row >= static_cast<int>(gridProcs_.size())) return 0;
+  return gridProcs_[static_cast<size_t>(row)];
+}
 
 void MainWindow::SelectProcedure(int procIndex) {
-  QListWidgetItem* row = gridRows_.value(procIndex);
+  QListWidgetItem* row = GridRowOf(procIndex);
   if (!row) return;
   grid_->setCurrentItem(row);
   grid_->scrollToItem(row);
@@ -44,10 +49,10 @@ void MainWindow::MoveGridToFile(int fileIndex) {
   const FileRecord& file = ctx_.files[fileIndex];
   QListWidgetItem* row = nullptr;
   if (file.IsBasic && !file.IsBinary) {
-    row = gridRows_.value(file.DeclProc);
+    row = GridRowOf(file.DeclProc);
   } else if (file.IsLibrary) {
     for (int r = 0; r < grid_->count() && !row; ++r) {
-      int proc = grid_->item(r)->data(Qt::UserRole).toInt();
+      int proc = r < static_cast<int>(gridProcs_.size()) ? gridProcs_[static_cast<size_t>(r)] : 0;
       if (proc >= 1 && proc <= ctx_.ProcCount() && ctx_.procs[proc].FileIndex == fileIndex)
         row = grid_->item(r);
     }
@@ -121,7 +126,7 @@ bool MainWindow::ListKeyPressed(QListWidget* list, QKeyEvent* key) {
     int file = SelectedFile();
     if (file < 1 || file > ctx_.FileCount() || !IsBasicFileName(ctx_.files[file].Name)) return false;
     if (SelectedProcedure() == 0) {
-      if (QListWidgetItem* row = gridRows_.value(ctx_.files[file].DeclProc)) {
+      if (QListWidgetItem* row = GridRowOf(ctx_.files[file].DeclProc)) {
         syncingLists_ = true;
         grid_->setCurrentItem(row);
         syncingLists_ = false;

@@ -55,12 +55,23 @@ QList<int> TabStopDelegate::StopsInPixels(const QFontMetrics& metrics) const {
   return stops;
 }
 
-QList<int> TabStopDelegate::Positions(const QStringList& segments,
+const TabStopDelegate::Layout& TabStopDelegate::LayoutFor(const QFont& font,
+                                                          const QFontMetrics& metrics) const {
+  if (!measured_ || font != measuredFont_) {
+    layout_.stops = StopsInPixels(metrics);
+    layout_.defaultTab = static_cast<int>(std::lround(kDefaultTabDialogUnits * DialogUnitWidth(metrics)));
+    measuredFont_ = font;
+    measured_ = true;
+  }
+  return layout_;
+}
+
+QList<int> TabStopDelegate::Positions(const QStringList& segments, const QFont& font,
                                       const QFontMetrics& metrics) const {
   QList<int> widths;
   for (const QString& s : segments) widths << metrics.horizontalAdvance(s);
-  int defaultTab = static_cast<int>(std::lround(kDefaultTabDialogUnits * DialogUnitWidth(metrics)));
-  return TabbedSegmentPositions(widths, StopsInPixels(metrics), defaultTab);
+  const Layout& layout = LayoutFor(font, metrics);
+  return TabbedSegmentPositions(widths, layout.stops, layout.defaultTab);
 }
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -74,7 +85,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
   QStringList segments = text.split('\t');
-  QList<int> positions = Positions(segments, opt.fontMetrics);
+  QList<int> positions = Positions(segments, opt.font, opt.fontMetrics);
   QRect area = opt.rect.adjusted(kTextMargin, 0, -1, 0);
   painter->save();
   painter->setFont(opt.font);
@@ -94,7 +105,7 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
   initStyleOption(&opt, index);
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   QStringList segments = opt.text.split('\t');
-  QList<int> positions = Positions(segments, opt.fontMetrics);
+  QList<int> positions = Positions(segments, opt.font, opt.fontMetrics);
   int width = positions.last() + opt.fontMetrics.horizontalAdvance(segments.last()) + 2 * kTextMargin;
   return {width, size.height()};
 }

@@ -2,6 +2,7 @@
 // given in dialog units, as the main window's file and procedure lists show them.
 #pragma once
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QList>
 #include <QStringList>
@@ -32,9 +33,20 @@ class TabStopDelegate final : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
-  QList<int> Positions(const QStringList& segments, const QFontMetrics& metrics) const;
+  // The stops and the default tab of the font the rows are drawn in. Measured once per
+  // font: every row drawn would otherwise lay out a line of 52 letters twice.
+  struct Layout {
+    QList<int> stops;
+    int defaultTab = 0;
+  };
+  const Layout& LayoutFor(const QFont& font, const QFontMetrics& metrics) const;
+  QList<int> Positions(const QStringList& segments, const QFont& font,
+                       const QFontMetrics& metrics) const;
 
   QList<int> stopsDu_;
+  mutable QFont measuredFont_;
+  mutable Layout layout_;
+  mutable bool measured_ = false;
 };
 
 }  // namespace qm
