@@ -161,6 +161,44 @@ class QtServicesTest : public QObject {
     QCOMPARE(gauge.text(), QString("Ready!"));
     QCOMPARE(gauge.FilledWidth(), 0);
   }
+
+  // Values that fill no new pixel are passed over without a repaint; every value that
+  // fills one is drawn, for any maximum, also after the gauge was made wider.
+  void gaugeRepaintsExactlyWhenAPixelIsFilled() {
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+      }
+    };
+    for (long long max : {977LL, 8000000LL, 300000007LL}) {
+      qm::Gauge gauge;
+      gauge.resize(153, 20);
+      gauge.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&gauge));
+      PaintCounter counter;
+      gauge.installEventFilter(&counter);
+      const long long step = std::max(1LL, max / 3000);
+      for (int round = 0; round < 2; ++round) {
+        if (round == 1) gauge.resize(253, 20);
+        QCoreApplication::processEvents();
+        int width = gauge.FilledWidth();
+        for (long long value = 0;; value = std::min(max, value + step)) {
+          gauge.SetProgress(value, max);
+          const int before = counter.paints;
+          const bool grew = gauge.FilledWidth() != width;
+          width = gauge.FilledWidth();
+          if (grew || value % (step * 7) == 0) {  // the others: a sample is looked at
+            QCoreApplication::processEvents();
+            QCOMPARE(counter.paints > before, grew);
+          }
+          if (value == max) break;
+        }
+        QCOMPARE(width, gauge.width() - 2);
+      }
+    }
+  }
 };
 
 QTEST_MAIN(QtServicesTest)
