@@ -1,14 +1,18 @@
 // Times one analysis in the desktop program's main window (its MainView, its event
 // pump) and, with --headless, the same analysis in the same process with nothing shown:
-//   desktop_analysis_bench [--headless] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen or a display)
+//   desktop_analysis_bench [MODE] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen or a display)
 // --window-only keeps the window's view without the event pump, --pump-only the pump
-// without the view: which of the two the desktop's extra time goes to.
+// without the view: which of the two the desktop's extra time goes to. --compare N runs
+// both N times in turn in one process and prints the medians and their ratio.
 #include "platform/allocator_tuning.h"
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/desktop/main_window.h"
 #include "app/startup_paths.h"
@@ -31,12 +35,15 @@ int main(int argc, char** argv) {
   qm::TuneAllocatorForLargeTables();
   QApplication app(argc, argv);
   const std::string mode = argc > 2 ? argv[1] : "";
+  const int compareRuns = mode == "--compare" && argc > 3 ? std::atoi(argv[2]) : 0;
   const bool headless = mode == "--headless";
   const bool shows = !headless && mode != "--pump-only";
   const bool pumps = !headless && mode != "--window-only";
   const char* projectArg = argv[argc - 1];
   if (argc < 2) {
-    std::fprintf(stderr, "usage: desktop_analysis_bench [--headless] PROJECT\n");
+    std::fprintf(stderr,
+                 "usage: desktop_analysis_bench [--headless | --window-only | --pump-only | "
+                 "--compare N] PROJECT\n");
     return 2;
   }
   qm::PathEnvironment env = qm::PathEnvironment::FromProcess();
@@ -47,7 +54,7 @@ int main(int argc, char** argv) {
   qm::QtEventPump events;
   // A large project may fill the reference table; its message is answered at once, as
   // the command line answers it, so that the time is the analysis's own.
-  for (int i = 0; i < 8; ++i) dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+  for (int i = 0; i < 8 + 2 * compareRuns; ++i) dialogs.QueueAnswer(qm::MessageAnswer::Ok);
   qm::Context ctx;
   ctx.svc.fs = &fs;
   ctx.svc.settings = &settings;
@@ -63,12 +70,42 @@ int main(int argc, char** argv) {
 
   auto project = fs.ToDosPath(projectArg);
   if (!project) return 1;
-  auto start = std::chrono::steady_clock::now();
-  const double cpuStart = MainThreadCpuSeconds();
-  bool read = qm::OpenProject(ctx, *project);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double cpuSeconds = MainThreadCpuSeconds() - cpuStart;
-  std::printf("%s analysis: %.3f s, main thread cpu %.3f s (%s)\n", headless ? "headless" : mode.empty() ? "desktop" : mode.c_str() + 2, seconds,
-              cpuSeconds, read && ctx.status.Processed_OK ? "complete" : "incomplete");
-  return read && ctx.status.Processed_OK ? 0 : 1;
+  auto analyse = [&](bool windowShows, bool pumpRuns, double& wall, double& cpu) {
+    ctx.svc.view = windowShows ? static_cast<qm::MainView*>(&window) : &nothingShown;
+    ctx.svc.events = pumpRuns ? static_cast<qm::EventPump*>(&events) : &noEvents;
+    auto start = std::chrono::steady_clock::now();
+    const double cpuStart = MainThreadCpuSeconds();
+    bool read = qm::OpenProject(ctx, *project);
+    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu = MainThreadCpuSeconds() - cpuStart;
+    QApplication::processEvents();
+    return read && ctx.status.Processed_OK;
+  };
+
+  if (compareRuns > 0) {
+    // Both kinds of run in turn in one process: the machine's drift between processes
+    // (another core, a colder cache) does not enter the ratio.
+    std::vector<double> desktop, headlessRuns;
+    for (int i = 0; i < compareRuns; ++i) {
+      double wall = 0, cpu = 0;
+      if (!analyse(true, true, wall, cpu)) return 1;
+      desktop.push_back(wall);
+      if (!analyse(false, false, wall, cpu)) return 1;
+      headlessRuns.push_back(wall);
+    }
+    auto median = [](std::vector<double> v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 2];
+    };
+    std::printf("desktop %.3f s, headless %.3f s (medians of %d): ratio %.3f\n", median(desktop),
+                median(headlessRuns), compareRuns, median(desktop) / median(headlessRuns));
+    return 0;
+  }
+
+  double seconds = 0, cpuSeconds = 0;
+  bool complete = analyse(shows, pumps, seconds, cpuSeconds);
+  std::printf("%s analysis: %.3f s, main thread cpu %.3f s (%s)\n",
+              headless ? "headless" : mode.empty() ? "desktop" : mode.c_str() + 2, seconds, cpuSeconds,
+              complete ? "complete" : "incomplete");
+  return complete ? 0 : 1;
 }

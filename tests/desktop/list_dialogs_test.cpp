@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "desktop/support/list_rows.h"
 #include "app/desktop/lists/list_dialogs.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
@@ -87,7 +88,7 @@ struct DesktopRun {
   }
   bool Open(const char* project) { return qm::OpenProject(ctx, Dos(project)); }
   QAction* Item(const char* name) { return window->findChild<QAction*>(name); }
-  QListWidget* List(const char* name) { return window->findChild<QListWidget*>(name); }
+  QListView* List(const char* name) { return window->findChild<QListView*>(name); }
 
   // The text of display window 1, line by line; empty before any report.
   QStringList Report() {
@@ -142,11 +143,11 @@ QStringList Body(const QStringList& report) {
 }
 
 // Selects the row of a list whose text starts with start (after a tab for Grid rows).
-bool SelectRow(QListWidget* list, const QString& start) {
-  for (int r = 0; r < list->count(); ++r) {
-    QString text = list->item(r)->text();
+bool SelectRow(QListView* list, const QString& start) {
+  for (int r = 0; r < qm::test::RowCount(list); ++r) {
+    QString text = qm::test::RowText(list, r);
     if (text.startsWith(start) || text.section('\t', 1).startsWith(start)) {
-      list->setCurrentRow(r);
+      qm::test::SetCurrentRow(list, r);
       return true;
     }
   }
@@ -444,9 +445,9 @@ class ListDialogsTest : public QObject {
     QVERIFY(run.Open(kVb3));
     for (auto [list, row, line] : {std::tuple{"FileList", "ORDERS.BAS", "File: ORDERS.BAS"},
                                    std::tuple{"Grid", "ShowLines", "Procedure: ShowLines"}}) {
-      QListWidget* widget = run.List(list);
+      QListView* widget = run.List(list);
       QVERIFY(SelectRow(widget, row));
-      QPoint at = widget->visualItemRect(widget->currentItem()).center();
+      QPoint at = widget->visualRect(widget->currentIndex()).center();
       widget->clearSelection();
       QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::AltModifier, at);
       QVERIFY2(run.Report().contains(line), line);

@@ -4,11 +4,12 @@
 // what happens at exit.
 #include <QtTest>
 
+#include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -67,8 +68,8 @@ struct DesktopRun {
   template <typename T = QWidget>
   T* Find(const char* name) { return window->findChild<T*>(name); }
   QAction* Item(const char* name) { return window->findChild<QAction*>(name); }
-  QListWidget* FileList() { return Find<QListWidget>("FileList"); }
-  QListWidget* Grid() { return Find<QListWidget>("Grid"); }
+  QListView* FileList() { return Find<QListView>("FileList"); }
+  QListView* Grid() { return Find<QListView>("Grid"); }
   std::string Setting(const char* section, const char* key) {
     return settings.Read(section, key).value_or("<missing>");
   }
@@ -121,21 +122,18 @@ struct DesktopRun {
     ctx.status.AnalysisState = state;
   }
 
-  QPoint RowCentre(QListWidget* list, int row) {
-    return list->visualItemRect(list->item(row)).center();
+  QPoint RowCentre(QListView* list, int row) {
+    return qm::test::RowRect(list, row).center();
   }
-  void Click(QListWidget* list, int row, Qt::KeyboardModifiers mods = {}) {
+  void Click(QListView* list, int row, Qt::KeyboardModifiers mods = {}) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, RowCentre(list, row));
   }
   // As a person does it: a click, then the double click.
-  void DoubleClick(QListWidget* list, int row) {
+  void DoubleClick(QListView* list, int row) {
     Click(list, row);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, row));
   }
-  int SelectedData(QListWidget* list) {
-    QListWidgetItem* item = list->currentItem();
-    return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : 0;
-  }
+  int SelectedData(QListView* list) { return qm::test::SelectedData(list); }
   // Opens a top menu's states as if the user opened it.
   void Open(const char* menu) { emit Find<QMenu>(menu)->aboutToShow(); }
 };
@@ -271,8 +269,8 @@ class MainWindowCommandsTest : public QObject {
     DesktopRun run;
     run.window->show();
     run.SmallProject(0);
-    QListWidget* files = run.FileList();
-    QListWidget* grid = run.Grid();
+    QListView* files = run.FileList();
+    QListView* grid = run.Grid();
 
     run.Click(files, 1);  // before phase 1 ends the Grid stays
     QCOMPARE(run.SelectedData(grid), 0);
@@ -351,7 +349,7 @@ class MainWindowCommandsTest : public QObject {
     run.window->show();
     run.SmallProject(2);
     run.RecordCommands({"mViewProcedure", "mReportProcedure", "FileDetailsWindow", "FileDetailsReport"});
-    QListWidget* grid = run.Grid();
+    QListView* grid = run.Grid();
     run.Click(grid, 1);
     QTest::keyClick(grid, Qt::Key_Return);
     run.Item("mOptionsDblClick0")->trigger();
@@ -375,8 +373,8 @@ class MainWindowCommandsTest : public QObject {
     run.window->show();
     run.SmallProject(2);
     run.RecordCommands({"mProjectHypertext", "mProjectTreeType1", "mProjectTreeType2"});
-    QListWidget* files = run.FileList();
-    QListWidget* grid = run.Grid();
+    QListView* files = run.FileList();
+    QListView* grid = run.Grid();
 
     run.Click(grid, 3, Qt::ControlModifier);  // Form_Load
     QCOMPARE(run.SelectedData(grid), 4);  // selected, not toggled off
@@ -393,7 +391,7 @@ class MainWindowCommandsTest : public QObject {
     grid->clearSelection();
     QTest::keyClick(files, Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(run.SelectedData(grid), 1);
-    files->setCurrentRow(3);  // FORM1.FRX is not Basic source
+    qm::test::SetCurrentRow(files, 3);  // FORM1.FRX is not Basic source
     QTest::keyClick(files, Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(run.ran, QStringList{"mProjectHypertext"});
   }

@@ -3,11 +3,12 @@
 // the Stop button, the statistics labels and the File menu.
 #include <QtTest>
 
+#include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -58,7 +59,7 @@ struct DesktopRun {
   }
   template <typename T = QWidget>
   T* Find(const char* name) { return window->findChild<T*>(name); }
-  QListWidget* FileList() { return Find<QListWidget>("FileList"); }
+  QListView* FileList() { return Find<QListView>("FileList"); }
 };
 
 }  // namespace
@@ -166,28 +167,28 @@ class MainWindowTest : public QObject {
   void fileListAfterOpeningTheSample() {
     DesktopRun run;
     QVERIFY(qm::OpenProject(run.ctx, run.Dos("examples/vb4/INVENTRY.VBP")));
-    QListWidget* list = run.FileList();
+    QListView* list = run.FileList();
     const QStringList names = {"FRMMAIN.FRM", "FRMMAIN.FRX", "INVENTORY.BAS",
                                "ITEM.CLS",    "FRMABOUT.FRM", "COMDLG32.OCX"};
-    QVERIFY(list->count() >= names.size());
+    QVERIFY(qm::test::RowCount(list) >= names.size());
     static const QRegularExpression date("^\\d{4}-\\d\\d-\\d\\d$");
     static const QRegularExpression size("^\\d+ kB$");
-    for (int row = 0; row < list->count(); ++row) {
-      QListWidgetItem* item = list->item(row);
-      QCOMPARE(item->data(Qt::UserRole).toInt(), row + 1);
+    for (int row = 0; row < qm::test::RowCount(list); ++row) {
+      QCOMPARE(qm::test::RowData(list, row), row + 1);
+      const QString text = qm::test::RowText(list, row);
       if (row >= names.size()) continue;  // libraries named by Declare statements
-      QStringList columns = item->text().split('\t');
-      QVERIFY2(columns.size() >= 3, qPrintable(item->text()));
+      QStringList columns = text.split('\t');
+      QVERIFY2(columns.size() >= 3, qPrintable(text));
       QCOMPARE(columns[0], names[row]);
       if (names[row] == "COMDLG32.OCX") {
         QCOMPARE(columns[1], QString("Not found"));
         QCOMPARE(columns[2], QString());
       } else {
-        QVERIFY2(date.match(columns[1]).hasMatch(), qPrintable(item->text()));
-        QVERIFY2(size.match(columns[2]).hasMatch(), qPrintable(item->text()));
+        QVERIFY2(date.match(columns[1]).hasMatch(), qPrintable(text));
+        QVERIFY2(size.match(columns[2]).hasMatch(), qPrintable(text));
       }
     }
-    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->currentIndex().row(), 0);
     QCOMPARE(run.Find<QLabel>("AllFiles")->text(), QString::number(run.ctx.FileCount()));
     QCOMPARE(run.Find<QLabel>("ProjectTitle")->text(), QString("Inventory"));
     QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
@@ -199,8 +200,8 @@ class MainWindowTest : public QObject {
     DesktopRun run;
     QVERIFY(qm::OpenProject(run.ctx, run.Dos("examples/vb4/INVENTRY.VBP")));
     QVERIFY(qm::OpenProject(run.ctx, run.Dos("examples/vb3/ORDERS.MAK")));
-    QCOMPARE(run.FileList()->item(0)->text().section('\t', 0, 0), QString("ORDERS.FRM"));
-    QCOMPARE(run.FileList()->item(1)->text().section('\t', 0, 0), QString("ORDERS.FRX"));
+    QCOMPARE(qm::test::RowText(run.FileList(), 0).section('\t', 0, 0), QString("ORDERS.FRM"));
+    QCOMPARE(qm::test::RowText(run.FileList(), 1).section('\t', 0, 0), QString("ORDERS.FRX"));
     QCOMPARE(run.Find<QLabel>("ProjectTitle")->text(), QString("Order Entry"));
     QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0 - ORDERS.MAK"));
   }
@@ -210,7 +211,7 @@ class MainWindowTest : public QObject {
     run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
     QVERIFY(!qm::OpenProject(run.ctx, run.Dos("examples/vb4/NOSUCH.VBP")));
     QCOMPARE(run.dialogs.messages().size(), size_t(1));
-    QCOMPARE(run.FileList()->count(), 0);
+    QCOMPARE(qm::test::RowCount(run.FileList()), 0);
     QVERIFY(run.Find<QAction>("mFileOpen")->isEnabled());
   }
 
@@ -287,8 +288,8 @@ class MainWindowTest : public QObject {
     auto dos = run.fs.ToDosPath((dir + "/BIN.MAK").toStdString());
     QVERIFY(dos && qm::OpenProject(run.ctx, *dos));
 
-    QCOMPARE(run.FileList()->item(0)->text().section('\t', 3), QString("Binary"));
-    QCOMPARE(run.FileList()->item(1)->text().section('\t', 3), QString("Text"));
+    QCOMPARE(qm::test::RowText(run.FileList(), 0).section('\t', 3), QString("Binary"));
+    QCOMPARE(qm::test::RowText(run.FileList(), 1).section('\t', 3), QString("Text"));
     QCOMPARE(run.Find<QLabel>("BinaryFiles")->text(), QString("1"));
     QCOMPARE(color("BinaryFiles"), QColor(255, 0, 0));
     QCOMPARE(color("BinaryFilesLabel"), QColor(255, 0, 0));
@@ -332,10 +333,10 @@ class MainWindowTest : public QObject {
     run.window->AddFileRow("B.FRM\t2024-01-02\t3 kB", 2);
     run.window->AppendFileRowText(2, "\tBinary");
     run.window->AppendFileRowText(7, "\tText");  // no such row: nothing happens
-    QCOMPARE(run.FileList()->item(0)->text(), QString("A.BAS\t2024-01-02\t1 kB"));
-    QCOMPARE(run.FileList()->item(1)->text(), QString("B.FRM\t2024-01-02\t3 kB\tBinary"));
+    QCOMPARE(qm::test::RowText(run.FileList(), 0), QString("A.BAS\t2024-01-02\t1 kB"));
+    QCOMPARE(qm::test::RowText(run.FileList(), 1), QString("B.FRM\t2024-01-02\t3 kB\tBinary"));
     run.window->ClearLists();
-    QCOMPARE(run.FileList()->count(), 0);
+    QCOMPARE(qm::test::RowCount(run.FileList()), 0);
   }
 
   void fileMenuOpenAndExit() {
@@ -352,7 +353,7 @@ class MainWindowTest : public QObject {
     run.dialogs.QueueFileName(run.Dos("examples/vb3/ORDERS.MAK"));
     open->trigger();
     QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0 - ORDERS.MAK"));
-    QVERIFY(run.FileList()->count() >= 5);
+    QVERIFY(qm::test::RowCount(run.FileList()) >= 5);
 
     run.Find<QAction>("mFileExit")->trigger();
     QVERIFY(!run.window->isVisible());

@@ -9,21 +9,21 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/desktop/about_dialog.h"
 #include "app/desktop/clickable_label.h"
 #include "app/desktop/default_icon.h"
 #include "app/desktop/gauge.h"
+#include "app/desktop/row_list_model.h"
 #include "app/desktop/tab_stop_delegate.h"
 #include "app/desktop/window_placement.h"
 #include "app/settings.h"
@@ -161,32 +161,37 @@ QWidget* MainWindow::BuildLists() {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
 
-  auto makeList = [](const char* name, QList<int> stops, QObject* owner) {
-    auto* list = new QListWidget;
+  auto makeList = [](const char* name, QList<int> stops, QObject* owner, RowListModel*& model) {
+    auto* list = new QListView;
     list->setObjectName(name);
+    model = new RowListModel(list);
+    list->setModel(model);
     list->setItemDelegate(new TabStopDelegate(std::move(stops), owner));
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return list;
   };
 
   auto* label1 = new QLabel("Fil&es:");
   label1->setObjectName("Label1");
-  fileList_ = makeList("FileList", {110, 160, 190}, this);
+  fileList_ = makeList("FileList", {110, 160, 190}, this, fileRows_);
   label1->setBuddy(fileList_);
   auto* label2 = new QLabel("&Procedures:");
   label2->setObjectName("Label2");
-  grid_ = makeList("Grid", {100}, this);
+  grid_ = makeList("Grid", {100}, this, gridRows_);
   label2->setBuddy(grid_);
 
-  connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::FileRowChanged);
-  connect(fileList_, &QListWidget::itemClicked, this, &MainWindow::FileRowChanged);
-  connect(grid_, &QListWidget::itemSelectionChanged, this, &MainWindow::GridRowChanged);
-  connect(fileList_, &QListWidget::itemDoubleClicked, this,
+  connect(fileList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &MainWindow::FileRowChanged);
+  connect(fileList_, &QListView::clicked, this, &MainWindow::FileRowChanged);
+  connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &MainWindow::GridRowChanged);
+  connect(fileList_, &QListView::doubleClicked, this,
           [this] { ShowFileInformation(InfoMode::Choose); });
-  connect(grid_, &QListWidget::itemDoubleClicked, this,
+  connect(grid_, &QListView::doubleClicked, this,
           [this] { ShowProcedureDetails(InfoMode::Choose); });
-  for (QListWidget* list : {fileList_, grid_}) {
+  for (QListView* list : {fileList_, grid_}) {
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
   }
@@ -376,60 +381,37 @@ void MainWindow::ShowProjectMenus() {
 
 void MainWindow::ClearLists() {
   syncingLists_ = true;
-  fileList_->clear();
-  grid_->clear();
+  fileRows_->Clear();
+  gridRows_->Clear();
   syncingLists_ = false;
-  fileRows_.clear();
   pendingGridRows_.clear();
-  gridProcs_.clear();
+  pendingGridProcs_.clear();
 }
 
 void MainWindow::AddFileRow(const std::string& text, int fileIndex) {
-  auto* item = new QListWidgetItem(AnsiToQString(text));
-  item->setData(Qt::UserRole, fileIndex);
-  fileList_->addItem(item);
-  fileRows_.insert(fileIndex, item);
+  fileRows_->Append({AnsiToQString(text)}, {fileIndex});
 }
 
 void MainWindow::AppendFileRowText(int fileIndex, const std::string& text) {
-  auto it = fileRows_.find(fileIndex);
-  if (it == fileRows_.end()) return;
-  (*it)->setText((*it)->text() + AnsiToQString(text));
+  fileRows_->AppendText(fileRows_->RowOf(fileIndex), AnsiToQString(text));
 }
 
 void MainWindow::SelectFirstFile() {
-  if (fileList_->count() > 0) fileList_->setCurrentRow(0);
+  if (fileRows_->rowCount() > 0) SetCurrentRow(fileList_, 0);
 }
 
 void MainWindow::AddGridRow(const std::string& text, int procIndex) {
   // The analysis adds every row at the end of phase 1, thousands on a large project:
   // they go into the list together, once, when the phase ends.
   pendingGridRows_ << AnsiToQString(text);
-  gridProcs_.push_back(procIndex);
+  pendingGridProcs_.push_back(procIndex);
   if (!ctx_.status.AnalysisRunning) FlushGridRows();
 }
 
 void MainWindow::FlushGridRows() {
-  if (pendingGridRows_.isEmpty()) return;
-  const size_t first = gridProcs_.size() - static_cast<size_t>(pendingGridRows_.size());
-  // Into an empty list (the analysis cleared it) the rows go without a notice each: the
-  // view, told row by row, would queue work per row; it re-reads the model once instead.
-  const bool wasEmpty = grid_->count() == 0;
-  {
-    QSignalBlocker quiet(wasEmpty ? grid_->model() : nullptr);
-    for (qsizetype k = 0; k < pendingGridRows_.size(); ++k) {
-      auto* item = new QListWidgetItem(pendingGridRows_[k]);
-      item->setData(Qt::UserRole, gridProcs_[first + static_cast<size_t>(k)]);
-      grid_->addItem(item);
-    }
-  }
-  if (wasEmpty) grid_->reset();
+  gridRows_->Append(pendingGridRows_, pendingGridProcs_);
   pendingGridRows_.clear();
-}
-
-QListWidgetItem* MainWindow::GridRowOf(int procIndex) const {
-  auto it = std::find(gridProcs_.begin(), gridProcs_.end(), procIndex);
-  return it == gridProcs_.end() ? nullptr : grid_->item(static_cast<int>(it - gridProcs_.begin()));
+  pendingGridProcs_.clear();
 }
 
 void MainWindow::SetLabel(std::string_view control, const std::string& text) {

@@ -25,8 +25,8 @@ class QAction;
 class QActionGroup;
 class QGridLayout;
 class QLabel;
+class QListView;
 class QListWidget;
-class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -36,6 +36,7 @@ namespace qm {
 
 class Gauge;
 class OutputController;
+class RowListModel;
 
 // VB colour words are 0x00BBGGRR.
 QColor FromVbColor(unsigned int bgr);
@@ -193,10 +194,11 @@ class MainWindow final : public QMainWindow, public MainView {
   void GridRowChanged();
   void MoveGridToFile(int fileIndex);
   void FlushGridRows();
-  QListWidgetItem* GridRowOf(int procIndex) const;  // null when the grid has no row for it
+  // Makes a row of one of the two lists current and selected, and scrolls to it.
+  void SetCurrentRow(QListView* list, int row);
   void ShowPendingLabels();
-  bool ListKeyPressed(QListWidget* list, QKeyEvent* key);
-  bool ListMousePressed(QListWidget* list, QMouseEvent* mouse);
+  bool ListKeyPressed(QListView* list, QKeyEvent* key);
+  bool ListMousePressed(QListView* list, QMouseEvent* mouse);
   void FindProcedureCommand();
 
   void ShowElapsedTime();
@@ -230,13 +232,14 @@ class MainWindow final : public QMainWindow, public MainView {
   QLabel* projectIcon_ = nullptr;
   QLabel* iconProject_ = nullptr;
   QLabel* projectTitle_ = nullptr;
-  QListWidget* fileList_ = nullptr;
-  QListWidget* grid_ = nullptr;
+  QListView* fileList_ = nullptr;
+  QListView* grid_ = nullptr;
   QListWidget* hiddenList_ = nullptr;
-  QHash<int, QListWidgetItem*> fileRows_;  // file index -> row
-  // Procedure index of each grid row, the rows not yet in the list included.
-  std::vector<int> gridProcs_;
-  QStringList pendingGridRows_;  // rows added during an analysis, not yet in the list
+  RowListModel* fileRows_ = nullptr;  // rows by file index
+  RowListModel* gridRows_ = nullptr;  // rows by procedure index
+  // Grid rows added during an analysis, not yet in the list.
+  QStringList pendingGridRows_;
+  std::vector<int> pendingGridProcs_;
   bool syncingLists_ = false;
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
   std::map<QLabel*, std::string> pendingLabels_;       // texts set, not yet shown

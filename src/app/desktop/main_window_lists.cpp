@@ -1,38 +1,42 @@
 // The main window's two lists: FileList and Grid kept in step, and what a double
 // click, Enter, Ctrl+H and a click with Ctrl or Alt do in them.
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "app/desktop/file_information.h"
 #include "app/desktop/main_window.h"
+#include "app/desktop/row_list_model.h"
 #include "project/file_table.h"
 
 namespace qm {
 
 namespace {
 
-int RowIndex(const QListWidget* list) {
-  QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : 0;
+// The table index of the current row when it is also selected, else 0.
+int SelectedIndex(const QListView* list) {
+  const QModelIndex current = list->currentIndex();
+  if (!current.isValid() || !list->selectionModel()->isSelected(current)) return 0;
+  return current.data(Qt::UserRole).toInt();
 }
 
 }  // namespace
 
-int MainWindow::SelectedFile() const { return RowIndex(fileList_); }
-int MainWindow::SelectedProcedure() const {
-  QListWidgetItem* item = grid_->currentItem();
-  const int row = grid_->currentRow();
-  if (!item || !item->isSelected() || row < 0 || row >= static_cast<int>(gridProcs_.size())) return 0;
-  return gridProcs_[static_cast<size_t>(row)];
+int MainWindow::SelectedFile() const { return SelectedIndex(fileList_); }
+int MainWindow::SelectedProcedure() const { return SelectedIndex(grid_); }
+
+void MainWindow::SetCurrentRow(QListView* list, int row) {
+  const QModelIndex at = list->model()->index(row, 0);
+  if (!at.isValid()) return;
+  list->setCurrentIndex(at);
+  list->scrollTo(at);
 }
 
 void MainWindow::SelectProcedure(int procIndex) {
-  QListWidgetItem* row = GridRowOf(procIndex);
-  if (!row) return;
-  grid_->setCurrentItem(row);
-  grid_->scrollToItem(row);
+  const int row = gridRows_->RowOf(procIndex);
+  if (row < 0) return;
+  SetCurrentRow(grid_, row);
   grid_->setFocus();
 }
 
@@ -47,20 +51,18 @@ void MainWindow::MoveGridToFile(int fileIndex) {
   if (current >= 1 && current <= ctx_.ProcCount() && ctx_.procs[current].FileIndex == fileIndex)
     return;
   const FileRecord& file = ctx_.files[fileIndex];
-  QListWidgetItem* row = nullptr;
+  int row = -1;
   if (file.IsBasic && !file.IsBinary) {
-    row = GridRowOf(file.DeclProc);
+    row = gridRows_->RowOf(file.DeclProc);
   } else if (file.IsLibrary) {
-    for (int r = 0; r < grid_->count() && !row; ++r) {
-      int proc = r < static_cast<int>(gridProcs_.size()) ? gridProcs_[static_cast<size_t>(r)] : 0;
-      if (proc >= 1 && proc <= ctx_.ProcCount() && ctx_.procs[proc].FileIndex == fileIndex)
-        row = grid_->item(r);
+    for (int r = 0; r < gridRows_->rowCount() && row < 0; ++r) {
+      int proc = gridRows_->IndexAt(r);
+      if (proc >= 1 && proc <= ctx_.ProcCount() && ctx_.procs[proc].FileIndex == fileIndex) row = r;
     }
   }
-  if (!row) return;
+  if (row < 0) return;
   syncingLists_ = true;
-  grid_->setCurrentItem(row);
-  grid_->scrollToItem(row);
+  SetCurrentRow(grid_, row);
   syncingLists_ = false;
 }
 
@@ -68,11 +70,10 @@ void MainWindow::GridRowChanged() {
   if (syncingLists_) return;
   int proc = SelectedProcedure();
   if (proc < 1 || proc > ctx_.ProcCount()) return;
-  QListWidgetItem* row = fileRows_.value(ctx_.procs[proc].FileIndex);
-  if (!row || row == fileList_->currentItem()) return;
+  const int row = fileRows_->RowOf(ctx_.procs[proc].FileIndex);
+  if (row < 0 || row == fileList_->currentIndex().row()) return;
   syncingLists_ = true;
-  fileList_->setCurrentItem(row);
-  fileList_->scrollToItem(row);
+  SetCurrentRow(fileList_, row);
   syncingLists_ = false;
 }
 
@@ -101,7 +102,7 @@ void MainWindow::FindProcedureCommand() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  QListWidget* list = watched == fileList_ || watched == fileList_->viewport() ? fileList_
+  QListView* list = watched == fileList_ || watched == fileList_->viewport() ? fileList_
                       : watched == grid_ || watched == grid_->viewport()       ? grid_
                                                                                : nullptr;
   if (list && event->type() == QEvent::KeyPress && watched == list)
@@ -111,7 +112,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainWindow::ListKeyPressed(QListWidget* list, QKeyEvent* key) {
+bool MainWindow::ListKeyPressed(QListView* list, QKeyEvent* key) {
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   if (enter && key->modifiers() == Qt::NoModifier) {
     if (list == fileList_) {
@@ -126,9 +127,9 @@ bool MainWindow::ListKeyPressed(QListWidget* list, QKeyEvent* key) {
     int file = SelectedFile();
     if (file < 1 || file > ctx_.FileCount() || !IsBasicFileName(ctx_.files[file].Name)) return false;
     if (SelectedProcedure() == 0) {
-      if (QListWidgetItem* row = GridRowOf(ctx_.files[file].DeclProc)) {
+      if (const int row = gridRows_->RowOf(ctx_.files[file].DeclProc); row >= 0) {
         syncingLists_ = true;
-        grid_->setCurrentItem(row);
+        grid_->setCurrentIndex(gridRows_->index(row, 0));
         syncingLists_ = false;
       }
     }
@@ -141,11 +142,12 @@ bool MainWindow::ListKeyPressed(QListWidget* list, QKeyEvent* key) {
 // A click with Ctrl opens the hypertext view, with Alt the call tree report of the
 // file or procedure clicked. The row is selected first, as a plain click would, and
 // the list's own handling (Ctrl would toggle the selection off) is skipped.
-bool MainWindow::ListMousePressed(QListWidget* list, QMouseEvent* mouse) {
+bool MainWindow::ListMousePressed(QListView* list, QMouseEvent* mouse) {
   const Qt::KeyboardModifiers mods = mouse->modifiers();
   if (mouse->button() != Qt::LeftButton || !(mods & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
-  if (QListWidgetItem* item = list->itemAt(mouse->position().toPoint())) list->setCurrentItem(item);
+  if (const QModelIndex at = list->indexAt(mouse->position().toPoint()); at.isValid())
+    list->setCurrentIndex(at);
   list->setFocus();
   if (mods & Qt::ControlModifier) RunCommand("mProjectHypertext");
   else RunCommand(list == fileList_ ? "mProjectTreeType1" : "mProjectTreeType2");

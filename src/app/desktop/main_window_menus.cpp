@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QListWidget>
 
 #include "app/desktop/main_window.h"
+#include "app/desktop/row_list_model.h"
 #include "app/settings.h"
 #include "output/output_choice.h"
 
@@ -186,7 +186,7 @@ void MainWindow::UpdateFileMenu() {
 
 void MainWindow::UpdateViewMenu() {
   const int state = ctx_.status.AnalysisState;
-  Item("mProjectFind")->setEnabled(grid_->count() > 0);
+  Item("mProjectFind")->setEnabled(gridRows_->rowCount() > 0);
   Item("mProjectHypertext")->setEnabled(showHypertext_->isEnabled());
   for (const char* name : {"mViewFile", "mViewProcedure", "mViewIdents"})
     Item(name)->setEnabled(state >= kPhase1Finished);

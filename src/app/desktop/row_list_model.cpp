@@ -1,0 +1,55 @@
+#include "app/desktop/row_list_model.h"
+
+#include <algorithm>
+
+namespace qm {
+
+int RowListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant RowListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
+  const Row& row = rows_[static_cast<size_t>(index.row())];
+  if (role == Qt::DisplayRole) return row.text;
+  if (role == Qt::UserRole) return row.index;
+  return {};
+}
+
+void RowListModel::Clear() {
+  if (rows_.empty()) return;
+  beginResetModel();
+  rows_.clear();
+  endResetModel();
+}
+
+void RowListModel::Append(const QStringList& texts, const std::vector<int>& indexes) {
+  const qsizetype count = std::min<qsizetype>(texts.size(), static_cast<qsizetype>(indexes.size()));
+  if (count == 0) return;
+  const int first = rowCount();
+  beginInsertRows({}, first, first + static_cast<int>(count) - 1);
+  rows_.reserve(rows_.size() + static_cast<size_t>(count));
+  for (qsizetype k = 0; k < count; ++k) rows_.push_back({texts[k], indexes[static_cast<size_t>(k)]});
+  endInsertRows();
+}
+
+void RowListModel::AppendText(int row, const QString& more) {
+  if (row < 0 || row >= rowCount() || more.isEmpty()) return;
+  rows_[static_cast<size_t>(row)].text += more;
+  const QModelIndex changed = index(row);
+  emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+int RowListModel::IndexAt(int row) const {
+  return row >= 0 && row < rowCount() ? rows_[static_cast<size_t>(row)].index : 0;
+}
+
+int RowListModel::RowOf(int index) const {
+  // Files are listed in table order, so file n is usually row n - 1.
+  if (index >= 1 && index <= rowCount() && rows_[static_cast<size_t>(index) - 1].index == index)
+    return index - 1;
+  auto it = std::find_if(rows_.begin(), rows_.end(), [index](const Row& r) { return r.index == index; });
+  return it == rows_.end() ? -1 : static_cast<int>(it - rows_.begin());
+}
+
+}  // namespace qm
