@@ -62,14 +62,29 @@ const TabStopDelegate::Layout& TabStopDelegate::LayoutFor(const QFont& font,
     layout_.defaultTab = static_cast<int>(std::lround(kDefaultTabDialogUnits * DialogUnitWidth(metrics)));
     measuredFont_ = font;
     measured_ = true;
+    segments_.clear();
   }
   return layout_;
+}
+
+const TabStopDelegate::Segment& TabStopDelegate::SegmentFor(const QString& text, const QFont& font,
+                                                            const QFontMetrics& metrics) const {
+  LayoutFor(font, metrics);  // a new font empties the cache
+  auto it = segments_.find(text);
+  if (it != segments_.end()) return *it;
+  if (segments_.size() >= kMaxSegments) segments_.clear();
+  Segment segment;
+  segment.text.setText(text);
+  segment.text.setTextFormat(Qt::PlainText);
+  segment.text.prepare(QTransform(), font);
+  segment.width = metrics.horizontalAdvance(text);
+  return *segments_.insert(text, segment);
 }
 
 QList<int> TabStopDelegate::Positions(const QStringList& segments, const QFont& font,
                                       const QFontMetrics& metrics) const {
   QList<int> widths;
-  for (const QString& s : segments) widths << metrics.horizontalAdvance(s);
+  for (const QString& s : segments) widths << SegmentFor(s, font, metrics).width;
   const Layout& layout = LayoutFor(font, metrics);
   return TabbedSegmentPositions(widths, layout.stops, layout.defaultTab);
 }
@@ -89,13 +104,15 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   QRect area = opt.rect.adjusted(kTextMargin, 0, -1, 0);
   painter->save();
   painter->setFont(opt.font);
+  painter->setClipRect(area, Qt::IntersectClip);  // a long last column ends at the row's edge
   bool selected = opt.state & QStyle::State_Selected;
   QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+  const int top = area.top() + (area.height() - opt.fontMetrics.height()) / 2;
   for (qsizetype i = 0; i < segments.size(); ++i) {
-    QRect cell(area.left() + positions[i], area.top(), area.width() - positions[i], area.height());
-    if (cell.width() <= 0) break;
-    painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, segments[i]);
+    if (positions[i] >= area.width()) break;
+    painter->drawStaticText(QPoint(area.left() + positions[i], top),
+                            SegmentFor(segments[i], opt.font, opt.fontMetrics).text);
   }
   painter->restore();
 }
@@ -106,7 +123,7 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   QStringList segments = opt.text.split('\t');
   QList<int> positions = Positions(segments, opt.font, opt.fontMetrics);
-  int width = positions.last() + opt.fontMetrics.horizontalAdvance(segments.last()) + 2 * kTextMargin;
+  int width = positions.last() + SegmentFor(segments.last(), opt.font, opt.fontMetrics).width + 2 * kTextMargin;
   return {width, size.height()};
 }
 

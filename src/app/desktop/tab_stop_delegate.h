@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
+#include <QStaticText>
 #include <QStringList>
 #include <QStyledItemDelegate>
 
@@ -40,6 +42,13 @@ class TabStopDelegate final : public QStyledItemDelegate {
     int defaultTab = 0;
   };
   const Layout& LayoutFor(const QFont& font, const QFontMetrics& metrics) const;
+  // A column's text laid out once for the font: shaping a text costs far more than
+  // drawing it, and the same texts (file names, dates, "Text") are drawn again and again.
+  struct Segment {
+    QStaticText text;
+    int width = 0;
+  };
+  const Segment& SegmentFor(const QString& text, const QFont& font, const QFontMetrics& metrics) const;
   QList<int> Positions(const QStringList& segments, const QFont& font,
                        const QFontMetrics& metrics) const;
 
@@ -47,6 +56,8 @@ class TabStopDelegate final : public QStyledItemDelegate {
   mutable QFont measuredFont_;
   mutable Layout layout_;
   mutable bool measured_ = false;
+  mutable QHash<QString, Segment> segments_;  // for measuredFont_
+  static constexpr qsizetype kMaxSegments = 4096;
 };
 
 }  // namespace qm
