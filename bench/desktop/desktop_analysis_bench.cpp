@@ -34,6 +34,9 @@ static double MainThreadCpuSeconds() {
 int main(int argc, char** argv) {
   qm::TuneAllocatorForLargeTables();
   QApplication app(argc, argv);
+  // QUILLMAP_PUMP_MS replaces the event pump's interval: under a profiler that slows
+  // the run a hundredfold, a hundredfold interval keeps the number of pumps real.
+  const char* pumpMs = std::getenv("QUILLMAP_PUMP_MS");
   const std::string mode = argc > 2 ? argv[1] : "";
   const int compareRuns = mode == "--compare" && argc > 3 ? std::atoi(argv[2]) : 0;
   const bool headless = mode == "--headless";
@@ -51,7 +54,7 @@ int main(int argc, char** argv) {
   qm::IniFile settings(qm::SettingsFilePath("", env, paths.startDir));
   qm::HostFileSystem fs(&settings);
   qm::QtDialogs dialogs(fs);
-  qm::QtEventPump events;
+  qm::QtEventPump events = pumpMs ? qm::QtEventPump(std::atoi(pumpMs)) : qm::QtEventPump();
   // A large project may fill the reference table; its message is answered at once, as
   // the command line answers it, so that the time is the analysis's own.
   for (int i = 0; i < 8 + 2 * compareRuns; ++i) dialogs.QueueAnswer(qm::MessageAnswer::Ok);

@@ -297,9 +297,14 @@ std::string TakeParenGroup(std::string& item) {
 }
 
 std::string LowerWord(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(Fold(c));
+  std::string out;
+  LowerWordInto(out, s);
   return out;
+}
+
+void LowerWordInto(std::string& out, std::string_view s) {
+  out.assign(s);
+  for (char& c : out) c = static_cast<char>(Fold(c));
 }
 
 bool IsWord(std::string_view s, std::string_view lowerWord) {

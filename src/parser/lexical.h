@@ -99,6 +99,8 @@ inline std::int64_t MinNonZero(std::int64_t a, std::int64_t b) {
 
 // Lower case of a keyword for comparisons (Windows-1252 folding).
 std::string LowerWord(std::string_view s);
+// LowerWord into out, whose room is kept for the next line.
+void LowerWordInto(std::string& out, std::string_view s);
 // Whether s equals word (given in lower case) under text comparison, after trimming
 // blanks from s.
 bool IsWord(std::string_view s, std::string_view lowerWord);

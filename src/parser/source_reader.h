@@ -27,15 +27,23 @@ class SourceReader {
 
   // Reads the next line without its line end; false (and an empty line) at the end.
   bool ReadLine(std::string& line) {
-    line.clear();
+    std::string_view view;
+    bool read = ReadLine(view);
+    line.assign(view);
+    return read;
+  }
+
+  // The same, as a view of the reader's bytes (valid while the reader lives).
+  bool ReadLine(std::string_view& line) {
+    line = {};
     if (pos_ >= bytes_.size()) return false;
     size_t end = FindLineEnd(pos_);
     if (end == std::string::npos) {
-      line.assign(bytes_, pos_, std::string::npos);
+      line = std::string_view(bytes_).substr(pos_);
       pos_ = bytes_.size();
       return true;
     }
-    line.assign(bytes_, pos_, end - pos_);
+    line = std::string_view(bytes_).substr(pos_, end - pos_);
     pos_ = end + 1;
     if (bytes_[end] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
     return true;

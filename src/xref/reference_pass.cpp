@@ -158,7 +158,7 @@ void ScanFileReferences(Context& ctx, int fileIndex) {
     PopScope(ctx);
     PushScope(ctx, current, kProcedureScope);
     std::int64_t lineCounter = 0;
-    std::string raw;
+    std::string_view raw;
     while (lineCounter < ctx.procs[current].StartLine && reader.ReadLine(raw)) ++lineCounter;
 
     WordResolver resolver(ctx, current, 1);
@@ -180,7 +180,7 @@ void ScanFileReferences(Context& ctx, int fileIndex) {
           nextStart = NextStartLine(ctx, current, lastProc);
           counter.loopDepth = 0;
         } else {
-          line = LowerWord(trimmed);
+          LowerWordInto(line, trimmed);
           StripComment(line);
           try {
             ScanLineWords(ctx, resolver, line, current, counter);
