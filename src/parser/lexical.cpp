@@ -1,5 +1,8 @@
 #include "parser/lexical.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/ansi_text.h"
 
 namespace qm {
@@ -304,7 +307,26 @@ std::string LowerWord(std::string_view s) {
 
 void LowerWordInto(std::string& out, std::string_view s) {
   out.assign(s);
-  for (char& c : out) c = static_cast<char>(Fold(c));
+  // Every source line passes here: eight plain ASCII bytes at a time get their capitals
+  // lowered together (0x20 added to each byte from 'A' to 'Z'); the rest byte by byte.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  char* p = out.data();
+  const size_t n = out.size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, p + i, 8);
+    if (x & kHighBits) {
+      for (size_t k = i; k < i + 8; ++k) p[k] = static_cast<char>(Fold(p[k]));
+      continue;
+    }
+    const std::uint64_t atLeastA = x + (0x80 - 'A') * kOnes;       // high bit: byte >= 'A'
+    const std::uint64_t aboveZ = x + (0x80 - 'Z' - 1) * kOnes;     // high bit: byte > 'Z'
+    x |= ((atLeastA ^ aboveZ) & kHighBits) >> 2;                   // 0x80 >> 2 = 0x20
+    std::memcpy(p + i, &x, 8);
+  }
+  for (; i < n; ++i) p[i] = static_cast<char>(Fold(p[i]));
 }
 
 bool IsWord(std::string_view s, std::string_view lowerWord) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "parser/lexical.h"
+#include "platform/ansi_text.h"
 
 namespace qm {
 
@@ -13,7 +14,10 @@ bool DeclaredNames::Names(size_t offset) const {
 DeclaredNames FindDeclaredNames(std::string_view line) {
   DeclaredNames out;
   std::string_view rest = line;
-  std::string_view first = NextIdentifier(rest);
+  std::string_view first = TrimBlanks(NextIdentifier(rest));
+  // Most lines start with another word: its first letter settles them.
+  const unsigned char letter = first.empty() ? 0 : AnsiFold(first.front());
+  if (letter != 'd' && letter != 's' && letter != 'c' && letter != 'r') return out;
   if (IsWord(first, "dim") || IsWord(first, "static") || IsWord(first, "const")) {
     out.kind = DeclarationLine::kDeclares;
   } else if (IsWord(first, "redim")) {

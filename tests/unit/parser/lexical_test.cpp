@@ -58,6 +58,20 @@ TEST(Lexical, StartsWithTextFoldsWindows1252Letters) {
     EXPECT_EQ(StartsWithText(c.text, c.prefix), c.expected) << c.text << " / " << c.prefix;
 }
 
+// Lines are lowered eight bytes at a time where they are plain ASCII: every byte value,
+// at every position within such a group, must come out as the table folds it.
+TEST(Lexical, LowerWordFoldsEveryByteAtEveryPosition) {
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+  for (size_t shift = 0; shift < 9; ++shift) {
+    std::string text = std::string(shift, 'Q') + all + "MiXeD Case ASCII TAIL" + all;
+    std::string expected = text;
+    for (char& c : expected) c = static_cast<char>(AnsiFold(c));
+    EXPECT_EQ(LowerWord(text), expected) << shift;
+  }
+  EXPECT_EQ(LowerWord("IF X THEN [@Z` END"), "if x then [@z` end");
+}
+
 TEST(Lexical, StripCommentCases) {
   struct Case { const char* in; const char* out; } cases[] = {
       {"x = 1 ' note", "x = 1 "},
