@@ -12,34 +12,40 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ansi_text.h"
+
 namespace qm {
+
+// Classes of bytes for the identifier scanners, which look at every byte of every line.
+inline constexpr unsigned char kIdentifierStartClass = 1;
+inline constexpr unsigned char kIdentifierCharClass = 2;
+inline constexpr std::array<unsigned char, 256> kIdentifierClasses = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 192;
+    t[static_cast<size_t>(c)] = static_cast<unsigned char>(
+        (letter || c == '.' ? kIdentifierStartClass : 0) |
+        (letter || (c >= '0' && c <= '9') || c == '_' ? kIdentifierCharClass : 0));
+  }
+  return t;
+}();
 
 // A letter a-z or A-Z, a byte of code 192-255, or a period: may begin an identifier.
 inline bool IsIdentifierStart(char c) {
-  auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 192 || u == '.';
+  return kIdentifierClasses[static_cast<unsigned char>(c)] & kIdentifierStartClass;
 }
 // A digit, an underscore, a letter a-z or A-Z, or a byte of code 192-255.
 inline bool IsIdentifierChar(char c) {
-  auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 192 ||
-         (u >= '0' && u <= '9') || u == '_';
+  return kIdentifierClasses[static_cast<unsigned char>(c)] & kIdentifierCharClass;
 }
 
 // Blanks removed at both ends; then, while the text begins with a tab, the tab and the
 // blanks around the rest are removed. Tabs inside or at the end stay.
 std::string_view TrimLine(std::string_view text);
 
-// Windows-1252 lower-case folding as a table (the same as AnsiToLower): the prefix
-// tests run many times for every line.
-inline constexpr std::array<unsigned char, 256> kAnsiFold = [] {
-  std::array<unsigned char, 256> t{};
-  for (int c = 0; c < 256; ++c) {
-    bool upper = (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222 && c != 215);
-    t[static_cast<size_t>(c)] = static_cast<unsigned char>(upper ? c + 32 : c);
-  }
-  return t;
-}();
+// Windows-1252 lower-case folding as a table: the prefix tests run many times for every
+// line.
+inline constexpr const std::array<unsigned char, 256>& kAnsiFold = kAnsiLowerTable;
 inline unsigned char AnsiFold(char c) { return kAnsiFold[static_cast<unsigned char>(c)]; }
 
 // True when the first prefix.size() bytes of text equal prefix under text comparison

@@ -44,13 +44,6 @@ int EncodeCp1252(char32_t cp) {
 
 }  // namespace
 
-char AnsiToLower(char c) {
-  auto u = static_cast<unsigned char>(c);
-  if ((u >= 'A' && u <= 'Z') || (u >= 192 && u <= 222 && u != 215))
-    return static_cast<char>(u + 32);
-  return c;
-}
-
 char AnsiToUpper(char c) {
   auto u = static_cast<unsigned char>(c);
   if ((u >= 'a' && u <= 'z') || (u >= 224 && u <= 254 && u != 247))
@@ -73,6 +66,7 @@ std::string AnsiUpper(std::string_view s) {
 int TextCompare(std::string_view a, std::string_view b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;  // equal bytes fold alike; names share long prefixes
     auto x = static_cast<unsigned char>(AnsiToLower(a[i]));
     auto y = static_cast<unsigned char>(AnsiToLower(b[i]));
     if (x != y) return x < y ? -1 : 1;

@@ -2,6 +2,7 @@
 // and conversion to and from UTF-8 for display and host file names.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,18 @@ namespace qm {
 
 // Folds one Windows-1252 byte to lower case: A-Z and the national capitals 192-222
 // (except 215, the multiplication sign). Every other byte is returned unchanged.
-char AnsiToLower(char c);
+// A table, inline: names are folded and compared byte by byte in every sort and search.
+inline constexpr std::array<unsigned char, 256> kAnsiLowerTable = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    bool upper = (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222 && c != 215);
+    t[static_cast<size_t>(c)] = static_cast<unsigned char>(upper ? c + 32 : c);
+  }
+  return t;
+}();
+inline char AnsiToLower(char c) {
+  return static_cast<char>(kAnsiLowerTable[static_cast<unsigned char>(c)]);
+}
 // Folds to upper case: a-z and 224-254 (except 247, the division sign).
 char AnsiToUpper(char c);
 std::string AnsiLower(std::string_view s);
