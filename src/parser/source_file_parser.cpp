@@ -18,13 +18,14 @@ namespace qm {
 
 namespace {
 
-// The raw text of the most recent lines, as read.
+// The raw text of the most recent lines, as read: views of the file's bytes, which the
+// reader holds until the scan ends, so that no line is copied.
 struct LineRing {
   static constexpr int kSlots = 201;
-  std::array<std::string, kSlots> slots;
+  std::array<std::string_view, kSlots> slots;
   int slot = 0;
 
-  std::string& Current() { return slots[static_cast<size_t>(slot)]; }
+  std::string_view& Current() { return slots[static_cast<size_t>(slot)]; }
   void Advance() { slot = slot + 1 == kSlots ? 0 : slot + 1; }
 };
 
@@ -64,7 +65,7 @@ class LineScanner {
       ctx_.files[fileIndex_].DeclProc = section;
     } else {
       lineStart_ = reader_.Position();
-      std::string& raw = ring_.Current();
+      std::string_view& raw = ring_.Current();
       reader_.ReadLine(raw);
       ++lineNumber_;
       ++ctx_.status.TotalSourceLines;

@@ -81,8 +81,9 @@ std::string_view RightTrim(std::string_view s) {
 }
 
 std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return RightTrim(s);
+  size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return s.substr(s.size());
+  return RightTrim(s.substr(first));
 }
 
 std::string Cp1252ToUtf8(std::string_view s) {
