@@ -12,11 +12,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
-char32_t DecodeCp1252(unsigned char c) {
-  if (c >= 0x80 && c < 0xA0) return kHighControls[c - 0x80];
-  return c;
-}
-
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -43,6 +38,11 @@ int EncodeCp1252(char32_t cp) {
 }
 
 }  // namespace
+
+char32_t DecodeCp1252(unsigned char c) {
+  if (c >= 0x80 && c < 0xA0) return kHighControls[c - 0x80];
+  return c;
+}
 
 char AnsiToUpper(char c) {
   auto u = static_cast<unsigned char>(c);

@@ -40,6 +40,8 @@ std::string_view RightTrim(std::string_view s);
 // Removes leading and trailing blanks (code 32) only.
 std::string_view TrimBlanks(std::string_view s);
 
+// The Unicode code point of a Windows-1252 byte; U+FFFD for the five unassigned ones.
+char32_t DecodeCp1252(unsigned char c);
 // Windows-1252 to UTF-8; the five unassigned codes map to U+FFFD.
 std::string Cp1252ToUtf8(std::string_view s);
 // UTF-8 to Windows-1252; characters outside the code page become '?'. Invalid UTF-8

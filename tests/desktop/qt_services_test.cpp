@@ -9,6 +9,7 @@
 #include "app/desktop/gauge.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/tab_stop_delegate.h"
+#include "platform/ansi_text.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_text.h"
@@ -146,6 +147,10 @@ class QtServicesTest : public QObject {
   void textConversion() {
     QCOMPARE(qm::AnsiToQString("M\xD3" "DULO1.BAS"), QString::fromUtf8("M\xC3\x93" "DULO1.BAS"));
     QCOMPARE(qm::QStringToAnsi(QString::fromUtf8("m\xC3\xB3" "dulo")), std::string("m\xF3" "dulo"));
+    // Every byte converts as the engine's own UTF-8 conversion has it, 0x80-0x9F included.
+    std::string all;
+    for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+    QCOMPARE(qm::AnsiToQString(all), QString::fromStdString(qm::Cp1252ToUtf8(all)));
   }
 
   void gaugeFillsInProportion() {

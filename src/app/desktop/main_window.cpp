@@ -386,17 +386,30 @@ void MainWindow::ClearLists() {
   syncingLists_ = false;
   pendingGridRows_.clear();
   pendingGridProcs_.clear();
+  pendingFileRows_.clear();
+  pendingFileIndexes_.clear();
 }
 
 void MainWindow::AddFileRow(const std::string& text, int fileIndex) {
-  fileRows_->Append({AnsiToQString(text)}, {fileIndex});
+  // While a project is read its rows wait, to go into the list in one insertion.
+  pendingFileRows_ << AnsiToQString(text);
+  pendingFileIndexes_.push_back(fileIndex);
+  if (!ctx_.status.AnalysisRunning) FlushFileRows();
+}
+
+void MainWindow::FlushFileRows() {
+  fileRows_->Append(pendingFileRows_, pendingFileIndexes_);
+  pendingFileRows_.clear();
+  pendingFileIndexes_.clear();
 }
 
 void MainWindow::AppendFileRowText(int fileIndex, const std::string& text) {
+  FlushFileRows();
   fileRows_->AppendText(fileRows_->RowOf(fileIndex), AnsiToQString(text));
 }
 
 void MainWindow::SelectFirstFile() {
+  FlushFileRows();
   if (fileRows_->rowCount() > 0) SetCurrentRow(fileList_, 0);
 }
 
@@ -479,6 +492,7 @@ void MainWindow::AnalysisStarted() {
 }
 
 void MainWindow::AnalysisEnded(bool) {
+  FlushFileRows();  // also after a project that could not be read
   FlushGridRows();  // also when stopped while the grid was filled
   ShowPendingLabels();
   interrupt_->stop();
@@ -487,6 +501,7 @@ void MainWindow::AnalysisEnded(bool) {
 }
 
 void MainWindow::PhaseOneFinished() {
+  FlushFileRows();
   FlushGridRows();
   ShowPendingLabels();
   showIdentDet_->setEnabled(true);

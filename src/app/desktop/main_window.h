@@ -194,6 +194,7 @@ class MainWindow final : public QMainWindow, public MainView {
   void GridRowChanged();
   void MoveGridToFile(int fileIndex);
   void FlushGridRows();
+  void FlushFileRows();
   // Makes a row of one of the two lists current and selected, and scrolls to it.
   void SetCurrentRow(QListView* list, int row);
   void ShowPendingLabels();
@@ -237,9 +238,11 @@ class MainWindow final : public QMainWindow, public MainView {
   QListWidget* hiddenList_ = nullptr;
   RowListModel* fileRows_ = nullptr;  // rows by file index
   RowListModel* gridRows_ = nullptr;  // rows by procedure index
-  // Grid rows added during an analysis, not yet in the list.
+  // Rows added during an analysis, not yet in the lists.
   QStringList pendingGridRows_;
   std::vector<int> pendingGridProcs_;
+  QStringList pendingFileRows_;
+  std::vector<int> pendingFileIndexes_;
   bool syncingLists_ = false;
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
   std::map<QLabel*, std::string> pendingLabels_;       // texts set, not yet shown
