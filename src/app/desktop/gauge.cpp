@@ -8,6 +8,8 @@ namespace qm {
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent), fore_(Qt::black) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // paintEvent fills the whole box: what lies behind it need not be drawn first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Gauge::SetProgress(long long value, long long max) {
