@@ -384,47 +384,29 @@ void MainWindow::ClearLists() {
   fileRows_->Clear();
   gridRows_->Clear();
   syncingLists_ = false;
-  pendingGridRows_.clear();
-  pendingGridProcs_.clear();
-  pendingFileRows_.clear();
-  pendingFileIndexes_.clear();
 }
 
 void MainWindow::AddFileRow(const std::string& text, int fileIndex) {
-  // While a project is read its rows wait, to go into the list in one insertion.
-  pendingFileRows_ << AnsiToQString(text);
-  pendingFileIndexes_.push_back(fileIndex);
-  if (!ctx_.status.AnalysisRunning) FlushFileRows();
-}
-
-void MainWindow::FlushFileRows() {
-  fileRows_->Append(pendingFileRows_, pendingFileIndexes_);
-  pendingFileRows_.clear();
-  pendingFileIndexes_.clear();
+  // During an analysis (the project's own rows are read in it) rows wait to go into the
+  // lists together: the file rows before the first is parsed, the grid's thousands at
+  // the end of phase 1.
+  fileRows_->Queue(AnsiToQString(text), fileIndex);
+  if (!ctx_.status.AnalysisRunning) fileRows_->Commit();
 }
 
 void MainWindow::AppendFileRowText(int fileIndex, const std::string& text) {
-  FlushFileRows();
+  fileRows_->Commit();
   fileRows_->AppendText(fileRows_->RowOf(fileIndex), AnsiToQString(text));
 }
 
 void MainWindow::SelectFirstFile() {
-  FlushFileRows();
+  fileRows_->Commit();
   if (fileRows_->rowCount() > 0) SetCurrentRow(fileList_, 0);
 }
 
 void MainWindow::AddGridRow(const std::string& text, int procIndex) {
-  // The analysis adds every row at the end of phase 1, thousands on a large project:
-  // they go into the list together, once, when the phase ends.
-  pendingGridRows_ << AnsiToQString(text);
-  pendingGridProcs_.push_back(procIndex);
-  if (!ctx_.status.AnalysisRunning) FlushGridRows();
-}
-
-void MainWindow::FlushGridRows() {
-  gridRows_->Append(pendingGridRows_, pendingGridProcs_);
-  pendingGridRows_.clear();
-  pendingGridProcs_.clear();
+  gridRows_->Queue(AnsiToQString(text), procIndex);
+  if (!ctx_.status.AnalysisRunning) gridRows_->Commit();
 }
 
 void MainWindow::SetLabel(std::string_view control, const std::string& text) {
@@ -492,8 +474,8 @@ void MainWindow::AnalysisStarted() {
 }
 
 void MainWindow::AnalysisEnded(bool) {
-  FlushFileRows();  // also after a project that could not be read
-  FlushGridRows();  // also when stopped while the grid was filled
+  fileRows_->Commit();  // also after a project that could not be read
+  gridRows_->Commit();  // also when stopped while the grid was filled
   ShowPendingLabels();
   interrupt_->stop();
   stopButton_->hide();
@@ -501,8 +483,8 @@ void MainWindow::AnalysisEnded(bool) {
 }
 
 void MainWindow::PhaseOneFinished() {
-  FlushFileRows();
-  FlushGridRows();
+  fileRows_->Commit();
+  gridRows_->Commit();
   ShowPendingLabels();
   showIdentDet_->setEnabled(true);
   showProcDet_->setEnabled(true);

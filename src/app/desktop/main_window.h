@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QStringList>
 #include <QMainWindow>
 #include <QUrl>
 #include <cstdint>
@@ -14,7 +13,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/command_line.h"
 #include "app/desktop/window_list.h"
@@ -193,8 +191,6 @@ class MainWindow final : public QMainWindow, public MainView {
   void FileRowChanged();
   void GridRowChanged();
   void MoveGridToFile(int fileIndex);
-  void FlushGridRows();
-  void FlushFileRows();
   // Makes a row of one of the two lists current and selected, and scrolls to it.
   void SetCurrentRow(QListView* list, int row);
   void ShowPendingLabels();
@@ -238,11 +234,6 @@ class MainWindow final : public QMainWindow, public MainView {
   QListWidget* hiddenList_ = nullptr;
   RowListModel* fileRows_ = nullptr;  // rows by file index
   RowListModel* gridRows_ = nullptr;  // rows by procedure index
-  // Rows added during an analysis, not yet in the lists.
-  QStringList pendingGridRows_;
-  std::vector<int> pendingGridProcs_;
-  QStringList pendingFileRows_;
-  std::vector<int> pendingFileIndexes_;
   bool syncingLists_ = false;
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
   std::map<QLabel*, std::string> pendingLabels_;       // texts set, not yet shown

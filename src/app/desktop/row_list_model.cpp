@@ -1,6 +1,7 @@
 #include "app/desktop/row_list_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qm {
 
@@ -17,19 +18,22 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
 }
 
 void RowListModel::Clear() {
+  queued_.clear();
   if (rows_.empty()) return;
   beginResetModel();
   rows_.clear();
   endResetModel();
 }
 
-void RowListModel::Append(const QStringList& texts, const std::vector<int>& indexes) {
-  const qsizetype count = std::min<qsizetype>(texts.size(), static_cast<qsizetype>(indexes.size()));
-  if (count == 0) return;
+void RowListModel::Queue(const QString& text, int index) { queued_.push_back({text, index}); }
+
+void RowListModel::Commit() {
+  if (queued_.empty()) return;
   const int first = rowCount();
-  beginInsertRows({}, first, first + static_cast<int>(count) - 1);
-  rows_.reserve(rows_.size() + static_cast<size_t>(count));
-  for (qsizetype k = 0; k < count; ++k) rows_.push_back({texts[k], indexes[static_cast<size_t>(k)]});
+  beginInsertRows({}, first, first + static_cast<int>(queued_.size()) - 1);
+  rows_.insert(rows_.end(), std::make_move_iterator(queued_.begin()),
+               std::make_move_iterator(queued_.end()));
+  queued_.clear();
   endInsertRows();
 }
 

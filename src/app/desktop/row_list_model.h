@@ -4,7 +4,6 @@
 
 #include <QAbstractListModel>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 namespace qm {
@@ -17,9 +16,12 @@ class RowListModel final : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-  void Clear();
-  // Adds rows at the end: all of them in one insertion, however many.
-  void Append(const QStringList& texts, const std::vector<int>& indexes);
+  void Clear();  // the queued rows too
+  // Queues a row for the end of the list; Commit adds every queued row in one
+  // insertion, however many: a view told of thousands of rows one by one does work
+  // for each of them.
+  void Queue(const QString& text, int index);
+  void Commit();
   void AppendText(int row, const QString& more);
 
   // Table index of a row, 0 for none; the row of a table index (each is listed once),
@@ -33,6 +35,7 @@ class RowListModel final : public QAbstractListModel {
     int index = 0;
   };
   std::vector<Row> rows_;
+  std::vector<Row> queued_;
 };
 
 }  // namespace qm
