@@ -10,10 +10,10 @@ namespace qm {
 
 class QtEventPump final : public EventPump {
  public:
-  // 40 ms answers the Stop button well within a tenth of a second and repaints the
+  // 50 ms answers the Stop button well within a tenth of a second and repaints the
   // gauge smoothly, while each pass (a repaint of the lists and labels that changed)
   // stays a small share of the analysis time.
-  explicit QtEventPump(int intervalMs = 40);
+  explicit QtEventPump(int intervalMs = 50);
 
   void ProcessEvents() override;
   // Number of times events were actually processed (for tests of the throttle).
