@@ -6,6 +6,7 @@
 // both N times in turn in one process and prints the medians and their ratio.
 #include "platform/allocator_tuning.h"
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -73,14 +74,28 @@ int main(int argc, char** argv) {
 
   auto project = fs.ToDosPath(projectArg);
   if (!project) return 1;
+  // A timer that fires as often as it can: the longest time between two of its shots
+  // during the analysis is the longest a click on Stop could have waited.
+  QTimer ticker;
+  std::chrono::steady_clock::time_point lastTick;
+  double longestWait = 0;
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    auto now = std::chrono::steady_clock::now();
+    longestWait = std::max(longestWait, std::chrono::duration<double>(now - lastTick).count());
+    lastTick = now;
+  });
   auto analyse = [&](bool windowShows, bool pumpRuns, double& wall, double& cpu) {
     ctx.svc.view = windowShows ? static_cast<qm::MainView*>(&window) : &nothingShown;
     ctx.svc.events = pumpRuns ? static_cast<qm::EventPump*>(&events) : &noEvents;
     auto start = std::chrono::steady_clock::now();
+    lastTick = start;
+    longestWait = 0;
+    ticker.start(1);
     const double cpuStart = MainThreadCpuSeconds();
     bool read = qm::OpenProject(ctx, *project);
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cpu = MainThreadCpuSeconds() - cpuStart;
+    ticker.stop();
     QApplication::processEvents();
     return read && ctx.status.Processed_OK;
   };
@@ -107,8 +122,8 @@ int main(int argc, char** argv) {
 
   double seconds = 0, cpuSeconds = 0;
   bool complete = analyse(shows, pumps, seconds, cpuSeconds);
-  std::printf("%s analysis: %.3f s, main thread cpu %.3f s (%s)\n",
+  std::printf("%s analysis: %.3f s, main thread cpu %.3f s, longest wait for events %.0f ms (%s)\n",
               headless ? "headless" : mode.empty() ? "desktop" : mode.c_str() + 2, seconds, cpuSeconds,
-              complete ? "complete" : "incomplete");
+              longestWait * 1e3, complete ? "complete" : "incomplete");
   return complete ? 0 : 1;
 }
