@@ -4,7 +4,6 @@
 // --window-only keeps the window's view without the event pump, --pump-only the pump
 // without the view: which of the two the desktop's extra time goes to. --compare N runs
 // both N times in turn in one process and prints the medians and their ratio.
-#include "platform/allocator_tuning.h"
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -17,6 +16,7 @@
 
 #include "app/desktop/main_window.h"
 #include "app/startup_paths.h"
+#include "platform/allocator_tuning.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"

@@ -1,6 +1,7 @@
 #include "analysis/source_prefetch.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace qm {
 
@@ -44,7 +45,13 @@ void SourcePrefetch::ReadAll() {
       }
       reader = std::move(items_[i].reader);
     }
-    ReadResult result = reader();
+    ReadResult result;
+    try {
+      result = reader();
+    } catch (const std::exception&) {
+      // (out of memory for a huge file) Left to the loop, whose own read reports it.
+      result = ReadResult{};
+    }
     {
       std::lock_guard<std::mutex> lock(mutex_);
       Item& item = items_[i];

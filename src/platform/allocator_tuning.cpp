@@ -10,8 +10,9 @@ namespace qm {
 
 void TuneAllocatorForLargeTables() {
 #if defined(__GLIBC__)
-  // Blocks up to 32 MB (the most glibc allows) come from the heap, where a freed table is reused by the next
-  // one instead of being unmapped; the heap top is trimmed only past 256 MB free.
+  // Blocks up to 32 MB (the most glibc allows) come from the heap, where a freed table
+  // is reused by the next one instead of being unmapped; the heap top is trimmed only
+  // past 256 MB free.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_TOP_PAD, 4 << 20);

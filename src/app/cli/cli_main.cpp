@@ -1,5 +1,4 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
-#include "platform/allocator_tuning.h"
 #include <iostream>
 
 #include "app/cli/cli_options.h"
@@ -7,6 +6,7 @@
 #include "app/cli/file_table_action.h"
 #include "app/cli/model_actions.h"
 #include "app/cli/report_actions.h"
+#include "platform/allocator_tuning.h"
 #include "platform/ansi_text.h"
 #include "reports/json_export.h"
 #include "tools/constants_module.h"
@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
 
   CliServices services(options);
   // The model is left to the end of the process: freeing a large project's tables one
-  // by one costs a noticeable share of a run, and the system takes the memory back anyway.
-  // Held through a static pointer, so leak checkers count it as reachable.
+  // by one would only delay the exit. Held through a static pointer, so leak checkers
+  // count it as reachable.
   static qm::Context* const model = new qm::Context;
   qm::Context& ctx = *model;
   services.Attach(ctx);

@@ -1,6 +1,5 @@
 // quillmap: the desktop program. Builds the services and the main window, then opens
 // the project named on the command line, or offers the Open Project dialog.
-#include "platform/allocator_tuning.h"
 #include <QApplication>
 #include <QTimer>
 #include <string>
@@ -14,6 +13,7 @@
 #include "app/desktop/view_commands.h"
 #include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
+#include "platform/allocator_tuning.h"
 #include "platform/ansi_text.h"
 #include "platform/host_file_system.h"
 #include "platform/headless/terminal_launcher.h"

@@ -103,8 +103,8 @@ void MainWindow::FindProcedureCommand() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   QListView* list = watched == fileList_ || watched == fileList_->viewport() ? fileList_
-                      : watched == grid_ || watched == grid_->viewport()       ? grid_
-                                                                               : nullptr;
+                    : watched == grid_ || watched == grid_->viewport()       ? grid_
+                                                                             : nullptr;
   if (list && event->type() == QEvent::KeyPress && watched == list)
     return ListKeyPressed(list, static_cast<QKeyEvent*>(event));
   if (list && event->type() == QEvent::MouseButtonPress && watched == list->viewport())
