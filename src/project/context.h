@@ -75,6 +75,7 @@ struct AnalysisStatus {
   bool Processed_OK = false;
   std::int64_t Gauge_MAX = 1;
   std::int64_t GAUGE_VALUE = 0;
+  std::int64_t GaugeDrawn = 0;  // the value the view was last told by GaugeDraw
   DateTime StartTime;
   std::int64_t TotalSourceBytes = 0;
   std::int64_t TotalSourceLines = 0;
