@@ -106,6 +106,12 @@ MainWindow::MainWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx
   interrupt_ = new QTimer(this);
   interrupt_->setObjectName("Interrupt");
   connect(interrupt_, &QTimer::timeout, this, &MainWindow::ShowElapsedTime);
+  // Statistics held back are shown the next time events run, whatever runs them (the
+  // pump, or a message box the analysis waits on).
+  labelTimer_ = new QTimer(this);
+  labelTimer_->setSingleShot(true);
+  labelTimer_->setInterval(0);
+  connect(labelTimer_, &QTimer::timeout, this, &MainWindow::ShowPendingLabels);
 
   BuildMenus();
   ReadOptionSettings();
@@ -419,6 +425,8 @@ void MainWindow::SetLabel(std::string_view control, const std::string& text) {
   if (!ctx_.status.AnalysisRunning || !labelClock_.isValid() ||
       labelClock_.elapsed() >= kLabelIntervalMs)
     ShowPendingLabels();
+  else if (!labelTimer_->isActive())
+    labelTimer_->start();
   // A new project starts without binary files: their count loses its warning colour.
   if (control == "BinaryFiles" && text == "0") {
     SetLabelColor("BinaryFiles", -1);
@@ -433,6 +441,7 @@ void MainWindow::ShowPendingLabels() {
   }
   pendingLabels_.clear();
   labelClock_.start();
+  labelTimer_->stop();
 }
 
 void MainWindow::SetLabelColor(std::string_view control, int colorValue) {

@@ -238,6 +238,7 @@ class MainWindow final : public QMainWindow, public MainView {
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
   std::map<QLabel*, std::string> pendingLabels_;       // texts set, not yet shown
   QElapsedTimer labelClock_;                            // since the labels were last shown
+  QTimer* labelTimer_ = nullptr;                        // shows held-back labels
   static constexpr int kLabelIntervalMs = 40;
   Gauge* gauge_ = nullptr;
   QPushButton* stopButton_ = nullptr;
