@@ -327,6 +327,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(icon->pixmap().toImage(), defaultImage);
   }
 
+  // During an analysis a statistic set again within a moment waits for the next time
+  // events run; the end of the analysis shows the last value, and outside an analysis
+  // every value is shown at once.
+  void statisticsHeldBackDuringAnAnalysisAreShownWhenEventsRun() {
+    DesktopRun run;
+    auto* lines = run.Find<QLabel>("SourceLines");
+    run.ctx.status.AnalysisRunning = true;
+    run.window->SetLabel("SourceLines", "1");
+    QCOMPARE(lines->text(), QString("1"));
+    run.window->SetLabel("SourceLines", "2");
+    QVERIFY(lines->text() == "1" || lines->text() == "2");  // "2" only on a stalled machine
+    QCoreApplication::processEvents();
+    QCOMPARE(lines->text(), QString("2"));
+    run.window->SetLabel("SourceLines", "3");
+    run.window->AnalysisEnded(true);
+    QCOMPARE(lines->text(), QString("3"));
+    run.ctx.status.AnalysisRunning = false;
+    run.window->SetLabel("SourceLines", "4");
+    QCOMPARE(lines->text(), QString("4"));
+  }
+
   void fileListRowsGetTheirSuffix() {
     DesktopRun run;
     run.window->AddFileRow("A.BAS\t2024-01-02\t1 kB", 1);
