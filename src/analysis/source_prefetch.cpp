@@ -14,7 +14,7 @@ SourcePrefetch::SourcePrefetch(FileSystem& fs, const std::vector<File>& files) {
     std::function<ReadResult()> reader = fs.DetachedReader(f.name);
     if (!reader) continue;
     positionOf_[static_cast<size_t>(f.index)] = static_cast<int>(items_.size());
-    items_.push_back(Item{f.index, f.name, std::move(reader), false, std::nullopt});
+    items_.push_back(Item{f.name, std::move(reader), false, std::nullopt});
   }
   if (!items_.empty()) thread_ = std::thread([this] { ReadAll(); });
 }

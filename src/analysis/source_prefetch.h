@@ -37,7 +37,6 @@ class SourcePrefetch {
 
  private:
   struct Item {
-    int index = 0;
     std::string name;
     std::function<ReadResult()> reader;
     bool done = false;

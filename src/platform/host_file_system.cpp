@@ -80,6 +80,14 @@ DateTime LocalDate(time_t t) {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+// The whole file at a resolved host path; no bytes when it cannot be read.
+ReadResult ReadResolved(const std::string& hostPath) {
+  ReadResult result;
+  result.ok = ReadHostFile(hostPath, result.bytes, &result.error);
+  if (!result.ok) result.bytes.clear();
+  return result;
+}
+
 }  // namespace
 
 class HostFileSystem::CallScope {
@@ -302,10 +310,7 @@ ReadResult HostFileSystem::ReadFile(const std::string& dosPath) {
   Resolved r = Resolve(dosPath);
   if (r.found == Found::kFileMissing) return {false, "", kFileNotFound};
   if (r.found != Found::kYes) return {false, "", kPathNotFound};
-  ReadResult result;
-  result.ok = ReadHostFile(r.host, result.bytes, &result.error);
-  if (!result.ok) result.bytes.clear();
-  return result;
+  return ReadResolved(r.host);
 }
 
 std::function<ReadResult()> HostFileSystem::DetachedReader(const std::string& dosPath) {
@@ -313,12 +318,7 @@ std::function<ReadResult()> HostFileSystem::DetachedReader(const std::string& do
   Resolved r = Resolve(dosPath);
   if (r.found != Found::kYes) return {};
   // Only the host path goes along: the reader touches none of the caches.
-  return [host = std::move(r.host)] {
-    ReadResult result;
-    result.ok = ReadHostFile(host, result.bytes, &result.error);
-    if (!result.ok) result.bytes.clear();
-    return result;
-  };
+  return [host = std::move(r.host)] { return ReadResolved(host); };
 }
 
 std::optional<FileStat> HostFileSystem::Stat(const std::string& dosPath) {
