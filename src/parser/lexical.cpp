@@ -72,7 +72,8 @@ std::string_view StripComment(std::string_view line) {
   MarkerSearch rems(line, 'r');
   MarkerSearch quotes(line, '"');
   for (;;) {
-    // 1-based positions inside the examined text, 0 = none, as the rules are stated.
+    // 1-based positions inside the examined text, 0 = none, so that "no marker" sorts
+    // below every found one in the comparisons that follow.
     size_t qa = apostrophes.From(base);
     size_t ra = rems.From(base);
     size_t q = (qa != npos && qa < end) ? qa - base + 1 : 0;

@@ -86,6 +86,17 @@ std::string_view TrimBlanks(std::string_view s) {
   return RightTrim(s.substr(first));
 }
 
+std::string_view SkipBlanks(std::string_view s) {
+  size_t first = s.find_first_not_of(' ');
+  return first == std::string_view::npos ? s.substr(s.size()) : s.substr(first);
+}
+
+std::string_view TrimBlanksAndTabs(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
 std::string Cp1252ToUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size() + s.size() / 8);

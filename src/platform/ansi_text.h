@@ -39,6 +39,10 @@ inline bool TextLess(std::string_view a, std::string_view b) { return TextCompar
 std::string_view RightTrim(std::string_view s);
 // Removes leading and trailing blanks (code 32) only.
 std::string_view TrimBlanks(std::string_view s);
+// Removes leading blanks only; empty when s holds nothing else.
+std::string_view SkipBlanks(std::string_view s);
+// Removes leading and trailing blanks and tabs.
+std::string_view TrimBlanksAndTabs(std::string_view s);
 
 // The Unicode code point of a Windows-1252 byte; U+FFFD for the five unassigned ones.
 char32_t DecodeCp1252(unsigned char c);

@@ -6,12 +6,6 @@
 namespace qm {
 namespace {
 
-std::string_view TrimBlanksAndTabs(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // A line end inside a value or key would split it into two lines of the file.
 std::string OneLine(std::string_view s) {
   std::string out(s);

@@ -67,6 +67,9 @@ struct Table {
 };
 
 enum AnalysisStateValue : int { kPhase1NotFinished = 0, kPhase1Finished = 1, kAnalysisComplete = 2 };
+// What reports and tools say in place of data a phase has not produced yet.
+inline constexpr char kPhase1NotEndedLine[] = "Analysis phase 1 not ended yet";
+inline constexpr char kPhase2NotEndedLine[] = "Analysis phase 2 not ended yet";
 
 struct AnalysisStatus {
   int AnalysisState = kPhase1NotFinished;

@@ -125,34 +125,10 @@ std::string JoinFileName(const FileNameParts& parts) {
   return std::string(TrimBlanks(joined));
 }
 
-std::string GetFileDir(std::string_view name) {
+FileNameParts SplitFileName(std::string_view name) {
   FileNameParts p;
   SplitFileName(name, p);
-  return p.Dir;
-}
-
-std::string GetFileBaseName(std::string_view name) {
-  FileNameParts p;
-  SplitFileName(name, p);
-  return p.BaseName;
-}
-
-std::string GetFileExt(std::string_view name) {
-  FileNameParts p;
-  SplitFileName(name, p);
-  return p.Ext;
-}
-
-std::string GetFileNameExt(std::string_view name) {
-  FileNameParts p;
-  SplitFileName(name, p);
-  return p.NameExt;
-}
-
-std::string GetFileDrive(std::string_view name) {
-  FileNameParts p;
-  SplitFileName(name, p);
-  return p.Drive;
+  return p;
 }
 
 std::string ChangeExtension(std::string_view name, std::string_view ext) {

@@ -26,12 +26,14 @@ bool SplitFileName(std::string_view name, FileNameParts& parts);
 // The inverse of SplitFileName; a device part yields the device name alone.
 std::string JoinFileName(const FileNameParts& parts);
 
-// One field of SplitFileName; empty when the name cannot be split.
-std::string GetFileDir(std::string_view name);
-std::string GetFileBaseName(std::string_view name);
-std::string GetFileExt(std::string_view name);
-std::string GetFileNameExt(std::string_view name);
-std::string GetFileDrive(std::string_view name);
+// The parts of a name, all empty when it cannot be split.
+FileNameParts SplitFileName(std::string_view name);
+// One field of them.
+inline std::string GetFileDir(std::string_view name) { return SplitFileName(name).Dir; }
+inline std::string GetFileBaseName(std::string_view name) { return SplitFileName(name).BaseName; }
+inline std::string GetFileExt(std::string_view name) { return SplitFileName(name).Ext; }
+inline std::string GetFileNameExt(std::string_view name) { return SplitFileName(name).NameExt; }
+inline std::string GetFileDrive(std::string_view name) { return SplitFileName(name).Drive; }
 
 // The name with its extension replaced or added (ext without the dot); empty when the
 // name cannot be split.

@@ -42,15 +42,13 @@ std::vector<bool> UsedFromOtherFiles(const Context& ctx) {
   return out;
 }
 
-constexpr std::string_view kPhase2NotEnded = "Analysis phase 2 not ended yet";
-
 bool Phase2Done(const Context& ctx) { return ctx.status.AnalysisState >= kAnalysisComplete; }
 
 void NeedlessProcedures(const Context& ctx, ReportWriter& w) {
   w.ReportBoldLine("Procedures");
   // Before the live flags and calls are known every procedure would look needless.
   if (!Phase2Done(ctx)) {
-    w.ReportLine(kPhase2NotEnded);
+    w.ReportLine(kPhase2NotEndedLine);
     return;
   }
   const int start = FindStartupProcedure(ctx);
@@ -70,7 +68,7 @@ void NeedlessProcedures(const Context& ctx, ReportWriter& w) {
 void NeedlessIdentifiers(const Context& ctx, ReportWriter& w) {
   w.ReportBoldLine("Variables and Constants");
   if (!Phase2Done(ctx)) {
-    w.ReportLine(kPhase2NotEnded);
+    w.ReportLine(kPhase2NotEndedLine);
     return;
   }
   const std::vector<bool> needed = UsedFromOtherFiles(ctx);

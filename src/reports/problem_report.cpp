@@ -16,9 +16,6 @@ namespace qm {
 
 namespace {
 
-constexpr std::string_view kPhase1NotEnded = "Analysis phase 1 not ended yet";
-constexpr std::string_view kPhase2NotEnded = "Analysis phase 2 not ended yet";
-
 void ItalicLine(ReportWriter& w, std::string_view text) {
   w.SetReportItalic(true);
   w.ReportLine(text);
@@ -118,7 +115,7 @@ void BinaryFiles(const Context& ctx, ReportWriter& w) {
 void WithoutOptionExplicit(const Context& ctx, ReportWriter& w) {
   w.ReportHeading("Files Without Option Explicit", "");
   if (ctx.status.AnalysisState < kPhase1Finished) {
-    w.ReportLine(kPhase1NotEnded);
+    w.ReportLine(kPhase1NotEndedLine);
     return;
   }
   ReportFilesWith(ctx, w, [](const FileRecord& file) {
@@ -129,7 +126,7 @@ void WithoutOptionExplicit(const Context& ctx, ReportWriter& w) {
 void DeadProcedures(const Context& ctx, ReportWriter& w) {
   w.ReportHeading("Dead Procedures", "");
   if (ctx.status.AnalysisState < kAnalysisComplete) {
-    w.ReportLine(kPhase2NotEnded);
+    w.ReportLine(kPhase2NotEndedLine);
     return;
   }
   int count = 0;
@@ -154,7 +151,7 @@ void DeadIdentifiers(const Context& ctx, ReportWriter& w, const std::vector<std:
   w.ReportHeading("Dead Variables and Constants", "");
   ItalicLine(w, "Excluding event parameters");
   if (ctx.status.AnalysisState < kAnalysisComplete) {
-    w.ReportLine(kPhase2NotEnded);
+    w.ReportLine(kPhase2NotEndedLine);
     return;
   }
   int count = 0;
@@ -184,7 +181,7 @@ void UntypedVariables(const Context& ctx, ReportWriter& w, const std::vector<std
   w.ReportHeading("Variables with no type", "");
   ItalicLine(w, "(Implicit variants)");
   if (ctx.status.AnalysisState < kPhase1Finished) {
-    w.ReportLine(kPhase1NotEnded);
+    w.ReportLine(kPhase1NotEndedLine);
     return;
   }
   auto untyped = [](const IdentRecord& ident) {
@@ -213,7 +210,7 @@ void UntypedVariables(const Context& ctx, ReportWriter& w, const std::vector<std
 void ComplexProcedures(const Context& ctx, ReportWriter& w) {
   w.ReportHeading("Procedures with Cyclomatic Complexity >= 10", "");
   if (ctx.status.AnalysisState < kAnalysisComplete) {
-    w.ReportLine(kPhase2NotEnded);
+    w.ReportLine(kPhase2NotEndedLine);
     return;
   }
   int count = 0;
@@ -300,7 +297,7 @@ void ReportProblems(Context& ctx, ReportWriter& w) {
   ComplexProcedures(ctx, w);
   if (ctx.status.AnalysisState < kPhase1Finished) {
     w.ReportHeading("Minimizable Forms Without Specified Icon", "");
-    w.ReportLine(kPhase1NotEnded);
+    w.ReportLine(kPhase1NotEndedLine);
   } else {
     FormsWithoutIcon(ctx, w);
     if (!ProjectIconTaken(ctx)) w.ReportHeading("EXE file icon not specified", "");

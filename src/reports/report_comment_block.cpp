@@ -10,12 +10,6 @@ namespace qm {
 
 namespace {
 
-std::string_view TrimBlanksAndTabs(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 bool IsCodeLine(std::string_view line) {
   std::string_view t = TrimBlanksAndTabs(line);
   if (t.empty() || t.front() == '\'') return false;

@@ -1,6 +1,5 @@
 // The sections that several list and detail reports share: a file's module
-// declarations, the file section, the procedure section, and the lines printed where
-// the analysis has not produced the data yet.
+// declarations, the file section and the procedure section.
 #pragma once
 
 #include <string>
@@ -11,9 +10,6 @@
 #include "reports/call_graph_report.h"
 
 namespace qm {
-
-inline constexpr char kPhase1NotEndedLine[] = "Analysis phase 1 not ended yet";
-inline constexpr char kPhase2NotEndedLine[] = "Analysis phase 2 not ended yet";
 
 // The file's full path without its directory, as stored (upper case).
 std::string FileNameOnly(const Context& ctx, int fileIndex);

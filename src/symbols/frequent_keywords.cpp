@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ansi_text.h"
+#include "symbols/power_of_two_search.h"
 
 namespace qm {
 
@@ -70,24 +71,9 @@ void LoadFrequentKeywords(Context& ctx) {
 
 bool IsFrequentKeyword(const Context& ctx, std::string_view word) {
   const auto& table = ctx.frequentKeywords;
-  int n = static_cast<int>(table.size());
-  if (n == 0) return false;
-  int step = 1;
-  while (step <= n / 2) step *= 2;
-  int pos = step;
-  for (;;) {
-    int c = std::string_view(table[static_cast<size_t>(pos - 1)]).compare(word);
-    if (c == 0) return true;
-    if (c > 0) {
-      step /= 2;
-      pos -= step;
-    } else {
-      do step /= 2;
-      while (step != 0 && pos + step > n);
-      pos += step;
-    }
-    if (step == 0) return false;
-  }
+  return PowerOfTwoSearch(static_cast<int>(table.size()), [&](int pos) {
+           return std::string_view(table[static_cast<size_t>(pos - 1)]).compare(word);
+         }) != 0;
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include "platform/ansi_text.h"
 #include "symbols/fixed_text.h"
+#include "symbols/power_of_two_search.h"
 
 namespace qm {
 
@@ -26,33 +27,12 @@ int ComparePadded(std::string_view stored, size_t length, std::string_view name)
   return padded < name.size() ? -1 : 1;
 }
 
-// The largest power of two not above n (n >= 1).
-int HighestPowerOfTwo(int n) {
-  int step = 1;
-  while (step <= n / 2) step *= 2;
-  return step;
-}
-
-// The power-of-two search over entries 1..n; nameAt(pos) gives the stored name. Returns
-// the position found, or 0.
-template <typename NameAt>
-int PowerOfTwoSearch(int n, std::string_view name, NameAt nameAt) {
-  if (n <= 0) return 0;
-  int step = HighestPowerOfTwo(n);
-  int pos = step;
-  for (;;) {
-    std::string_view stored = nameAt(pos);
-    if (TextEquals(RightTrim(stored), name)) return pos;
-    if (ComparePadded(stored, kNameLength, name) > 0) {
-      step /= 2;
-      pos -= step;
-    } else {
-      do step /= 2;
-      while (step != 0 && pos + step > n);
-      pos += step;
-    }
-    if (step == 0) return 0;
-  }
+// Entry pos of a sorted index against name, for PowerOfTwoSearch.
+template <typename Index>
+int CompareEntry(const Index& index, int pos, std::string_view name) {
+  std::string_view stored = index[pos].Name;
+  if (TextEquals(RightTrim(stored), name)) return 0;
+  return ComparePadded(stored, kNameLength, name) > 0 ? 1 : -1;
 }
 
 void SortIdentRange(std::vector<IdentRecord>& v, int lo, int hi) {
@@ -144,13 +124,13 @@ void SortGlobalProcs(Context& ctx) { SortProcRange(ctx, 1, ctx.publicProcs.Count
 
 int FindGlobalIdentifier(const Context& ctx, std::string_view name) {
   const auto& index = ctx.globalIdents;
-  int pos = PowerOfTwoSearch(index.Count(), name, [&](int k) -> std::string_view { return index[k].Name; });
+  int pos = PowerOfTwoSearch(index.Count(), [&](int k) { return CompareEntry(index, k, name); });
   return pos == 0 ? 0 : index[pos].SelfIndex;
 }
 
 int FindGlobalProcedure(const Context& ctx, std::string_view name) {
   const auto& index = ctx.publicProcs;
-  int pos = PowerOfTwoSearch(index.Count(), name, [&](int k) -> std::string_view { return index[k].Name; });
+  int pos = PowerOfTwoSearch(index.Count(), [&](int k) { return CompareEntry(index, k, name); });
   return pos == 0 ? 0 : index[pos].ProcIndex;
 }
 

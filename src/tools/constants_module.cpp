@@ -19,7 +19,6 @@ namespace qm {
 namespace {
 
 constexpr const char* kPickSource = "Pick up a source file first!";
-constexpr const char* kNotAnalysed = "Analysis phase 2 not ended yet";
 
 // The date and time as the host's locale writes them ("03/04/96 10:22:33").
 std::string GeneralDateText(const DateTime& d) {
@@ -168,7 +167,7 @@ std::vector<std::string> ConstantsModuleLines(Context& ctx, bool commentOut, int
 GenerateResult GenerateConstantsModule(Context& ctx, bool commentOut, const std::string& outputPath,
                                        int sourceFileIndex, const DateTime* now) {
   if (ctx.status.AnalysisState < kAnalysisComplete || ctx.status.AnalysisRunning)
-    return {false, kNotAnalysed};
+    return {false, kPhase2NotEndedLine};
   if (!ValidSource(ctx, sourceFileIndex)) return {false, kPickSource};
   const std::string& sourcePath = ctx.files[sourceFileIndex].Name;
   // The module is meant to replace the source in the project, so the source must stay

@@ -1,13 +1,10 @@
 #include "xref/assignment_target.h"
 
+#include "platform/ansi_text.h"
+
 namespace qm {
 
 namespace {
-
-std::string_view SkipBlanks(std::string_view s) {
-  size_t i = s.find_first_not_of(' ');
-  return i == std::string_view::npos ? std::string_view{} : s.substr(i);
-}
 
 bool BeginsWithEquals(std::string_view s) {
   s = SkipBlanks(s);

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "parser/lexical.h"
-#include "parser/source_reader.h"
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
 #include "xref/hypertext_palette.h"
+#include "xref/hypertext_text.h"
 #include "xref/ident_dead.h"
 #include "xref/name_indexes.h"
 #include "xref/resolve_word.h"
@@ -15,21 +15,6 @@
 namespace qm {
 
 namespace {
-
-std::string ExpandTabs(std::string_view raw) {
-  std::string line;
-  line.reserve(raw.size());
-  for (char c : raw) {
-    if (c == '\t') line.append(8, ' ');
-    else line += c;
-  }
-  return line;
-}
-
-std::string_view SkipBlanks(std::string_view s) {
-  size_t i = s.find_first_not_of(' ');
-  return i == std::string_view::npos ? std::string_view{} : s.substr(i);
-}
 
 // What one resolved word is shown as.
 struct Classified {
@@ -91,6 +76,20 @@ void Append(Context& ctx, DisplayRef ref) {
 }  // namespace
 
 const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc) {
+  if (file < 1 || file > ctx.FileCount() || proc < 1 || proc > ctx.ProcCount())
+    return ListProcedureReferences(ctx, file, proc, {});
+  ProcedureLines text = ReadProcedureLines(ctx, file, proc, 1, -1);
+  if (!text.ok) {
+    ListProcedureReferences(ctx, file, proc, {});
+    if (ctx.svc.dialogs)
+      ctx.svc.dialogs->MessageBox(text.error, "Error", MessageIcon::Exclamation, MessageButtons::Ok);
+    return ctx.xref.display;
+  }
+  return ListProcedureReferences(ctx, file, proc, text.lines);
+}
+
+const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc,
+                                           const std::vector<std::string>& lines) {
   XrefState& x = ctx.xref;
   x.display = DisplayList{};
   std::string highlight = x.highlightName;
@@ -98,18 +97,7 @@ const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc) {
   if (file < 1 || file > ctx.FileCount() || proc < 1 || proc > ctx.ProcCount()) return x.display;
   EnsureXrefIndexes(ctx);
 
-  ReadResult read = ctx.svc.fs->ReadFile(ctx.files[file].Name);
-  if (!read.ok) {
-    if (ctx.svc.dialogs)
-      ctx.svc.dialogs->MessageBox(read.error, "Error", MessageIcon::Exclamation, MessageButtons::Ok);
-    return x.display;
-  }
-  SourceReader reader(std::move(read.bytes));
   const ProcRecord& p = ctx.procs[proc];
-  if (p.FilePos != 0) reader.Seek(p.FilePos);
-  std::int64_t stop = reader.Length() + 1;
-  if (proc < ctx.ProcCount() && ctx.procs[proc + 1].FileIndex == p.FileIndex && ctx.procs[proc + 1].FilePos > 0)
-    stop = ctx.procs[proc + 1].FilePos;
   const bool inDeclarations = p.IsDeclarations;
   const bool strikeOut = x.strikeOutDead && ctx.status.AnalysisState == kAnalysisComplete;
 
@@ -118,8 +106,8 @@ const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc) {
   WordResolver resolver(ctx, proc, lowest);
 
   int lineCounter = 0;
-  std::string raw, lowerWord;
-  while (reader.Position() < stop && reader.ReadLine(raw)) {
+  std::string lowerWord;
+  for (const std::string& raw : lines) {
     std::string line = ExpandTabs(raw);
     // A Rem or apostrophe comment is drawn as text, not as links.
     const std::string_view text = StripComment(std::string_view(line));

@@ -15,6 +15,10 @@ namespace qm {
 // highlight name; the scope stack is left as it was found. A file that cannot be read
 // is reported in a message box and leaves the list empty.
 const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc);
+// The same over the procedure's text as ReadProcedureLines read it, so that a view
+// draws its links over the very text they were found in.
+const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc,
+                                           const std::vector<std::string>& lines);
 
 struct SelectionLine {
   std::string text;  // "Proc [FileDisplayName] (Assignment)" or "... (Reference)"

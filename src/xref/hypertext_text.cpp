@@ -56,6 +56,10 @@ std::string ProcedureTextForCopy(Context& ctx, int file, int proc, std::string* 
     if (error) *error = text.error;
     return "";
   }
+  return JoinProcedureLines(text);
+}
+
+std::string JoinProcedureLines(const ProcedureLines& text) {
   std::string joined;
   for (size_t i = 0; i < text.lines.size(); ++i) {
     if (i) joined += "\r\n";

@@ -27,5 +27,7 @@ ProcedureLines ReadProcedureLines(Context& ctx, int file, int proc, int firstLin
 
 // "&Copy": the whole procedure, lines joined with CR LF.
 std::string ProcedureTextForCopy(Context& ctx, int file, int proc, std::string* error);
+// The lines already read, joined so.
+std::string JoinProcedureLines(const ProcedureLines& text);
 
 }  // namespace qm

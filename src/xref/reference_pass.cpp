@@ -1,6 +1,5 @@
 #include "xref/reference_pass.h"
 
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -27,11 +26,6 @@ constexpr int kProcedureLevel = 3;
 // file's last. (A later file's or a library's header line numbers are of other text.)
 int NextStartLine(const Context& ctx, int current, int lastOfFile) {
   return current < lastOfFile ? ctx.procs[current + 1].StartLine : 0;
-}
-
-std::string_view SkipBlanks(std::string_view s) {
-  size_t i = s.find_first_not_of(' ');
-  return i == std::string_view::npos ? std::string_view{} : s.substr(i);
 }
 
 void RecordUse(Context& ctx, int caller, std::string_view word, bool assigned,
@@ -182,12 +176,7 @@ void ScanFileReferences(Context& ctx, int fileIndex) {
         } else {
           LowerWordInto(line, trimmed);
           StripComment(line);
-          try {
-            ScanLineWords(ctx, resolver, line, current, counter);
-          } catch (const std::exception&) {
-            // A failing statement is abandoned; the pass goes on with the next line.
-            TruncateScopes(ctx, kProcedureLevel);
-          }
+          ScanLineWords(ctx, resolver, line, current, counter);
         }
       }
       GaugeDraw(ctx, ctx.status.GAUGE_VALUE + reader.Position() - 1);

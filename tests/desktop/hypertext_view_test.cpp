@@ -203,6 +203,31 @@ class HypertextViewTest : public QObject {
     QVERIFY(text.find("LoadItems") == std::string::npos);  // stops at the next procedure
   }
 
+  // The text, its links and a copy come from one reading made when the procedure is
+  // shown, so editing the file afterwards changes none of them.
+  void aShownProcedureKeepsTheTextItWasShownWith() {
+    SampleRun run(false);
+    const QString copy = run.home.filePath("vb4");
+    QVERIFY(QDir().mkpath(copy));
+    for (const QString& name : QDir(QUILLMAP_SOURCE_DIR "/examples/vb4").entryList(QDir::Files))
+      QVERIFY(QFile::copy(QUILLMAP_SOURCE_DIR "/examples/vb4/" + name, copy + "/" + name));
+    auto dos = run.fs.ToDosPath((copy + "/INVENTRY.VBP").toStdString());
+    QVERIFY(dos && qm::OpenProject(run.ctx, *dos));
+    qm::ShowHypertext(run.ctx, run.File("INVENTORY.BAS"), run.Proc("WriteSetting"), run.window.get());
+    const int links = run.Form().References().Count();
+    QVERIFY(links > 0);
+
+    QFile module(copy + "/Inventory.bas");
+    QVERIFY(module.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    module.write("Attribute VB_Name = \"Inventory\"\r\n");
+    module.close();
+    run.Find("HyperText")->grab();
+    run.Find<QAction>("mEditCopyAll")->trigger();
+    QVERIFY(run.dialogs.messages().empty());
+    QVERIFY(run.clipboard.Text().find("Public Sub WriteSetting(") != std::string::npos);
+    QCOMPARE(run.Form().References().Count(), links);
+  }
+
   void linksDescribeFollowAndGoBack() {
     SampleRun run;
     int file = run.File("INVENTORY.BAS");

@@ -166,7 +166,7 @@ class ListDialogsTest : public QObject {
 
  private slots:
   // Controls, captions and access keys of the three dialogs.
-  void dialogsAsDesigned() {
+  void dialogControlsAndCaptions() {
     DesktopRun run;
     struct Expect {
       QDialog* dialog;

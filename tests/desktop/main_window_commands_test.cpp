@@ -155,7 +155,7 @@ class MainWindowCommandsTest : public QObject {
   }
 
   // Every menu item by its name, caption and shortcut; hidden items stay hidden.
-  void menuBarAsDesigned() {
+  void menuItemsCaptionsAndShortcuts() {
     DesktopRun run;
     const QList<QPair<const char*, const char*>> items = {
         {"mFile", "&File"}, {"mFileOpen", "&Open project..."}, {"mFileSaveAnalysis", "&Save analysis"},
@@ -691,7 +691,7 @@ class MainWindowCommandsTest : public QObject {
     QCOMPARE(run.Setting("WindowPosition", "Quillmap.Width"), std::to_string(run.window->width()));
   }
 
-  void everyDesignedControlExists() {
+  void reportTargetControlsAndHiddenControlsExist() {
     DesktopRun run;
     for (const char* name :
          {"W95Picture", "Frame1", "OutputType0", "OutputType1", "OutputType2", "OutputType3",

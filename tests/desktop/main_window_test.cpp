@@ -95,7 +95,7 @@ class MainWindowTest : public QObject {
     QVERIFY(run.Find<QTimer>("Interrupt"));
   }
 
-  void captionsAsDesigned_data() {
+  void labelAndButtonCaptions_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::newRow("Label1") << "Label1" << "Fil&es:";
@@ -118,7 +118,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("ShowHypertext") << "ShowHypertext" << "&Hypertext";
     QTest::newRow("StopButton") << "StopButton" << "&Stop";
   }
-  void captionsAsDesigned() {
+  void labelAndButtonCaptions() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     DesktopRun run;

@@ -41,11 +41,6 @@ namespace {
 
 const char* const kCaption = "Quillmap 3.0";
 
-// The labels the engine fills with counts start at 0.
-const char* const kCounterLabels[] = {"AllFiles",      "BinaryFiles", "SourceFiles",
-                                      "SourceSize",    "SourceLines", "Procedures",
-                                      "VarsAndConsts", "LocalVarsAndConsts", "iRefs"};
-
 }  // namespace
 
 QColor FromVbColor(unsigned int bgr) {
@@ -70,7 +65,7 @@ QString CaptionText(const QString& caption) {
 void ApplyWindowColor(QWidget& window, unsigned int ownColor, bool gray) {
   window.setAutoFillBackground(true);
   QPalette pal = window.palette();
-  pal.setColor(QPalette::Window, FromVbColor(gray ? kDullGrayColor : ownColor));
+  pal.setColor(QPalette::Window, FromVbColor(gray ? kGrayWindowColor : ownColor));
   window.setPalette(pal);
 }
 
@@ -325,7 +320,7 @@ QWidget* MainWindow::BuildReportTarget() {
   // The gray panel keeps its colour whatever the window colour is.
   auto* panel = new QWidget;
   panel->setObjectName("W95Picture");
-  ApplyWindowColor(*panel, kDullGrayColor, true);
+  ApplyWindowColor(*panel, kGrayWindowColor, true);
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(4, 4, 4, 4);
 

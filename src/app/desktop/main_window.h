@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "app/desktop/window_list.h"
 #include "app/main_view.h"
+#include "output/output_types.h"
 #include "project/context.h"
 
 class QAction;
@@ -41,9 +42,8 @@ QColor FromVbColor(unsigned int bgr);
 // A caption as a label without an access key shows it: "&&" gives "&", a single "&"
 // (the access key marker) is dropped.
 QString CaptionText(const QString& caption);
-// The window colours: the main window's own colour, and the gray of "&Dull gray windows".
+// The main window's own colour; kGrayWindowColor is the gray of "&Dull gray windows".
 inline constexpr unsigned int kMainWindowColor = 0x00E0FFFF;  // light yellow
-inline constexpr unsigned int kDullGrayColor = 0x00C0C0C0;
 // Sets a window's background: gray when gray is on, else the window's own colour.
 void ApplyWindowColor(QWidget& window, unsigned int ownColor, bool gray);
 

@@ -122,6 +122,14 @@ void DetailWindows::ShowHypertext(int file, int proc, const std::string& highlig
   if (hooks_.showHypertext) hooks_.showHypertext(file, proc, highlight);
 }
 
+void DetailWindows::ShowIdentDeclaration(int k) {
+  if (k < 1 || k > ctx_.idents.Count()) return;
+  const IdentRecord& ident = ctx_.idents[k];
+  int file = ident.FileIndex;
+  int decl = file >= 1 && file <= ctx_.FileCount() ? ctx_.files[file].DeclProc : 0;
+  ShowHypertext(file, decl, std::string(TrimBlanks(ident.Name)));
+}
+
 void DetailWindows::ApplyWindowColors() {
   if (identData_) identData_->ApplyColors();
 }

@@ -63,6 +63,9 @@ class DetailWindows final : public QObject {
   void ShowLoopList();
   // The hypertext view through the hook (no-op without one).
   void ShowHypertext(int file, int proc, const std::string& highlight);
+  // The hypertext view at the declarations of non-local identifier k's file, its name
+  // highlighted (ignored unless k is one).
+  void ShowIdentDeclaration(int k);
   bool GrayWindows() const { return hooks_.grayWindows && hooks_.grayWindows(); }
 
   // The selection dialog, created on first use; callers fill its List and run it.

@@ -260,12 +260,7 @@ void FileData::ShowHypertext() {
 }
 
 void FileData::ShowIdentDeclaration() {
-  int k = SelectedItemData(identList_);
-  if (k < 1 || k > ctx_.idents.Count()) return;
-  const IdentRecord& ident = ctx_.idents[k];
-  int file = ident.FileIndex;
-  int decl = file >= 1 && file <= ctx_.FileCount() ? ctx_.files[file].DeclProc : 0;
-  hub_.ShowHypertext(file, decl, std::string(TrimBlanks(ident.Name)));
+  hub_.ShowIdentDeclaration(SelectedItemData(identList_));
 }
 
 void FileData::ShowControlEvents() {

@@ -19,7 +19,6 @@
 namespace qm {
 
 namespace {
-constexpr unsigned int kGrayColor = 0x00C0C0C0;
 constexpr unsigned int kDarkGreen = 0x00204020;
 }  // namespace
 
@@ -116,7 +115,7 @@ void FindDialog::showEvent(QShowEvent* event) {
 void FindDialog::ApplyColors() {
   bool gray = hub_.GrayWindows();
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, FromVbColor(gray ? kGrayColor : kDarkGreen));
+  pal.setColor(QPalette::Window, FromVbColor(gray ? kGrayWindowColor : kDarkGreen));
   setPalette(pal);
   for (QLabel* label : {lSearch_, lFound_, lWildcards_}) {
     QPalette lp = label->palette();

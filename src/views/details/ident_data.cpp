@@ -24,8 +24,6 @@ namespace qm {
 
 namespace {
 
-constexpr unsigned int kOwnColor = 0x00E0FFFF;
-constexpr unsigned int kGrayColor = 0x00C0C0C0;
 const std::string kSection = "Variables";
 
 }  // namespace
@@ -185,7 +183,7 @@ void IdentData::ApplyColors() {
   QWidget* panel = centralWidget();
   if (!panel) return;
   QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, FromVbColor(hub_.GrayWindows() ? kGrayColor : kOwnColor));
+  pal.setColor(QPalette::Window, FromVbColor(hub_.GrayWindows() ? kGrayWindowColor : kMainWindowColor));
   panel->setPalette(pal);
 }
 
@@ -199,12 +197,7 @@ void IdentData::BoxClicked(QCheckBox* box, QCheckBox* partner) {
 }
 
 void IdentData::ShowDeclaration() {
-  int k = SelectedItemData(identList_);
-  if (k < 1 || k > ctx_.idents.Count()) return;
-  const IdentRecord& ident = ctx_.idents[k];
-  int file = ident.FileIndex;
-  int decl = file >= 1 && file <= ctx_.FileCount() ? ctx_.files[file].DeclProc : 0;
-  hub_.ShowHypertext(file, decl, std::string(TrimBlanks(ident.Name)));
+  hub_.ShowIdentDeclaration(SelectedItemData(identList_));
 }
 
 void IdentData::ShowReferences() {

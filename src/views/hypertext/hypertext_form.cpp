@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -239,6 +238,7 @@ void HyperTextForm::ShowFor(int file, int proc, const std::string& highlight) {
 void HyperTextForm::ClearView() {
   ClearHistory(history_);
   file_ = proc_ = 0;
+  text_ = ProcedureLines{};
   ctx_.xref.display = DisplayList{};
   close();
 }
@@ -246,7 +246,6 @@ void HyperTextForm::ClearView() {
 void HyperTextForm::ShowCurrentProcedure() {
   BusyPointer pointer;
   busy_ = true;
-  readErrorShown_ = false;
   RecordInHistory(history_, proc_);
 
   if (fileList_->findData(file_) < 0 || fileList_->count() == 0) FillFileList();
@@ -259,13 +258,13 @@ void HyperTextForm::ShowCurrentProcedure() {
   XrefState& x = ctx_.xref;
   x.highlightName = highlight_;
   highlight_.clear();
-  const DisplayList& list = ListProcedureReferences(ctx_, file_, proc_);
-
-  ProcedureLines all = ReadProcedureLines(ctx_, file_, proc_, 1, -1);
-  totalLines_ = all.totalLines;
+  // Read once: the links, the painted text and a copy all come from this reading, even
+  // when the file is edited while the view is open.
+  text_ = ReadProcedureLines(ctx_, file_, proc_, 1, -1);
+  const DisplayList& list = ListProcedureReferences(ctx_, file_, proc_, text_.lines);
   int widest = 0;
-  for (const std::string& line : all.lines) widest = std::max(widest, static_cast<int>(ExpandTabs(line).size()));
-  vScroll_->setRange(0, std::max(0, totalLines_ - 1));
+  for (const std::string& line : text_.lines) widest = std::max(widest, static_cast<int>(ExpandTabs(line).size()));
+  vScroll_->setRange(0, std::max(0, text_.totalLines - 1));
   vScroll_->setPageStep(std::max(1, picture_->height() / LineHeight()));
   hScroll_->setRange(0, std::max(0, widest - 1));
   hScroll_->setPageStep(std::max(1, static_cast<int>(picture_->width() / CharWidth())));
@@ -276,6 +275,8 @@ void HyperTextForm::ShowCurrentProcedure() {
   linkFile_->clear();
   busy_ = false;
   picture_->update();
+  if (!text_.ok && ctx_.svc.dialogs)
+    ctx_.svc.dialogs->MessageBox(text_.error, "Hypertext", MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void HyperTextForm::Show(const HypertextDestination& to) {
@@ -304,12 +305,13 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
   const int top = vScroll_->value();
   const RunStyle normal{PaletteQColor(StyleColor(x.styles, kNormalCodeStyle)), false, false};
 
-  ProcedureLines shown = ReadProcedureLines(ctx_, file_, proc_, top + 1, area.height() / h + 1);
+  const int visible = area.height() / h + 1;
+  const int last = std::min(static_cast<int>(text_.lines.size()), top + visible);
   int r = 1;
   int y = 0;
-  for (size_t k = 0; k < shown.lines.size(); ++k, y += h) {
-    const int lineNumber = top + 1 + static_cast<int>(k);
-    const std::string line = ExpandTabs(shown.lines[k]);
+  for (int k = top; k < last; ++k, y += h) {
+    const int lineNumber = k + 1;
+    const std::string line = ExpandTabs(text_.lines[static_cast<size_t>(k)]);
     int pos = 0;  // characters of the line drawn so far
     while (r <= list.Count() && list[r].line < lineNumber) ++r;
     for (; r <= list.Count() && list[r].line == lineNumber; ++r) {
@@ -327,14 +329,6 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
     }
     if (pos < static_cast<int>(line.size()))
       DrawRun(painter, font_, xOrigin + pos * w, y, AnsiToQString(std::string_view(line).substr(pos)), normal);
-  }
-  if (!shown.ok && ctx_.svc.dialogs && !readErrorShown_) {
-    readErrorShown_ = true;
-    // Not from inside the paint: the message box would repaint the picture under it.
-    std::string error = shown.error;
-    QTimer::singleShot(0, this, [this, error] {
-      ctx_.svc.dialogs->MessageBox(error, "Hypertext", MessageIcon::Exclamation, MessageButtons::Ok);
-    });
   }
 }
 
@@ -456,13 +450,12 @@ void HyperTextForm::ShowCalledBy(int proc) {
 
 void HyperTextForm::CopyAll() {
   if (!file_ || !proc_) return;
-  std::string error;
-  std::string text = ProcedureTextForCopy(ctx_, file_, proc_, &error);
-  if (!error.empty()) {
+  if (!text_.ok) {
     if (ctx_.svc.dialogs)
-      ctx_.svc.dialogs->MessageBox(error, "Hypertext", MessageIcon::Exclamation, MessageButtons::Ok);
+      ctx_.svc.dialogs->MessageBox(text_.error, "Hypertext", MessageIcon::Exclamation, MessageButtons::Ok);
     return;
   }
+  std::string text = JoinProcedureLines(text_);
   if (ctx_.svc.clipboard) ctx_.svc.clipboard->SetText(text);
   else QApplication::clipboard()->setText(AnsiToQString(text));
 }

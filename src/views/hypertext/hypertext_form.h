@@ -11,6 +11,7 @@
 #include "project/context.h"
 #include "xref/hypertext_history.h"
 #include "xref/hypertext_links.h"
+#include "xref/hypertext_text.h"
 
 class QComboBox;
 class QLabel;
@@ -106,8 +107,7 @@ class HyperTextForm final : public QMainWindow {
   int proc_ = 0;
   std::string highlight_;
   bool busy_ = false;
-  bool readErrorShown_ = false;  // one message per shown procedure, not one per paint
-  int totalLines_ = 0;
+  ProcedureLines text_;  // the shown procedure as read when it was shown
   HypertextHistory history_;
   QFont font_;
 

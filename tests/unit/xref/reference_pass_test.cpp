@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,25 @@ TEST(ReferencePass, DeclarationsAreNotUses) {
   }
   // The type after As New is still a dependency.
   EXPECT_EQ(p.Calls(p.File("Module1")), Names{"Form9"});
+}
+
+// A run-time error inside a statement is the analysis's to handle (its trap offers
+// Abort, Retry and Ignore), so the pass must not swallow it.
+TEST(ReferencePass, AnErrorInsideAStatementLeavesThePass) {
+  struct FailingPump final : EventPump {
+    bool failed = false;
+    void ProcessEvents() override {
+      if (failed) return;
+      failed = true;
+      throw std::runtime_error("Out of memory");
+    }
+  };
+  XrefProject p;
+  p.Module("Module1", "Dim a As Integer\nSub Main()\na = 1\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  FailingPump pump;
+  p.ctx().svc.events = &pump;
+  EXPECT_THROW(ScanFileReferences(p.ctx(), p.File("Module1")), std::runtime_error);
 }
 
 }  // namespace
