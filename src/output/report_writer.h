@@ -90,7 +90,9 @@ class ReportWriter {
 
   void PrepareTarget();
   void PrepareWindow(bool enhanced);
-  bool OpenReportFile(std::string* error);
+  enum class Opening { Opened, Failed, Refused };
+  Opening OpenReportFile(std::string* error);
+  std::string HostPathForMessage(const std::string& dosPath) const;
   void RedirectToDisplay(const std::string& error);
   void Buffer(std::string_view text);
   void Emit(std::string_view bytes);
