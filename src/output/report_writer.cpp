@@ -19,6 +19,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 const std::string kRule(60, '-');
 
 constexpr const char* kOpenFailed = "Error opening output file. Redirecting to display.";
+constexpr const char* kOpenFailedToStream =
+    "Error opening output file. Redirecting to standard output.";
 constexpr const char* kNotRtf =
     " is not a Rich Text document ending in its closing brace. The report is not appended to it.";
 constexpr const char* kWriteFailed = "Error writing output file.";
@@ -169,6 +171,16 @@ std::string ReportWriter::HostPathForMessage(const std::string& dosPath) const {
 }
 
 void ReportWriter::RedirectToDisplay(const std::string& error) {
+  if (redirect_) {
+    if (ctx_.svc.dialogs)
+      ctx_.svc.dialogs->MessageBox(kOpenFailedToStream, error, MessageIcon::Exclamation,
+                                   MessageButtons::Ok);
+    // This and every later report go to the stream, as they would with no file named.
+    stream_ = redirect_;
+    fileType_ = kFileText;
+    PrepareTarget();
+    return;
+  }
   if (ctx_.svc.dialogs)
     ctx_.svc.dialogs->MessageBox(kOpenFailed, error, MessageIcon::Exclamation, MessageButtons::Ok);
   SelectDisplayOption();
@@ -224,8 +236,15 @@ bool ReportWriter::DeliverFile() {
   if (Working() == Sink::WriteBuffer) {
     std::string error;
     bool ok = true;
-    if (stream_) *stream_ << BuildWriteDocument(displayBuffer_);
-    else ok = WriteWriteFile(*ctx_.svc.fs, outputFileName_, displayBuffer_, &error);
+    std::string_view text = displayBuffer_;
+    if (joinWrite_) {
+      if (joinedWriteFile_ != outputFileName_) joinedWriteText_.clear();
+      joinedWriteFile_ = outputFileName_;
+      joinedWriteText_ += displayBuffer_;
+      text = joinedWriteText_;
+    }
+    if (stream_) *stream_ << BuildWriteDocument(text);
+    else ok = WriteWriteFile(*ctx_.svc.fs, outputFileName_, text, &error);
     if (!ok && ctx_.svc.dialogs)
       ctx_.svc.dialogs->MessageBox(kWriteFailed, error, MessageIcon::Exclamation, MessageButtons::Ok);
     return ok;
