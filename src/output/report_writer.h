@@ -1,10 +1,12 @@
 // The report writer: every report is a sequence of its calls between BeginReport and
-// EndReport, and it sends each call to the target the user chose (a display window,
-// the printer, a text, Write or Rich Text file, an editor, the debug window).
+// EndReport. It keeps what every target shares (the user's choices, the begin and end
+// of a report, the footer, the redirection of a file that cannot be opened) and sends
+// each call to the target the user chose: a display window, the enhanced display, the
+// printer, a text, Write or Rich Text file, an editor or the debug window.
 #pragma once
 
-#include <array>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "output/enhanced_display.h"
 #include "output/output_settings.h"
 #include "output/output_types.h"
+#include "output/report_target.h"
 #include "output/report_windows.h"
 #include "platform/date_time.h"
 #include "platform/printer.h"
@@ -19,39 +22,41 @@
 namespace qm {
 
 struct Context;
+class WriteTarget;
 
-// Display and Write reports are held in one string of at most this many characters.
-inline constexpr size_t kDisplayBufferLimit = 32000;
 inline constexpr std::string_view kReportProduct = "Quillmap 3.0.03 (16-bit)";
 
 class ReportWriter {
  public:
   explicit ReportWriter(Context& ctx);
+  ~ReportWriter();
+  ReportWriter(const ReportWriter&) = delete;
+  ReportWriter& operator=(const ReportWriter&) = delete;
 
   // --- Target and options (the main window sets these) ---
   void ApplySettings(const OutputSettings& settings);
-  int GetOutputType() const { return outputType_; }
-  void SetOutputType(int code) { outputType_ = code; }
-  int GetFileType() const { return fileType_; }
-  void SetFileType(int type) { fileType_ = type; }
-  const std::string& OutputFileName() const { return outputFileName_; }
-  void SetOutputFileName(std::string dosPath) { outputFileName_ = std::move(dosPath); }
+  int GetOutputType() const { return s_.choices.outputType; }
+  void SetOutputType(int code) { s_.choices.outputType = code; }
+  int GetFileType() const { return s_.choices.fileType; }
+  void SetFileType(int type) { s_.choices.fileType = type; }
+  const std::string& OutputFileName() const { return s_.choices.outputFileName; }
+  void SetOutputFileName(std::string dosPath) { s_.choices.outputFileName = std::move(dosPath); }
   // The checked DisplayNr button, 1..3.
-  int DisplayNumber() const { return displayNumber_; }
-  void SetDisplayNumber(int n) { displayNumber_ = n >= 1 && n <= kDisplayCount ? n : 1; }
-  bool EnhancedDisplayChecked() const { return enhancedChecked_; }
-  void SetEnhancedDisplayChecked(bool on) { enhancedChecked_ = on; }
-  bool GrayWindows() const { return grayWindows_; }
-  void SetGrayWindows(bool on) { grayWindows_ = on; }
-  bool UseWordStyles() const { return useWordStyles_; }
-  void SetUseWordStyles(bool on) { useWordStyles_ = on; }
-  const PrintFont& PrinterFont() const { return printerFont_; }
-  void SetPrinterFont(PrintFont font) { printerFont_ = std::move(font); }
-  void SetWindows(ReportWindows* windows) { windows_ = windows; }
+  int DisplayNumber() const { return s_.choices.displayNumber; }
+  void SetDisplayNumber(int n) { s_.choices.displayNumber = n >= 1 && n <= kDisplayCount ? n : 1; }
+  bool EnhancedDisplayChecked() const { return s_.choices.enhancedChecked; }
+  void SetEnhancedDisplayChecked(bool on) { s_.choices.enhancedChecked = on; }
+  bool GrayWindows() const { return s_.choices.grayWindows; }
+  void SetGrayWindows(bool on) { s_.choices.grayWindows = on; }
+  bool UseWordStyles() const { return s_.choices.useWordStyles; }
+  void SetUseWordStyles(bool on) { s_.choices.useWordStyles = on; }
+  const PrintFont& PrinterFont() const { return s_.choices.printerFont; }
+  void SetPrinterFont(PrintFont font) { s_.choices.printerFont = std::move(font); }
+  void SetWindows(ReportWindows* windows) { s_.windows = windows; }
   // From now on the File target writes its bytes to out, as it would write them into
   // a new file (nothing is read or appended); nullptr returns to the file system. The
   // command line prints reports so.
-  void SetOutputStream(std::ostream* out) { stream_ = out; }
+  void SetOutputStream(std::ostream* out) { s_.stream = out; }
   // Where a report goes when its file cannot be opened: nullptr (the default) sends it
   // to the display, as the main window does; the command line, which has no display,
   // passes its standard output, and the report goes there as text.
@@ -59,12 +64,12 @@ class ReportWriter {
   // Reports written one after another into the same Write file make one document that
   // holds them all in order, instead of each writing over the last (a Write file
   // cannot be appended to). The command line writes its reports so.
-  void SetJoinWriteReports(bool on) { joinWrite_ = on; }
+  void SetJoinWriteReports(bool on);
   // The clock the footer's date comes from (the local time by default).
   void SetClock(std::function<DateTime()> now) { now_ = std::move(now); }
   // The main window's option OutputType(0): the enhanced display when it is checked,
   // else the plain display.
-  void SelectDisplayOption();
+  void SelectDisplayOption() { s_.SelectDisplayOption(); }
 
   // --- Report operations ---
   void BeginReport();
@@ -82,62 +87,27 @@ class ReportWriter {
   bool IsRtfOutput() const;
 
   // --- What the windows show ---
-  const std::string& DisplayBuffer() const { return displayBuffer_; }
-  bool OutputTruncated() const { return outputTruncated_; }
-  const DisplayWindowState& Display(int n) const { return displays_[Slot(n)]; }
-  const EnhancedDisplay& Enhanced(int n) const { return enhanced_[Slot(n)]; }
+  const std::string& DisplayBuffer() const { return s_.displayBuffer; }
+  bool OutputTruncated() const { return s_.outputTruncated; }
+  const DisplayWindowState& Display(int n) const { return s_.displays[ReportShared::Slot(n)]; }
+  const EnhancedDisplay& Enhanced(int n) const { return s_.enhanced[ReportShared::Slot(n)]; }
   // "&Copy" of enhanced display n: its text goes to the clipboard.
   void CopyEnhancedDisplay(int n);
   // The last line of every report.
   std::string FooterLine() const;
 
  private:
-  enum class Sink { Display, WriteBuffer, Printer, TextFile, RichText, Debug, Enhanced };
-  Sink Working() const;
-  static size_t Slot(int n) { return static_cast<size_t>(n >= 1 && n <= kDisplayCount ? n : 1); }
-
+  // The target the choices name now; one object per target lives as long as the writer.
+  ReportTarget& Target() const;
   void PrepareTarget();
-  void PrepareWindow(bool enhanced);
-  enum class Opening { Opened, Failed, Refused };
-  Opening OpenReportFile(std::string* error);
-  std::string HostPathForMessage(const std::string& dosPath) const;
   void RedirectToDisplay(const std::string& error);
-  void Buffer(std::string_view text);
-  void Emit(std::string_view bytes);
-  void Flush();
-  bool DeliverFile();
-  void PrintPair(std::string_view label, std::string_view value);
-  void ApplyPrintFont();
-  EnhancedDisplay& CurrentEnhanced() { return enhanced_[Slot(currentEnhanced_)]; }
 
-  Context& ctx_;
-  int outputType_ = kOutputDisplay;
-  int fileType_ = kFileText;
-  std::string outputFileName_;
-  int displayNumber_ = 1;
-  bool enhancedChecked_ = true;
-  bool grayWindows_ = false;
-  bool useWordStyles_ = false;
-  PrintFont printerFont_;
-  ReportWindows* windows_ = nullptr;
-  std::ostream* stream_ = nullptr;
+  ReportShared s_;
   std::ostream* redirect_ = nullptr;
-  bool joinWrite_ = false;
-  std::string joinedWriteFile_;  // the Write file the joined text was written to
-  std::string joinedWriteText_;
   std::function<DateTime()> now_;
 
-  bool outputTruncated_ = false;
-  bool italic_ = false;
-  std::string displayBuffer_;
-  std::array<DisplayWindowState, kDisplayCount + 1> displays_{};  // 1-based
-  std::array<EnhancedDisplay, kDisplayCount + 1> enhanced_{};     // 1-based
-  int currentEnhanced_ = 1;
-  PrintFont printFont_;  // the font the printer prints with now
-
-  bool fileOpen_ = false;
-  bool fileFailed_ = false;
-  std::string pending_;  // file bytes not yet written
+  std::unique_ptr<ReportTarget> display_, enhanced_, printer_, textFile_, richText_, editor_, debug_;
+  std::unique_ptr<WriteTarget> write_;
 };
 
 }  // namespace qm
