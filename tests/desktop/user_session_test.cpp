@@ -5,6 +5,8 @@
 #include "desktop/support/modal_helpers.h"
 
 #include <QListWidget>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
 #include "project/open_project.h"
+#include "app/desktop/output/x_message_form.h"
 #include "views/hypertext/hypertext_form.h"
 
 namespace {
@@ -78,6 +81,14 @@ struct Session {
 
 using qm::test::WhenModal;
 
+// One notch of the mouse wheel over a widget, towards the user (down) or away.
+void Wheel(QWidget* widget, bool down, Qt::KeyboardModifiers mods = {}) {
+  QPoint centre = widget->rect().center();
+  QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, down ? -120 : 120),
+                    Qt::NoButton, mods, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
 }  // namespace
 
 class UserSessionTest : public QObject {
@@ -119,6 +130,40 @@ class UserSessionTest : public QObject {
     QVERIFY2(details && details->isVisible(), "no procedure details");
   }
 
+  // The enhanced display and the hypertext view scroll by the wheel and the keys.
+  void viewsScrollByWheelAndKeys() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    run.window->findChild<QAction*>("mReportProject")->trigger();
+    auto* display = run.window->findChild<qm::XMessageForm*>("XMessageForm");
+    QVERIFY(display && display->isVisible());
+    QScrollBar* bar = display->VScroll();
+    QVERIFY(bar->maximum() > 20);
+    QTest::keyClick(display, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->minimum());
+    Wheel(display->Canvas(), true);
+    QVERIFY(bar->value() > bar->minimum());
+    int before = bar->value();
+    QTest::keyClick(display, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), before + bar->pageStep());
+    before = bar->value();
+    QTest::keyClick(display, Qt::Key_Up);
+    QCOMPARE(bar->value(), before - 1);
+    Wheel(display->Canvas(), false);
+    QCOMPARE(bar->value(), before - 1 - QApplication::wheelScrollLines());
+
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    qm::HyperTextForm* form = run.Hypertext();
+    QVERIFY(form);
+    auto* vScroll = form->findChild<QScrollBar*>("VScroll");
+    QVERIFY(vScroll->maximum() > 0);
+    before = vScroll->value();
+    Wheel(form->findChild<QWidget*>("HyperText"), true);
+    QVERIFY(vScroll->value() > before);
+    before = vScroll->value();
+    Wheel(form->findChild<QWidget*>("HyperText"), false);
+    QVERIFY(vScroll->value() < before);
+  }
 };
 
 QTEST_MAIN(UserSessionTest)
