@@ -399,10 +399,10 @@ class DetailsWindowsTest : public QObject {
     qm::ConnectDetailWindows(*run.window, *run.details);
     int save = run.Proc("SaveItems");
     run.window->SelectProcedure(save);
-    QVERIFY(run.window->RunCommand("mViewProcedure"));
+    QVERIFY(run.window->RunCommand(qm::Command::ProcedureDetails));
     QVERIFY(run.details->procData());
     QCOMPARE(run.details->procData()->CurrentProcedure(), save);
-    QVERIFY(run.window->RunCommand("mViewIdents"));
+    QVERIFY(run.window->RunCommand(qm::Command::IdentWindow));
     QVERIFY(run.details->identData()->isVisible());
     run.window->UnloadProjectWindows();
     QTRY_VERIFY(!run.details->procData() && !run.details->identData());

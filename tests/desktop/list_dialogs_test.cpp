@@ -211,7 +211,7 @@ class ListDialogsTest : public QObject {
 
     // By name: the full paths, sorted by name with extension.
     AnswerDialog("AskListFiles", [](QDialog* d) { Check(d, "SortBy0", true); });
-    run.window->RunCommand("mProjectListFiles");
+    run.window->RunCommand(qm::Command::ListFiles);
     QCOMPARE(Title(run.Report()), QString("File list"));
     QStringList names;
     for (const QString& line : Body(run.Report()))
@@ -221,7 +221,7 @@ class ListDialogsTest : public QObject {
 
     // By type: the files of one extension together, each group closed by an empty line.
     AnswerDialog("AskListFiles", [](QDialog* d) { Check(d, "SortBy1", true); });
-    run.window->RunCommand("mProjectListFiles");
+    run.window->RunCommand(qm::Command::ListFiles);
     QStringList body = Body(run.Report());
     const QString dir = QString::fromStdString(run.Dos("examples/vb3")) + "\\";
     int bas = body.indexOf(dir + "ORDERS.BAS");
@@ -232,7 +232,7 @@ class ListDialogsTest : public QObject {
 
     // With details: every file's section, with module declarations and controls.
     AnswerDialog("AskListFiles", [](QDialog* d) { Check(d, "Details", true); });
-    run.window->RunCommand("mProjectListFiles");
+    run.window->RunCommand(qm::Command::ListFiles);
     body = Body(run.Report());
     QVERIFY(body.contains("Controls on Form frmCustomer"));
     QVERIFY(body.contains("Global Const VAT_RATE = .175"));
@@ -243,7 +243,7 @@ class ListDialogsTest : public QObject {
     DesktopRun run;
     QVERIFY(run.Open(kVb3));
     AnswerDialog("ListPrcs", [](QDialog* d) { Check(d, "Alive", false); Check(d, "Comments", false); });
-    run.window->RunCommand("mProjectListProcedures");
+    run.window->RunCommand(qm::Command::ListProcedures);
     QCOMPARE(Title(run.Report()), QString("Procedure list"));
     QStringList body = Body(run.Report());
     // Every file's heading, but only the unused procedure, as one line.
@@ -257,7 +257,7 @@ class ListDialogsTest : public QObject {
       Check(d, "Comments", true);
       Check(d, "CallingProcs", false);
     });
-    run.window->RunCommand("mProjectListProcedures");
+    run.window->RunCommand(qm::Command::ListProcedures);
     body = Body(run.Report());
     QVERIFY(body.contains("Sub ShowLines ()"));  // the header line from the source
     QVERIFY(body.contains("Calls:"));
@@ -282,7 +282,7 @@ class ListDialogsTest : public QObject {
     DesktopRun run;
     QVERIFY(run.Open(kVb3));
     AnswerDialog("ListIdents", [option](QDialog* d) { Check(d, qPrintable(option), true); });
-    run.window->RunCommand("mProjectListVars");
+    run.window->RunCommand(qm::Command::ListVariables);
     QCOMPARE(Title(run.Report()), title);
     QStringList body = Body(run.Report());
     int at = -1;
@@ -298,10 +298,10 @@ class ListDialogsTest : public QObject {
     DesktopRun run;
     QVERIFY(run.Open(kVb3));
     AnswerDialog("AskListFiles", [](QDialog* d) { Check(d, "SortBy1", true); Check(d, "Details", true); });
-    run.window->RunCommand("mProjectListFiles");
+    run.window->RunCommand(qm::Command::ListFiles);
     run.ClearReport();
     AnswerDialog("AskListFiles", [](QDialog* d) { Check(d, "SortBy0", true); Check(d, "Details", false); }, false);
-    run.window->RunCommand("mProjectListFiles");
+    run.window->RunCommand(qm::Command::ListFiles);
     QCOMPARE(run.Report(), QStringList({""}));
     QVERIFY(Control(run.lists->Files(), "SortBy1")->isChecked());
     QVERIFY(Control(run.lists->Files(), "Details")->isChecked());
@@ -312,11 +312,11 @@ class ListDialogsTest : public QObject {
     DesktopRun run;
     QVERIFY(run.Open(kVb3));
     AnswerDialog("AskListFiles", [](QDialog* d) { Check(d, "SortBy1", true); Check(d, "Details", true); });
-    run.window->RunCommand("mProjectListFiles");
+    run.window->RunCommand(qm::Command::ListFiles);
     AnswerDialog("ListPrcs", [](QDialog* d) { Check(d, "Dead", false); Check(d, "CalledProcs", false); });
-    run.window->RunCommand("mProjectListProcedures");
+    run.window->RunCommand(qm::Command::ListProcedures);
     AnswerDialog("ListIdents", [](QDialog* d) { Check(d, "ListType1", true); });
-    run.window->RunCommand("mProjectListVars");
+    run.window->RunCommand(qm::Command::ListVariables);
     QPointer<QDialog> files = &run.lists->Files();
 
     QVERIFY(run.Open(kVb4));
@@ -325,16 +325,16 @@ class ListDialogsTest : public QObject {
     QVERIFY(run.window->Windows().Windows().contains(files.data()));
     // Each dialog opens with the choices of the last project, and OK uses them.
     AnswerDialog("AskListFiles", {});
-    run.window->RunCommand("mProjectListFiles");
+    run.window->RunCommand(qm::Command::ListFiles);
     QVERIFY(Body(run.Report()).contains("Controls on Form frmMain"));
     QVERIFY(Control(run.lists->Files(), "SortBy1")->isChecked());
     AnswerDialog("ListPrcs", {});
-    run.window->RunCommand("mProjectListProcedures");
+    run.window->RunCommand(qm::Command::ListProcedures);
     QVERIFY(!run.lists->Procedures().Options().dead);
     QVERIFY(!run.lists->Procedures().Options().calledProcs);
     QVERIFY(Body(run.Report()).filter("Calls:").isEmpty());
     AnswerDialog("ListIdents", {});
-    run.window->RunCommand("mProjectListVars");
+    run.window->RunCommand(qm::Command::ListVariables);
     QCOMPARE(Title(run.Report()), QString("Variables and constants"));
   }
 
@@ -344,14 +344,14 @@ class ListDialogsTest : public QObject {
     DesktopRun run;
     QVERIFY(run.Open(kVb3));
     AnswerDialog("AskListFiles", [](QDialog* d) { Check(d, "Details", true); });
-    run.window->RunCommand("mProjectListFiles");
+    run.window->RunCommand(qm::Command::ListFiles);
     AnswerDialog("ListPrcs", [](QDialog* d) {
       Check(d, "Alive", false);
       Check(d, "CalledProcs", true);
       Check(d, "CallingProcs", false);
       Check(d, "Comments", false);
     });
-    run.window->RunCommand("mProjectListProcedures");
+    run.window->RunCommand(qm::Command::ListProcedures);
 
     QDialog& files = run.lists->Files();
     QDialog& procs = run.lists->Procedures();
@@ -429,7 +429,8 @@ class ListDialogsTest : public QObject {
       QVERIFY(action->isEnabled());
       action->trigger();
     } else {
-      QVERIFY(run.window->RunCommand(item));
+      QVERIFY(run.window->RunCommand(qm::Command::LocalDefinitions));
+      QCOMPARE(QString(qm::CommandName(qm::Command::LocalDefinitions)), item);
     }
     QStringList report = run.Report();
     QVERIFY2(!report.isEmpty(), "no report");
@@ -461,14 +462,14 @@ class ListDialogsTest : public QObject {
     QVERIFY(run.Open(kVb3));
     run.List("FileList")->clearSelection();
     run.List("Grid")->clearSelection();
-    run.window->RunCommand("mProjectTreeType1");
-    run.window->RunCommand("mProjectTreeType2");
+    run.window->RunCommand(qm::Command::ProcTreeReportFile);
+    run.window->RunCommand(qm::Command::ProcTreeReportProcedure);
     QCOMPARE(run.beeps, 2);
     QVERIFY(run.Report().isEmpty());
 
     run.ctx.status.AnalysisState = 1;
     run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
-    run.window->RunCommand("mProjectTreeType1");
+    run.window->RunCommand(qm::Command::ProcTreeReportFile);
     QCOMPARE(run.beeps, 2);
     QCOMPARE(QString::fromStdString(run.dialogs.messages().back().text),
              QString("The analysis has not ended yet... Please be patient!"));

@@ -57,9 +57,13 @@ struct DesktopRun {
     dialogs.SetParent(window.get());
   }
 
-  // Every named command records itself when run.
+  // Every named command records its name when run.
   void RecordCommands(const QStringList& names) {
-    for (const QString& name : names) window->SetCommand(name, [this, name] { ran << name; });
+    for (int i = 0; i < qm::kCommandCount; ++i) {
+      const auto command = static_cast<qm::Command>(i);
+      const QString name = qm::CommandName(command);
+      if (names.contains(name)) window->SetCommand(command, [this, name] { ran << name; });
+    }
   }
   std::string Dos(const QString& relative) {
     auto dos = fs.ToDosPath((kSourceDir + "/" + relative).toStdString());

@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/desktop/main_window.h"
-#include "app/desktop/output/desktop_output.h"
+#include "app/desktop/desktop_program.h"
 #include "app/desktop/output/font_substitutes.h"
-#include "app/desktop/report_commands.h"
-#include "app/desktop/view_commands.h"
 #include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
 #include "platform/allocator_tuning.h"
@@ -46,14 +43,9 @@ int main(int argc, char** argv) {
   ctx.svc.launcher = &launcher;
   qm::SetProgramFolders(ctx.svc, fs, paths);
 
-  qm::MainWindow window(ctx);
-  ctx.svc.view = &window;
+  qm::DesktopProgram program(ctx);
+  qm::MainWindow& window = program.window();
   dialogs.SetParent(&window);
-  qm::DesktopOutput output(ctx, &window);
-  window.ConnectOutput(output.controller);
-  output.controller.LoadSettings();
-  qm::ViewCommands views(ctx, window, output);
-  qm::ConnectReportCommands(window, ctx, output);
 
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
   window.ApplyStartupOptions(startup);

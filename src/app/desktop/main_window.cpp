@@ -308,8 +308,8 @@ QWidget* MainWindow::BuildDetailButtons() {
   showHypertext_ = makeButton("ShowHypertext", "&Hypertext");
   connect(showFileDet_, &QPushButton::clicked, this, [this] { ShowFileInformation(InfoMode::Window); });
   connect(showProcDet_, &QPushButton::clicked, this, [this] { ShowProcedureDetails(InfoMode::Window); });
-  connect(showIdentDet_, &QPushButton::clicked, this, [this] { RunCommand("mViewIdents"); });
-  connect(showHypertext_, &QPushButton::clicked, this, [this] { RunCommand("mProjectHypertext"); });
+  connect(showIdentDet_, &QPushButton::clicked, this, [this] { RunCommand(Command::IdentWindow); });
+  connect(showHypertext_, &QPushButton::clicked, this, [this] { RunCommand(Command::Hypertext); });
   grid->addWidget(showFileDet_, 0, 0);
   grid->addWidget(showProcDet_, 0, 1);
   grid->addWidget(showIdentDet_, 1, 0);
@@ -516,8 +516,8 @@ void MainWindow::SetGaugeColor(std::uint32_t bgr) { gauge_->SetForeColor(FromVbC
 void MainWindow::SetGaugeText(const std::string& text) { gauge_->ShowText(AnsiToQString(text)); }
 
 // The list dialogs live with the report commands, which hook these.
-void MainWindow::HideAnalysisListOptions() { RunCommand("HideAnalysisListOptions"); }
-void MainWindow::RestoreAnalysisListOptions() { RunCommand("RestoreAnalysisListOptions"); }
+void MainWindow::HideAnalysisListOptions() { RunCommand(Command::HideAnalysisListOptions); }
+void MainWindow::RestoreAnalysisListOptions() { RunCommand(Command::RestoreAnalysisListOptions); }
 
 void MainWindow::UnloadProjectWindows() { windows_.UnloadProjectWindows(); }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QUrl>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/desktop/commands.h"
 #include "app/desktop/window_list.h"
 #include "app/main_view.h"
 #include "output/output_types.h"
@@ -56,23 +58,14 @@ class MainWindow final : public QMainWindow, public MainView {
   ~MainWindow() override;
 
   // --- Commands -------------------------------------------------------------------
-  // The work behind a command, by name. The names are those of the menu items and
-  // buttons whose work lives elsewhere (mFileConstants, mProjectARJ, mViewProcedure,
-  // mViewIdents, mViewComplexity, mViewLoops, mViewFileTree, mViewProcTree0..2,
-  // mProjectHypertext, mReportProcedure, mProjectTreeType0..2, mProjectListFiles,
-  // mProjectListProcedures, mProjectListVars, mReportLocalDef, mNeedlessGlobals,
-  // mReportDLLs, mProjectProblems, mReportProject, mOptionsHypertext, mPrinterSetup,
-  // mOptionsPrinterFont, mEnhancedDisplay, mOutputUseWord, OutputType0..4,
-  // DisplayNr1..3), plus the file information's own: FileDetailsWindow,
-  // FileDetailsReport and FrxPictures, and HideAnalysisListOptions and
-  // RestoreAnalysisListOptions, run when the engine asks for them. The buttons run the hooks of their menu items
-  // (ShowProcDet: mViewProcedure, ShowIdentDet: mViewIdents, ShowHypertext:
-  // mProjectHypertext). A command without a hook does nothing. An empty function
-  // removes the hook.
-  using Command = std::function<void()>;
-  void SetCommand(const QString& name, Command command);
+  // The work behind a command whose work lives elsewhere (see Command). The menu items
+  // and buttons run the hooks of their commands (ShowProcDet: ProcedureDetails,
+  // ShowIdentDet: IdentWindow, ShowHypertext: Hypertext). A command without a hook
+  // does nothing. An empty function removes the hook.
+  using CommandHook = std::function<void()>;
+  void SetCommand(Command command, CommandHook hook);
   // Runs the hook of a command; false when there is none.
-  bool RunCommand(const QString& name);
+  bool RunCommand(Command command);
   // "&Find procedure...": asks for a procedure and returns its index, 0 for none.
   void SetProcedureFinder(std::function<int()> finder) { findProcedure_ = std::move(finder); }
   // The report target the check marks of "Report &to" follow (0..5, as OutputType); by
@@ -171,7 +164,8 @@ class MainWindow final : public QMainWindow, public MainView {
   // The menu bar (main_window_menus.cpp).
   void BuildMenus();
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption);
-  QAction* AddHookItem(QMenu* menu, const char* name, const QString& caption);
+  // An item named after its command, which it runs.
+  QAction* AddHookItem(QMenu* menu, Command command, const QString& caption);
   QAction* Item(const char* name) const;
   void UpdateFileMenu();
   void UpdateViewMenu();
@@ -202,7 +196,7 @@ class MainWindow final : public QMainWindow, public MainView {
   void Inform(const std::string& text);
 
   Context& ctx_;
-  QHash<QString, Command> commands_;
+  std::array<CommandHook, kCommandCount> commands_{};
   std::function<int()> findProcedure_;
   std::function<int()> reportTarget_;
   std::function<bool(const QUrl&)> openUrl_;

@@ -82,16 +82,16 @@ void MainWindow::ShowFileInformation(InfoMode mode) {
   FileInfoChoice choice = ChooseFileInformation(ctx_, SelectedFile(), asReport);
   switch (choice.action) {
     case FileInfoAction::None: break;
-    case FileInfoAction::DetailsWindow: RunCommand("FileDetailsWindow"); break;
-    case FileInfoAction::DetailsReport: RunCommand("FileDetailsReport"); break;
-    case FileInfoAction::Pictures: RunCommand("FrxPictures"); break;
+    case FileInfoAction::DetailsWindow: RunCommand(Command::FileDetailsWindow); break;
+    case FileInfoAction::DetailsReport: RunCommand(Command::FileDetailsReport); break;
+    case FileInfoAction::Pictures: RunCommand(Command::FrxPictures); break;
     case FileInfoAction::Message: Inform(choice.message); break;
   }
 }
 
 void MainWindow::ShowProcedureDetails(InfoMode mode) {
   bool asReport = mode == InfoMode::Report || (mode == InfoMode::Choose && ReportOnDoubleClick());
-  RunCommand(asReport ? "mReportProcedure" : "mViewProcedure");
+  RunCommand(asReport ? Command::ProcedureReport : Command::ProcedureDetails);
 }
 
 void MainWindow::FindProcedureCommand() {
@@ -133,7 +133,7 @@ bool MainWindow::ListKeyPressed(QListView* list, QKeyEvent* key) {
         syncingLists_ = false;
       }
     }
-    RunCommand("mProjectHypertext");
+    RunCommand(Command::Hypertext);
     return true;
   }
   return false;
@@ -149,8 +149,8 @@ bool MainWindow::ListMousePressed(QListView* list, QMouseEvent* mouse) {
   if (const QModelIndex at = list->indexAt(mouse->position().toPoint()); at.isValid())
     list->setCurrentIndex(at);
   list->setFocus();
-  if (mods & Qt::ControlModifier) RunCommand("mProjectHypertext");
-  else RunCommand(list == fileList_ ? "mProjectTreeType1" : "mProjectTreeType2");
+  if (mods & Qt::ControlModifier) RunCommand(Command::Hypertext);
+  else RunCommand(list == fileList_ ? Command::ProcTreeReportFile : Command::ProcTreeReportProcedure);
   return true;
 }
 

@@ -36,9 +36,8 @@ QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& capti
   return item;
 }
 
-QAction* MainWindow::AddHookItem(QMenu* menu, const char* name, const QString& caption) {
-  QAction* item = AddItem(menu, name, caption);
-  QString command = name;
+QAction* MainWindow::AddHookItem(QMenu* menu, Command command, const QString& caption) {
+  QAction* item = AddItem(menu, CommandName(command), caption);
   connect(item, &QAction::triggered, this, [this, command] { RunCommand(command); });
   return item;
 }
@@ -66,8 +65,8 @@ void MainWindow::BuildMenus() {
   saveAnalysis->setVisible(false);
   connect(saveAnalysis, &QAction::triggered, this, [this] { NotImplementedYet(true); });
   addSeparator(mFile_, "mFileSep1");
-  AddHookItem(mFile_, "mFileConstants", "&Generate constants module...");
-  AddHookItem(mFile_, "mProjectARJ", "&Archive project files...");
+  AddHookItem(mFile_, Command::GenerateConstantsModule, "&Generate constants module...");
+  AddHookItem(mFile_, Command::ArchiveProject, "&Archive project files...");
   addSeparator(mFile_, "mFileSep2");
   connect(AddItem(mFile_, "mFileExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
   connect(mFile_, &QMenu::aboutToShow, this, &MainWindow::UpdateFileMenu);
@@ -82,18 +81,18 @@ void MainWindow::BuildMenus() {
           [this] { ShowFileInformation(InfoMode::Window); });
   connect(AddItem(mView_, "mViewProcedure", "&Procedure details"), &QAction::triggered, this,
           [this] { ShowProcedureDetails(InfoMode::Window); });
-  AddHookItem(mView_, "mViewIdents", "&Variable and constant list");
+  AddHookItem(mView_, Command::IdentWindow, "&Variable and constant list");
   addSeparator(mView_);
-  AddHookItem(mView_, "mViewComplexity", "&Cyclomatic complexities...");
-  AddHookItem(mView_, "mViewLoops", "&Nested loops...");
+  AddHookItem(mView_, Command::Complexities, "&Cyclomatic complexities...");
+  AddHookItem(mView_, Command::NestedLoops, "&Nested loops...");
   addSeparator(mView_);
-  AddHookItem(mView_, "mViewFileTree", "File c&all tree");
+  AddHookItem(mView_, Command::FileCallTree, "File c&all tree");
   mViewCallTree_ = addMenu(mView_, "mViewCallTree", "Procedure &call tree");
-  AddHookItem(mViewCallTree_, "mViewProcTree0", "&All procedures");
-  AddHookItem(mViewCallTree_, "mViewProcTree1", "Selected &file only");
-  AddHookItem(mViewCallTree_, "mViewProcTree2", "Selected &procedure only");
+  AddHookItem(mViewCallTree_, Command::ProcTreeAll, "&All procedures");
+  AddHookItem(mViewCallTree_, Command::ProcTreeFile, "Selected &file only");
+  AddHookItem(mViewCallTree_, Command::ProcTreeProcedure, "Selected &procedure only");
   addSeparator(mView_);
-  AddHookItem(mView_, "mProjectHypertext", "&Hypertext");
+  AddHookItem(mView_, Command::Hypertext, "&Hypertext");
   connect(mView_, &QMenu::aboutToShow, this, &MainWindow::UpdateViewMenu);
 
   // Report
@@ -107,19 +106,19 @@ void MainWindow::BuildMenus() {
   fileTree->setVisible(false);
   connect(fileTree, &QAction::triggered, this, [this] { NotImplementedYet(false); });
   mReportProcTree_ = addMenu(mReport_, "mReportProcTree", "Procedure call &tree");
-  AddHookItem(mReportProcTree_, "mProjectTreeType0", "&All procedures");
-  AddHookItem(mReportProcTree_, "mProjectTreeType1", "Selected &file only");
-  AddHookItem(mReportProcTree_, "mProjectTreeType2", "Selected &procedure only");
+  AddHookItem(mReportProcTree_, Command::ProcTreeReportAll, "&All procedures");
+  AddHookItem(mReportProcTree_, Command::ProcTreeReportFile, "Selected &file only");
+  AddHookItem(mReportProcTree_, Command::ProcTreeReportProcedure, "Selected &procedure only");
   addSeparator(mReport_);
-  AddHookItem(mReport_, "mProjectListFiles", "List fil&es...");
-  AddHookItem(mReport_, "mProjectListProcedures", "List pro&cedures...");
-  AddHookItem(mReport_, "mProjectListVars", "List &variables and constants...");
-  AddHookItem(mReport_, "mReportLocalDef", "List &local definitions")->setVisible(false);
-  AddHookItem(mReport_, "mNeedlessGlobals", "&Needless globals report");
-  AddHookItem(mReport_, "mReportDLLs", "&DLL report");
+  AddHookItem(mReport_, Command::ListFiles, "List fil&es...");
+  AddHookItem(mReport_, Command::ListProcedures, "List pro&cedures...");
+  AddHookItem(mReport_, Command::ListVariables, "List &variables and constants...");
+  AddHookItem(mReport_, Command::LocalDefinitions, "List &local definitions")->setVisible(false);
+  AddHookItem(mReport_, Command::NeedlessGlobals, "&Needless globals report");
+  AddHookItem(mReport_, Command::DllReport, "&DLL report");
   addSeparator(mReport_);
-  AddHookItem(mReport_, "mProjectProblems", "Problem &report");
-  AddHookItem(mReport_, "mReportProject", "Project &summary");
+  AddHookItem(mReport_, Command::ProblemReport, "Problem &report");
+  AddHookItem(mReport_, Command::ProjectSummary, "Project &summary");
   connect(mReport_, &QMenu::aboutToShow, this, &MainWindow::UpdateReportMenu);
 
   // Options
@@ -146,8 +145,8 @@ void MainWindow::BuildMenus() {
   }
   mOutputSwitch_[0]->setChecked(true);
   mOutputSwitch_[4]->setVisible(false);
-  AddHookItem(mOptions_, "mPrinterSetup", "&Printer setup...");
-  AddHookItem(mOptions_, "mOptionsPrinterFont", "Printer &font...");
+  AddHookItem(mOptions_, Command::PrinterSetup, "&Printer setup...");
+  AddHookItem(mOptions_, Command::PrinterFont, "Printer &font...");
   addSeparator(mOptions_);
   mEnhancedDisplay_ = AddItem(mOptions_, "mEnhancedDisplay", "&Enhanced display output");
   mEnhancedDisplay_->setCheckable(true);
@@ -158,7 +157,7 @@ void MainWindow::BuildMenus() {
   mOutputUseWord_ = AddItem(mOptions_, "mOutputUseWord", "RTF editor is MS Word");
   mOutputUseWord_->setCheckable(true);
   addSeparator(mOptions_);
-  AddHookItem(mOptions_, "mOptionsHypertext", "&Hypertext options...");
+  AddHookItem(mOptions_, Command::HypertextOptions, "&Hypertext options...");
   connect(mOptions_, &QMenu::aboutToShow, this, &MainWindow::UpdateOptionsMenu);
 
   // Help
@@ -244,17 +243,15 @@ void MainWindow::NotImplementedYet(bool critical) {
                                  MessageButtons::Ok);
 }
 
-void MainWindow::SetCommand(const QString& name, Command command) {
-  if (command) commands_.insert(name, std::move(command));
-  else commands_.remove(name);
+void MainWindow::SetCommand(Command command, CommandHook hook) {
+  commands_[static_cast<size_t>(command)] = std::move(hook);
 }
 
-bool MainWindow::RunCommand(const QString& name) {
-  auto it = commands_.find(name);
-  if (it == commands_.end()) return false;
+bool MainWindow::RunCommand(Command command) {
   // A copy: the command may replace its own hook.
-  Command command = *it;
-  command();
+  CommandHook hook = commands_[static_cast<size_t>(command)];
+  if (!hook) return false;
+  hook();
   return true;
 }
 

@@ -12,13 +12,13 @@
 namespace qm {
 
 // The work of each choice belongs to the report writer's desktop side, reached through
-// the command hooks OutputType0..4, DisplayNr1..3, mEnhancedDisplay and mOutputUseWord
-// (and mPrinterSetup, mOptionsPrinterFont from the menu); ConnectOutput sets them.
+// the command hooks OutputType0..4, DisplayNr1..3, ToggleEnhancedDisplay and
+// ToggleUseWord (and PrinterSetup, PrinterFont from the menu); ConnectOutput sets them.
 void MainWindow::ConnectReportTarget() {
   for (int i = 0; i < 5; ++i) {
     connect(outputType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
       if (!on) return;
-      RunCommand(QString("OutputType%1").arg(i));
+      RunCommand(OutputTypeCommand(i));
     });
     // Choosing the selected target again runs its selection again (a new file name).
     connect(mOutputSwitch_[i], &QAction::triggered, this, [this, i] { SelectOutputType(i); });
@@ -26,30 +26,30 @@ void MainWindow::ConnectReportTarget() {
   for (int n = 1; n <= 3; ++n) {
     connect(displayNr_[n], &QRadioButton::toggled, this, [this, n](bool on) {
       if (!on) return;
-      RunCommand(QString("DisplayNr%1").arg(n));
+      RunCommand(DisplayNrCommand(n));
       outputType_[0]->setChecked(true);
     });
   }
   // Without the report writer's side the window remembers the toggles itself.
   connect(mEnhancedDisplay_, &QAction::triggered, this, [this](bool on) {
-    if (!RunCommand("mEnhancedDisplay") && ctx_.svc.settings)
+    if (!RunCommand(Command::ToggleEnhancedDisplay) && ctx_.svc.settings)
       WriteBoolSetting(*ctx_.svc.settings, "Options", "EnhancedDisplay", on);
   });
   connect(mOutputUseWord_, &QAction::triggered, this, [this](bool on) {
-    if (!RunCommand("mOutputUseWord") && ctx_.svc.settings)
+    if (!RunCommand(Command::ToggleUseWord) && ctx_.svc.settings)
       WriteBoolSetting(*ctx_.svc.settings, "Output", "WinWord", on);
   });
 }
 
 void MainWindow::ConnectOutput(OutputController& output) {
   for (int i = 0; i < 5; ++i)
-    SetCommand(QString("OutputType%1").arg(i), [&output, i] { output.SelectOutputType(i); });
+    SetCommand(OutputTypeCommand(i), [&output, i] { output.SelectOutputType(i); });
   for (int n = 1; n <= 3; ++n)
-    SetCommand(QString("DisplayNr%1").arg(n), [&output, n] { output.SelectDisplayNr(n); });
-  SetCommand("mEnhancedDisplay", [&output] { output.ToggleEnhancedDisplay(); });
-  SetCommand("mOutputUseWord", [&output] { output.ToggleUseWord(); });
-  SetCommand("mOptionsPrinterFont", [&output] { output.ChoosePrinterFont(); });
-  SetCommand("mPrinterSetup", [&output] { output.PrinterSetup(); });
+    SetCommand(DisplayNrCommand(n), [&output, n] { output.SelectDisplayNr(n); });
+  SetCommand(Command::ToggleEnhancedDisplay, [&output] { output.ToggleEnhancedDisplay(); });
+  SetCommand(Command::ToggleUseWord, [&output] { output.ToggleUseWord(); });
+  SetCommand(Command::PrinterFont, [&output] { output.ChoosePrinterFont(); });
+  SetCommand(Command::PrinterSetup, [&output] { output.PrinterSetup(); });
   SetReportTargetSource([&output] { return output.Writer().GetOutputType(); });
   connect(this, &MainWindow::grayWindowsChanged, &output, &OutputController::SetGrayWindows);
 
@@ -75,7 +75,7 @@ void MainWindow::ConnectOutput(OutputController& output) {
 
 void MainWindow::SelectOutputType(int option) {
   if (option < 0 || option > 4) return;
-  if (outputType_[option]->isChecked()) RunCommand(QString("OutputType%1").arg(option));
+  if (outputType_[option]->isChecked()) RunCommand(OutputTypeCommand(option));
   else outputType_[option]->setChecked(true);
 }
 

@@ -49,45 +49,47 @@ std::shared_ptr<ListDialogs> ConnectReportCommands(MainWindow& window, Context& 
   MainWindow* win = &window;
   Context* c = &ctx;
 
-  window.SetCommand("HideAnalysisListOptions", [dialogs] { dialogs->HideAnalysisOptions(); });
-  window.SetCommand("RestoreAnalysisListOptions", [dialogs] { dialogs->RestoreAnalysisOptions(); });
+  window.SetCommand(Command::HideAnalysisListOptions, [dialogs] { dialogs->HideAnalysisOptions(); });
+  window.SetCommand(Command::RestoreAnalysisListOptions, [dialogs] { dialogs->RestoreAnalysisOptions(); });
 
-  window.SetCommand("mReportProject", [c, &w] { ReportProjectSummary(*c, w); });
-  window.SetCommand("mProjectProblems", [c, &w] { ReportProblems(*c, w); });
-  window.SetCommand("mNeedlessGlobals", [c, &w] { ReportNeedlessGlobals(*c, w); });
-  window.SetCommand("mReportDLLs", [c, &w] { ReportDlls(*c, w); });
-  window.SetCommand("mReportLocalDef", [c, &w] { ReportLocalDefinitions(*c, w); });
+  window.SetCommand(Command::ProjectSummary, [c, &w] { ReportProjectSummary(*c, w); });
+  window.SetCommand(Command::ProblemReport, [c, &w] { ReportProblems(*c, w); });
+  window.SetCommand(Command::NeedlessGlobals, [c, &w] { ReportNeedlessGlobals(*c, w); });
+  window.SetCommand(Command::DllReport, [c, &w] { ReportDlls(*c, w); });
+  window.SetCommand(Command::LocalDefinitions, [c, &w] { ReportLocalDefinitions(*c, w); });
 
-  window.SetCommand("mProjectListFiles", [c, &w, dialogs] {
+  window.SetCommand(Command::ListFiles, [c, &w, dialogs] {
     AskListFiles& dialog = dialogs->Files();
     if (dialog.Ask()) ReportFileList(*c, w, dialog.Options());
   });
-  window.SetCommand("mProjectListProcedures", [c, &w, dialogs] {
+  window.SetCommand(Command::ListProcedures, [c, &w, dialogs] {
     ListPrcs& dialog = dialogs->Procedures();
     if (dialog.Ask()) ReportProcedureList(*c, w, dialog.Options());
   });
-  window.SetCommand("mProjectListVars", [c, &w, dialogs] {
+  window.SetCommand(Command::ListVariables, [c, &w, dialogs] {
     ListIdents& dialog = dialogs->Idents();
     if (dialog.Ask()) ReportVariableList(*c, w, dialog.Options());
   });
 
   // The window has already refused binary files and shown the messages of the others.
-  window.SetCommand("FileDetailsReport", [c, &w, win] { ReportSingleFile(*c, w, win->SelectedFile()); });
-  window.SetCommand("mReportProcedure", [c, &w, win] { ReportSingleProcedure(*c, w, win->SelectedProcedure()); });
+  window.SetCommand(Command::FileDetailsReport,
+                    [c, &w, win] { ReportSingleFile(*c, w, win->SelectedFile()); });
+  window.SetCommand(Command::ProcedureReport,
+                    [c, &w, win] { ReportSingleProcedure(*c, w, win->SelectedProcedure()); });
 
-  window.SetCommand("mProjectTreeType0", [c, &w] {
+  window.SetCommand(Command::ProcTreeReportAll, [c, &w] {
     BusyPointer busy(*c);
     ReportProcTreeAll(*c, w);
   });
   // Before the analysis has ended the trees refuse with their message; after it, a
   // missing selection is only a beep.
-  window.SetCommand("mProjectTreeType1", [c, &w, win, beep] {
+  window.SetCommand(Command::ProcTreeReportFile, [c, &w, win, beep] {
     int file = win->SelectedFile();
     if (file == 0 && !CheckAnalysisForTree(*c)) return beep();
     BusyPointer busy(*c);
     ReportProcTreeFile(*c, w, file);
   });
-  window.SetCommand("mProjectTreeType2", [c, &w, win, beep] {
+  window.SetCommand(Command::ProcTreeReportProcedure, [c, &w, win, beep] {
     int proc = win->SelectedProcedure();
     if (proc == 0 && !CheckAnalysisForTree(*c)) return beep();
     BusyPointer busy(*c);

@@ -17,10 +17,9 @@ struct ReportCommandServices {
   std::function<void()> beep;
 };
 
-// Sets the hooks mReportProject, mProjectProblems, mNeedlessGlobals, mReportDLLs,
-// mProjectListFiles, mProjectListProcedures, mProjectListVars, mReportLocalDef,
-// FileDetailsReport, mReportProcedure and mProjectTreeType0..2, and the window's
-// HideAnalysisListOptions / RestoreAnalysisListOptions, which reach the list dialogs.
+// Sets the hooks of the Report menu's commands (ProjectSummary to ProcTreeReportProcedure),
+// FileDetailsReport, and the window's HideAnalysisListOptions /
+// RestoreAnalysisListOptions, which reach the list dialogs.
 // Returns those dialogs (the hooks share them).
 std::shared_ptr<ListDialogs> ConnectReportCommands(MainWindow& window, Context& ctx, DesktopOutput& output,
                                                    ReportCommandServices services = {});

@@ -30,10 +30,10 @@ ViewCommands::ViewCommands(Context& ctx, MainWindow& window, DesktopOutput& outp
   details_ = std::make_unique<DetailWindows>(ctx_, &window_, hooks);
   ConnectDetailWindows(window_, *details_);
 
-  window_.SetCommand("mProjectHypertext", [this] {
+  window_.SetCommand(Command::Hypertext, [this] {
     ShowHypertextCommand(ctx_, window_.SelectedFile(), window_.SelectedProcedure(), &window_);
   });
-  window_.SetCommand("mOptionsHypertext", [this] { ShowHypertextOptions(ctx_, &window_); });
+  window_.SetCommand(Command::HypertextOptions, [this] { ShowHypertextOptions(ctx_, &window_); });
   HypertextHooks hyper;
   hyper.listSelect = [this](const std::vector<CallerLine>& lines, const std::string& caption,
                             const std::string& okCaption, QWidget*) {
@@ -54,13 +54,14 @@ ViewCommands::ViewCommands(Context& ctx, MainWindow& window, DesktopOutput& outp
                    &window_);
     };
   };
-  window_.SetCommand("mViewFileTree", tree(kTreeFiles));
-  window_.SetCommand("mViewProcTree0", tree(kTreeAllProcedures));
-  window_.SetCommand("mViewProcTree1", tree(kTreeSelectedFile));
-  window_.SetCommand("mViewProcTree2", tree(kTreeSelectedProcedure));
-  window_.SetCommand("mFileConstants", [this] { ShowConstantsModule(ctx_, &window_); });
-  window_.SetCommand("mProjectARJ", [this] { ShowArchive(ctx_, &window_); });
-  window_.SetCommand("FrxPictures", [this] { ShowFrxPictures(ctx_, window_.SelectedFile(), &window_); });
+  window_.SetCommand(Command::FileCallTree, tree(kTreeFiles));
+  window_.SetCommand(Command::ProcTreeAll, tree(kTreeAllProcedures));
+  window_.SetCommand(Command::ProcTreeFile, tree(kTreeSelectedFile));
+  window_.SetCommand(Command::ProcTreeProcedure, tree(kTreeSelectedProcedure));
+  window_.SetCommand(Command::GenerateConstantsModule, [this] { ShowConstantsModule(ctx_, &window_); });
+  window_.SetCommand(Command::ArchiveProject, [this] { ShowArchive(ctx_, &window_); });
+  window_.SetCommand(Command::FrxPictures,
+                     [this] { ShowFrxPictures(ctx_, window_.SelectedFile(), &window_); });
 }
 
 ViewCommands::~ViewCommands() = default;

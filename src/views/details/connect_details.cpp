@@ -8,11 +8,11 @@ namespace qm {
 void ConnectDetailWindows(MainWindow& window, DetailWindows& details) {
   MainWindow* w = &window;
   DetailWindows* d = &details;
-  window.SetCommand("mViewProcedure", [w, d] { d->ShowProcedureDetails(w->SelectedProcedure()); });
-  window.SetCommand("FileDetailsWindow", [w, d] { d->ShowFileDetails(w->SelectedFile()); });
-  window.SetCommand("mViewIdents", [d] { d->ShowIdentWindow(); });
-  window.SetCommand("mViewComplexity", [d] { d->ShowComplexList(); });
-  window.SetCommand("mViewLoops", [d] { d->ShowLoopList(); });
+  window.SetCommand(Command::ProcedureDetails, [w, d] { d->ShowProcedureDetails(w->SelectedProcedure()); });
+  window.SetCommand(Command::FileDetailsWindow, [w, d] { d->ShowFileDetails(w->SelectedFile()); });
+  window.SetCommand(Command::IdentWindow, [d] { d->ShowIdentWindow(); });
+  window.SetCommand(Command::Complexities, [d] { d->ShowComplexList(); });
+  window.SetCommand(Command::NestedLoops, [d] { d->ShowLoopList(); });
   window.SetProcedureFinder([d] { return d->FindProcedure(); });
   if (!details.Hooks().grayWindows) {
     DetailHooks hooks = details.Hooks();

@@ -8,8 +8,8 @@ namespace qm {
 class MainWindow;
 class DetailWindows;
 
-// Sets the commands mViewProcedure, FileDetailsWindow, mViewIdents, mViewComplexity,
-// mViewLoops and the procedure finder; the windows follow the main window's
+// Sets the commands ProcedureDetails, FileDetailsWindow, IdentWindow, Complexities,
+// NestedLoops and the procedure finder; the windows follow the main window's
 // "&Dull gray windows" unless the hooks already say otherwise.
 void ConnectDetailWindows(MainWindow& window, DetailWindows& details);
 
