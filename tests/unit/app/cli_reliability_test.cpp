@@ -2,6 +2,9 @@
 // lose what it was asked for.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "unit/app/cli_process.h"
@@ -41,6 +44,42 @@ TEST(CliReliability, CallTreeReportIsBoundedAndSaysSo) {
   EXPECT_LE(run.out.size(), 51u * 1024 * 1024);
   EXPECT_NE(run.out.find("Call tree too large."), std::string::npos);
   EXPECT_NE(run.out.find("Quillmap 3.0.03"), std::string::npos);  // the footer ends it
+}
+
+// Each of these once hung in open, grew to gigabytes or aborted.
+TEST(CliReliability, PipesAndDevicesAreRefusedAtOnce) {
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo((dir / "PIPE.BAS").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir / "PIPE.MAK").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (dir / "ZERO.MAK").c_str()), 0);
+  std::string module = Crlf({"Sub Main ()", "End Sub"});
+  std::string project = Crlf({"MAIN.BAS", "PIPE.BAS", "Z:\\DEV\\ZERO"});
+  dir.AddFile("MAIN.BAS", &module);
+  const std::string mak = dir.AddFile("P.MAK", &project);
+  const std::string settings = dir / "Q.INI";
+
+  CliRun listed = RunCli({mak, "--settings", settings});
+  EXPECT_EQ(listed.exitCode, 0) << listed.err;
+  EXPECT_NE(listed.out.find("PIPE.BAS\tNot found\tNot a regular file\n"), std::string::npos)
+      << listed.out;
+  EXPECT_NE(listed.out.find("\\DEV\\ZERO\tNot found\tNot a regular file\n"), std::string::npos)
+      << listed.out;
+
+  const struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } refused[] = {
+      {{dir / "PIPE.MAK", "--settings", settings}, "Not a regular file"},
+      {{dir / "ZERO.MAK", "--settings", settings}, "Not a regular file"},
+      {{mak, "--settings", "/dev/zero"}, "settings file /dev/zero: Not a regular file"},
+      {{mak, "--settings", dir / "PIPE.MAK"}, "Not a regular file"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[2]);
+    CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace
