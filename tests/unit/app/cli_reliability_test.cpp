@@ -169,5 +169,21 @@ TEST(CliReliability, SavedAnalysisGivesTheProjectsOwnResults) {
   }
 }
 
+// Root reads a file of mode 000 all the same; the in-memory file system covers that
+// case in the unreadable source tests.
+TEST(CliReliability, UnreadableSourceIsAnAnalysisError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file of mode 000";
+  TempFolder dir;
+  std::string module = Crlf({"Sub Main ()", "End Sub"}), project = Crlf({"MAIN.BAS"});
+  const std::string source = dir.AddFile("MAIN.BAS", &module);
+  const std::string mak = dir.AddFile("P.MAK", &project);
+  ASSERT_EQ(::chmod(source.c_str(), 0), 0);
+  CliRun run = RunCli({mak, "--stats", "--settings", dir / "Q.INI"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("An error occurred during analysis phase 1. (MAIN.BAS: Permission denied)"),
+            std::string::npos)
+      << run.err;
+}
+
 }  // namespace
 }  // namespace qm::test
