@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -36,6 +37,10 @@ struct FileRecord {
   int GlobalIdentCount = 0;
   bool Unchanged = false;
   std::int32_t CodeLines = 0;
+  // Visual Basic 5/6: the variables declared WithEvents (their name_Event procedures
+  // are event procedures) and the interfaces named by Implements, as written.
+  std::vector<std::string> WithEventsNames;
+  std::vector<std::string> ImplementsNames;
 };
 
 }  // namespace qm
