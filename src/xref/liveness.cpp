@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/ansi_text.h"
+#include "project/table_limits.h"
+#include "xref/interface_calls.h"
 
 namespace qm {
 namespace {
@@ -55,6 +57,15 @@ int MainOfLastModule(const Context& ctx) {
   return 0;
 }
 
+// A handler of a variable declared WithEvents in its own file: the variable's name, an
+// underscore, the event (the name may hold underscores itself, so it is matched whole).
+bool HandlesWithEventsVariable(const FileRecord& file, std::string_view procName) {
+  std::string_view event;
+  for (const std::string& variable : file.WithEventsNames)
+    if (NameHasPrefix(procName, variable, event)) return true;
+  return false;
+}
+
 }  // namespace
 
 int FindStartupProcedure(const Context& ctx) {
@@ -69,6 +80,7 @@ bool IsEventProcedure(const Context& ctx, int procIndex) {
   if (proc.IsDeclarations || proc.IsDeclare) return false;
   if (!ValidFile(ctx, proc.FileIndex)) return false;
   const FileRecord& file = ctx.files[proc.FileIndex];
+  if (!file.WithEventsNames.empty() && HandlesWithEventsVariable(file, proc.Name)) return true;
   if (!file.IsForm && !file.IsClass) return false;
   std::string_view prefix;
   if (!EventPrefix(proc.Name, prefix)) return false;
@@ -94,7 +106,7 @@ void MarkLive(Context& ctx, int procIndex) {
   while (!stack.empty()) {
     Frame& top = stack.back();
     const ProcRecord& proc = ctx.procs[top.proc];
-    int count = std::clamp(proc.CalleeCount, 0, kMaxCallees);
+    int count = std::clamp(proc.CalleeCount, 0, TableLimit(ctx, kMaxCallees));
     if (top.next > count) {
       stack.pop_back();
       continue;
@@ -110,6 +122,9 @@ void ComputeLiveness(Context& ctx) {
     if (ctx.procs[p].IsLive) continue;
     if (p == start || IsEventProcedure(ctx, p)) MarkLive(ctx, p);
   }
+  if (ctx.project.VbVersion < 5) return;
+  for (int p : OutsideInterfaceProcedures(ctx))
+    if (!ctx.procs[p].IsLive) MarkLive(ctx, p);
 }
 
 bool IsProcDead(const ProcRecord& proc) { return !proc.IsLive && !proc.IsDeclarations; }
