@@ -53,6 +53,55 @@ TEST(Version5Xref, InterfaceMembersCallTheirImplementations) {
   EXPECT_FALSE(IsEventProcedure(p.ctx(), p.Proc("IOutside_Run")));
 }
 
+TEST(Version5Xref, StartupKeyDecides) {
+  struct Case {
+    const char* startup;  // "" = no Startup key
+    const char* start;    // the procedure FindStartupProcedure gives, "" = none
+  } cases[] = {
+      {"\"Sub Main\"", "Main"},
+      {"\"frmOther\"", "Form_Load"},
+      {"\"(None)\"", ""},
+      {"", "Form_Load"},  // the first file is a form: its Form_Load, as in version 4
+  };
+  for (const auto& c : cases) {
+    XrefProject p;
+    p.Key("Type=Exe");
+    if (*c.startup) p.Key(std::string("Startup=") + c.startup);
+    p.Form("frmFirst", "Private Sub Form_Load()\nEnd Sub")
+        .Form("frmOther", "Private Sub Form_Load()\nEnd Sub")
+        .Module("Start", "Private Sub Main()\nEnd Sub")
+        .Module("Boot", "Public Sub Main()\nEnd Sub");
+    ASSERT_TRUE(p.Analyse());
+    int start = FindStartupProcedure(p.ctx());
+    std::string expected = c.startup == std::string("\"frmOther\"") ? "frmOther"
+                           : *c.start == 'M'                         ? "Boot"
+                           : *c.start                                ? "frmFirst"
+                                                                     : "";
+    if (expected.empty()) {
+      EXPECT_EQ(start, 0) << c.startup;
+      continue;
+    }
+    EXPECT_EQ(start, p.Proc(c.start, expected)) << c.startup;
+  }
+}
+
+TEST(Version5Xref, ComponentsExposeTheirPublicProcedures) {
+  for (const char* type : {"OleDll", "OleExe", "Control", "Exe"}) {
+    XrefProject p;
+    p.Key(std::string("Type=") + type)
+        .ExposedClass("Api", true, "Public Sub Run()\nEnd Sub\nFriend Sub Inner()\nEnd Sub\nPrivate Sub Own()\nEnd Sub")
+        .ExposedClass("Hidden", false, "Public Sub Work()\nEnd Sub")
+        .UserControl("Gauge", "Public Property Get Value() As Long\nEnd Property\n"
+                              "Private Sub UserControl_Paint()\nEnd Sub\nPrivate Sub Knob_Click()\nEnd Sub",
+                     {"Knob"});
+    ASSERT_TRUE(p.Analyse());
+    bool component = std::string(type) != "Exe";
+    Names dead = component ? Names{"Inner", "Own", "Work"} : Names{"Run", "Inner", "Own", "Work", "Value"};
+    EXPECT_EQ(DeadProcs(p.ctx()), dead) << type;
+    EXPECT_TRUE(IsEventProcedure(p.ctx(), p.Proc("UserControl_Paint"))) << type;
+  }
+}
+
 TEST(Version5Xref, VersionFourKnowsNoHandlersOrInterfaces) {
   XrefProject p;
   p.Module("Start", "Sub Main()\nEnd Sub")
