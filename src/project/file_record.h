@@ -46,6 +46,9 @@ struct FileRecord {
   int FirstGlobalIdent = 0;
   int GlobalIdentCount = 0;
   bool Unchanged = false;
+  // Why a source file that exists could not be read ("Permission denied"); empty when
+  // it was read, or is not there.
+  std::string ReadError;
   std::int32_t CodeLines = 0;
   // Visual Basic 5/6: the variables declared WithEvents (their name_Event procedures
   // are event procedures) and the interfaces named by Implements, as written.
