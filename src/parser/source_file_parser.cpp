@@ -70,7 +70,7 @@ class LineScanner {
       ++lineNumber_;
       ++ctx_.status.TotalSourceLines;
       std::string_view line = TrimLine(raw);
-      if (!line.empty()) Classify(line);
+      if (!line.empty()) ClassifyAndDate(line);
       TrackCommentBlock(line, ctx_.procs.Count() > countBefore);
     }
     if (ctx_.procs.Count() > countBefore) ProcedureOpened(countBefore);
@@ -99,6 +99,15 @@ class LineScanner {
     commentBlockStart_ = 0;
     if (ctx_.procs[index].IsPublic && listsProcsGlobally_) AddPublicProc(ctx_, index);
     GrowProcTableIfNeeded(ctx_);
+  }
+
+  // Identifiers a line declares carry its number.
+  void ClassifyAndDate(std::string_view line) {
+    const int identsBefore = ctx_.idents.Count();
+    const int localsBefore = ctx_.locals.Count();
+    Classify(line);
+    for (int i = identsBefore + 1; i <= ctx_.idents.Count(); ++i) ctx_.idents[i].DeclLine = lineNumber_;
+    for (int i = localsBefore + 1; i <= ctx_.locals.Count(); ++i) ctx_.locals[i].DeclLine = lineNumber_;
   }
 
   // The first matching kind of line is acted on; the declaration checks run after it

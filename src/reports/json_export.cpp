@@ -120,6 +120,7 @@ json IdentJson(const IdentRecord& i) {
       {"RefCount", i.RefCount},
       {"AssignCount", i.AssignCount},
       {"SelfIndex", i.SelfIndex},
+      {"DeclLine", i.DeclLine},
   };
 }
 

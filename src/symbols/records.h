@@ -53,6 +53,10 @@ struct IdentRecord {
   int RefCount = 0;
   int AssignCount = 0;
   int SelfIndex = 0;  // module level: index in the non-local table
+  // Line of the file the identifier is declared on (a parameter: its procedure's header
+  // line); 0 when unknown, as for identifiers restored from a saved analysis.
+  int DeclLine = 0;
+  bool IsEvent = false;  // declared by an Event statement: a use is a RaiseEvent
 };
 
 struct PublicProcEntry {

@@ -4,6 +4,7 @@
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_services.h"
 #include "app/cli/file_table_action.h"
+#include "app/cli/findings_action.h"
 #include "app/cli/model_actions.h"
 #include "app/cli/report_actions.h"
 #include "platform/allocator_tuning.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   CliOptions options;
   if (int exitCode = ParseCliOptions(argc, argv, options, std::cout, std::cerr); exitCode >= 0)
     return exitCode;
+
+  if (!CheckRuleNames(options, std::cerr)) return kExitUsage;
 
   CliServices services(options);
   // The model is left to the end of the process: freeing a large project's tables one
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
       return rc;
     acted = true;
   }
+  if (options.FindingsWanted()) return RunFindings(ctx, options, std::cout, std::cerr);
   if (!acted) PrintFileTable(ctx, services.fs, std::cout);
   return kExitOk;
 }
