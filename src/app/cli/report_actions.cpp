@@ -21,6 +21,8 @@ int RunReports(Context& ctx, FileSystem& fs, const CliOptions& options, std::ost
                std::ostream& err) {
   ReportWriter writer(ctx);
   writer.SetOutputType(kOutputFile);
+  writer.SetRedirectStream(&out);
+  writer.SetJoinWriteReports(true);
   if (options.output.empty()) {
     writer.SetFileType(kFileText);
     writer.SetOutputStream(&out);

@@ -52,8 +52,10 @@ IdentData::IdentData(DetailWindows& hub, QWidget* parent)
   showModuleLevel_ = box("ShowModuleLevel", "&Module-level definitions");
   showLive_ = box("ShowLive", "&Live definitions");
   showDead_ = box("ShowDead", "&Dead definitions");
-  for (auto [a, b] : {std::pair{showVariables_, showConstants_}, std::pair{showGlobal_, showModuleLevel_},
-                      std::pair{showLive_, showDead_}}) {
+  for (auto pair : {std::pair{showVariables_, showConstants_}, std::pair{showGlobal_, showModuleLevel_},
+                    std::pair{showLive_, showDead_}}) {
+    QCheckBox* a = pair.first;
+    QCheckBox* b = pair.second;
     auto* column = new QVBoxLayout;
     column->addWidget(a);
     column->addWidget(b);
