@@ -33,6 +33,17 @@ class XrefProject {
                    "\"\r\n" + Crlf(body));
   }
 
+  // A file as written, with its line in the project file.
+  XrefProject& Raw(const std::string& projectLine, const std::string& fileName,
+                   const std::string& text) {
+    return Add(projectLine, fileName, text);
+  }
+  // A line of the project file that names no file (Title=, IconForm=).
+  XrefProject& ProjectLine(const std::string& line) {
+    project_ += line + "\r\n";
+    return *this;
+  }
+
   // Runs the whole analysis; false when the project could not be read.
   bool Analyse() {
     t.fs.AddFile("C:\\P\\P.VBP", project_);
