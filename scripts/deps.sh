@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when they are missing.
+# Installs the Debian packages that building and testing need, when they are missing
+# (npm fetches the SARIF Multitool that the findings tests validate with).
 # As root it runs apt-get; otherwise it prints the exact line to run and fails.
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev
-  fonts-liberation xdg-utils xvfb xauth)
+  fonts-liberation xdg-utils xvfb xauth npm)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
