@@ -11,8 +11,9 @@ namespace {
 TEST(SuppressionOf, ReadsTheComment) {
   struct Case {
     const char* line;
-    bool found, wholeFile, commentOnly, all;
-    std::vector<RuleId> rules;
+    bool found;
+    bool wholeFile = false, commentOnly = false, all = false;
+    std::vector<RuleId> rules = {};
   } cases[] = {
       // alone on a line, an id
       {"' quillmap: ignore QM1001", true, false, true, false, {RuleId::kDeadProcedure}},
