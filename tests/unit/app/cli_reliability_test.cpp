@@ -77,7 +77,7 @@ TEST(CliReliability, PipesAndDevicesAreRefusedAtOnce) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.args[0] + " " + c.args[2]);
     CliRun run = RunCli(c.args);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2) << "a project or settings file that cannot be read gives no verdict";
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
 }
