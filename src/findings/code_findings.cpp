@@ -19,7 +19,7 @@ std::string_view KindWord(const IdentRecord& ident) {
 void DeadIdentifier(const Context& ctx, FindingBuilder& out, const IdentRecord& ident) {
   if (!IsIdentDead(ctx, ident)) return;
   const std::string name = Quoted(ident.Name);
-  if (ident.IsEvent) {
+  if (ident.Kind == kEventIdent) {
     out.AtIdentifier(RuleId::kEventNeverRaised, ident, "Event " + name + " is never raised");
     return;
   }
@@ -33,7 +33,7 @@ void DeadIdentifier(const Context& ctx, FindingBuilder& out, const IdentRecord& 
 }
 
 void UntypedIdentifier(FindingBuilder& out, const IdentRecord& ident) {
-  if (ident.IsEvent || !IsUntypedVariable(ident)) return;
+  if (ident.Kind == kEventIdent || !IsUntypedVariable(ident)) return;
   out.AtIdentifier(RuleId::kVariantByDefault, ident,
                    std::string(KindWord(ident)) + " " + Quoted(ident.Name) +
                        " has no type, so it is a Variant");

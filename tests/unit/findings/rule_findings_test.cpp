@@ -15,7 +15,7 @@ using test::XrefProject;
 // The startup form calls Used in every project of the table, so Used and what it uses
 // are live.
 void WithStartup(XrefProject& p) {
-  p.ProjectLine("Title=\"T\"");
+  p.Key("Title=\"T\"");
   p.Form("F", "Option Explicit\nPrivate Sub Form_Load()\n  Used\nEnd Sub");
 }
 
@@ -168,23 +168,14 @@ TEST(RuleFindings, LocalsOfEventProceduresAreNeverDead) {
   EXPECT_TRUE(Fired(p, RuleId::kDeadVariable).empty());
 }
 
-// Events come from the Visual Basic 5/6 parser; here two module-level names of a class
-// are marked as its Event statements would mark them, and one is raised once.
 TEST(RuleFindings, EventNeverRaisedInsteadOfDeadVariable) {
   XrefProject p;
-    WithStartup(p);
-  p.Class("C", "Option Explicit\nPublic Changed As Variant\nPublic Raised As Variant\n"
-               "Public Sub Fire()\nEnd Sub");
+  p.Key("Type=Exe");
+  WithStartup(p);
+  p.Class("C", "Option Explicit\nPublic Event Changed()\nPublic Event Raised(ByVal n As Integer)\n"
+               "Public Sub Fire()\n  RaiseEvent Raised(1)\nEnd Sub");
   p.Module("M", "Option Explicit\nSub Used()\n  Dim c As New C\n  c.Fire\nEnd Sub");
   ASSERT_TRUE(p.Analyse());
-  for (int i = 1; i <= p.ctx().idents.Count(); ++i) {
-    IdentRecord& ident = p.ctx().idents[i];
-    if (TextEquals(ident.Name, "Changed")) ident.IsEvent = true;
-    if (TextEquals(ident.Name, "Raised")) {
-      ident.IsEvent = true;
-      ident.RefCount = 1;
-    }
-  }
   // The class header takes five lines before the code.
   EXPECT_EQ(Fired(p, RuleId::kEventNeverRaised), std::vector<std::string>{"QM1201 C:7 Changed"});
   EXPECT_TRUE(Fired(p, RuleId::kDeadVariable).empty());

@@ -44,7 +44,7 @@ TEST(SuppressionOf, ReadsTheComment) {
 // "identifier:line" of each dead variable, with "-" when suppressed.
 std::vector<std::string> DeadVariables(const std::string& body) {
   test::XrefProject p;
-  p.ProjectLine("Title=\"T\"");
+  p.Key("Title=\"T\"");
   p.Form("F", "Option Explicit\nPrivate Sub Form_Load()\n  Used\nEnd Sub");
   p.Module("M", body);
   EXPECT_TRUE(p.Analyse());
