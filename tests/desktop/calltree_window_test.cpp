@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <sstream>
 
+#include "desktop/support/desktop_services.h"
 #include "app/startup_paths.h"
 #include "output/report_writer.h"
 #include "platform/headless/scripted_dialogs.h"
@@ -20,26 +21,14 @@
 namespace {
 
 // Tables built by hand, a scripted dialog service and a report writer into a string.
-struct TreeRun {
-  QTemporaryDir home;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::ScriptedDialogs dialogs;
-  qm::NullEventPump events;
+struct TreeRun : qm::test::DesktopServices<qm::ScriptedDialogs> {
   qm::MainView view;
-  qm::Context ctx;
   qm::ReportWriter writer{ctx};
   std::ostringstream out;
   QWidget mainWindow;
 
   TreeRun() {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
     ctx.svc.view = &view;
-    qm::SetProgramFolders(ctx.svc, fs,
-                          {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
     qm::ResetProject(ctx);
     ctx.project.File = "C:\\VB\\DEMO.VBP";
     ctx.status.AnalysisState = qm::kAnalysisComplete;

@@ -3,6 +3,7 @@
 // the file details' control list and the selection dialog of identifier references.
 #include <QtTest>
 
+#include "desktop/support/desktop_services.h"
 #include "desktop/support/modal_helpers.h"
 
 #include <QCheckBox>
@@ -44,23 +45,12 @@ struct HypertextCall {
 
 // The desktop services, the main window, the sample analysed, and the detail windows
 // with their hypertext requests recorded.
-struct DetailsRun {
-  QTemporaryDir home;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::QtDialogs dialogs{fs};
-  qm::NullEventPump events;
-  qm::Context ctx;
+struct DetailsRun : qm::test::DesktopServices<qm::QtDialogs> {
   std::unique_ptr<qm::MainWindow> window;
   std::unique_ptr<qm::DetailWindows> details;
   std::vector<HypertextCall> hypertext;
 
   DetailsRun() {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
-    qm::SetProgramFolders(ctx.svc, fs, {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
     window = std::make_unique<qm::MainWindow>(ctx);
     ctx.svc.view = window.get();
     dialogs.SetParent(window.get());

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "desktop/support/desktop_services.h"
 #include "app/desktop/main_window.h"
 #include "app/startup_paths.h"
 #include "platform/ansi_text.h"
@@ -29,23 +30,12 @@
 namespace {
 
 // One program run over the sample, with scripted message boxes.
-struct SampleRun {
-  QTemporaryDir home;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::ScriptedDialogs dialogs;
-  qm::NullEventPump events;
+struct SampleRun : qm::test::DesktopServices<qm::ScriptedDialogs> {
   qm::MemoryClipboard clipboard;
-  qm::Context ctx;
   std::unique_ptr<qm::MainWindow> window;
 
   explicit SampleRun(bool open = true) {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
     ctx.svc.clipboard = &clipboard;
-    qm::SetProgramFolders(ctx.svc, fs, {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
     window = std::make_unique<qm::MainWindow>(ctx);
     ctx.svc.view = window.get();
     if (open) {

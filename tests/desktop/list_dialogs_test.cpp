@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "desktop/support/desktop_services.h"
 #include "desktop/support/list_rows.h"
 #include "app/desktop/lists/list_dialogs.h"
 #include "app/desktop/main_window.h"
@@ -48,25 +49,15 @@ class WatchingPump final : public qm::EventPump {
 
 // One program run as the desktop main builds it, reports going to the plain display
 // window 1.
-struct DesktopRun {
-  QTemporaryDir home;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::QtDialogs dialogs{fs};
-  WatchingPump events;
-  qm::Context ctx;
+struct DesktopRun : qm::test::DesktopServices<qm::QtDialogs> {
+  WatchingPump watching;
   std::unique_ptr<qm::MainWindow> window;
   std::unique_ptr<qm::DesktopOutput> output;
   std::shared_ptr<qm::ListDialogs> lists;
   int beeps = 0;
 
   DesktopRun() {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
-    qm::SetProgramFolders(ctx.svc, fs,
-                          {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
+    ctx.svc.events = &watching;
     settings.Write("Options", "EnhancedDisplay", "0");
     window = std::make_unique<qm::MainWindow>(ctx);
     ctx.svc.view = window.get();
@@ -82,10 +73,7 @@ struct DesktopRun {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  std::string Dos(const QString& relative) {
-    auto dos = fs.ToDosPath((kSourceDir + "/" + relative).toStdString());
-    return dos ? *dos : "";
-  }
+  std::string Dos(const QString& relative) { return SourceDos(relative); }
   bool Open(const char* project) { return qm::OpenProject(ctx, Dos(project)); }
   QAction* Item(const char* name) { return window->findChild<QAction*>(name); }
   QListView* List(const char* name) { return window->findChild<QListView*>(name); }
@@ -367,7 +355,7 @@ class ListDialogsTest : public QObject {
     const QStringList neutral{"off hidden", "on hidden", "on hidden", "off hidden", "off hidden", "off"};
 
     QStringList during;
-    run.events.onPump = [&] {
+    run.watching.onPump = [&] {
       if (run.ctx.status.AnalysisRunning && during.isEmpty()) during = states();
     };
     QVERIFY(run.Open(kVb3));
@@ -377,11 +365,11 @@ class ListDialogsTest : public QObject {
 
     // Stopped: still neutral; the next complete analysis restores the user's choices,
     // not the neutral values.
-    run.events.onPump = [&] { run.ctx.status.StopRequested = true; };
+    run.watching.onPump = [&] { run.ctx.status.StopRequested = true; };
     run.Open(kVb3);
     QVERIFY(!run.ctx.status.Processed_OK);
     QCOMPARE(states(), neutral);
-    run.events.onPump = {};
+    run.watching.onPump = {};
     QVERIFY(run.Open(kVb3));
     QCOMPARE(states(), chosen);
   }

@@ -4,6 +4,7 @@
 // what happens at exit.
 #include <QtTest>
 
+#include "desktop/support/desktop_services.h"
 #include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
@@ -33,24 +34,12 @@ namespace {
 const QString kSourceDir = QUILLMAP_SOURCE_DIR;
 
 // One program run: the services of the desktop program and its main window.
-struct DesktopRun {
-  QTemporaryDir home;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::QtDialogs dialogs{fs};
-  qm::NullEventPump events;
-  qm::Context ctx;
+struct DesktopRun : qm::test::DesktopServices<qm::QtDialogs> {
   std::unique_ptr<qm::MainWindow> window;
   QStringList ran;  // the command hooks run, in order
 
   // Settings written by prepare are there when the window reads them.
   explicit DesktopRun(const std::function<void(qm::IniFile&)>& prepare = {}) {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
-    qm::SetProgramFolders(ctx.svc, fs,
-                          {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
     if (prepare) prepare(settings);
     window = std::make_unique<qm::MainWindow>(ctx);
     ctx.svc.view = window.get();
@@ -65,18 +54,12 @@ struct DesktopRun {
       if (names.contains(name)) window->SetCommand(command, [this, name] { ran << name; });
     }
   }
-  std::string Dos(const QString& relative) {
-    auto dos = fs.ToDosPath((kSourceDir + "/" + relative).toStdString());
-    return dos ? *dos : "";
-  }
+  std::string Dos(const QString& relative) { return SourceDos(relative); }
   template <typename T = QWidget>
   T* Find(const char* name) { return window->findChild<T*>(name); }
   QAction* Item(const char* name) { return window->findChild<QAction*>(name); }
   QListView* FileList() { return Find<QListView>("FileList"); }
   QListView* Grid() { return Find<QListView>("Grid"); }
-  std::string Setting(const char* section, const char* key) {
-    return settings.Read(section, key).value_or("<missing>");
-  }
   QString LastMessage() {
     return dialogs.messages().empty() ? QString()
                                       : QString::fromStdString(dialogs.messages().back().text);

@@ -3,6 +3,7 @@
 // the Stop button, the statistics labels and the File menu.
 #include <QtTest>
 
+#include "desktop/support/desktop_services.h"
 #include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
@@ -33,30 +34,16 @@ namespace {
 const QString kSourceDir = QUILLMAP_SOURCE_DIR;
 
 // One program run: the services of the desktop program and its main window.
-struct DesktopRun {
-  QTemporaryDir home;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::QtDialogs dialogs{fs};
-  qm::NullEventPump events;
-  qm::Context ctx;
+struct DesktopRun : qm::test::DesktopServices<qm::QtDialogs> {
   std::unique_ptr<qm::MainWindow> window;
 
   DesktopRun() {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
-    qm::SetProgramFolders(ctx.svc, fs, {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
     window = std::make_unique<qm::MainWindow>(ctx);
     ctx.svc.view = window.get();
     dialogs.SetParent(window.get());
   }
 
-  std::string Dos(const QString& relative) {
-    auto dos = fs.ToDosPath((kSourceDir + "/" + relative).toStdString());
-    return dos ? *dos : "";
-  }
+  std::string Dos(const QString& relative) { return SourceDos(relative); }
   template <typename T = QWidget>
   T* Find(const char* name) { return window->findChild<T*>(name); }
   QListView* FileList() { return Find<QListView>("FileList"); }

@@ -3,6 +3,7 @@
 // font, and printing to a PDF file.
 #include <QtTest>
 
+#include "desktop/support/desktop_services.h"
 #include "desktop/support/modal_helpers.h"
 
 #include <QAction>
@@ -34,21 +35,13 @@
 namespace {
 
 // The output services of one program run over a scratch folder.
-struct OutputRun {
-  QTemporaryDir home;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::QtDialogs dialogs{fs};
+struct OutputRun : qm::test::DesktopServices<qm::QtDialogs> {
   qm::QtClipboard clipboard;
   qm::QtPrinter printer{fs, dialogs};
-  qm::Context ctx;
   std::unique_ptr<qm::ReportWriter> writer;
   std::unique_ptr<qm::OutputController> controller;
 
   OutputRun() {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
     ctx.svc.clipboard = &clipboard;
     ctx.svc.printer = &printer;
     ctx.project.File = "C:\\VB\\DEMO.VBP";
@@ -63,9 +56,6 @@ struct OutputRun {
   std::string Dos(const QString& name) {
     auto dos = fs.ToDosPath(home.filePath(name).toStdString());
     return dos ? *dos : "";
-  }
-  std::string Setting(const char* section, const char* key) {
-    return settings.Read(section, key).value_or("<missing>");
   }
 };
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/support/desktop_services.h"
 #include "app/desktop/tools/archive_window.h"
 #include "app/desktop/tools/constants_module_window.h"
 #include "app/desktop/tools/frx_pictures_window.h"
@@ -29,26 +30,14 @@ const QString kSourceDir = QUILLMAP_SOURCE_DIR;
 
 // One program run with scripted dialogs, a launcher that starts nothing and a folder
 // for projects and output.
-struct ToolRun {
-  QTemporaryDir home;
+struct ToolRun : qm::test::DesktopServices<qm::ScriptedDialogs> {
   QTemporaryDir work;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::ScriptedDialogs dialogs;
-  qm::NullEventPump events;
   qm::MainView view;
   qm::RecordingLauncher launcher;
-  qm::Context ctx;
 
   ToolRun() {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
     ctx.svc.view = &view;
     ctx.svc.launcher = &launcher;
-    qm::SetProgramFolders(ctx.svc, fs,
-                          {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
   }
 
   std::string Dos(const QString& hostPath) {

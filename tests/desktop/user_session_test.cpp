@@ -12,10 +12,8 @@
 #include <memory>
 
 #include "app/desktop/gauge.h"
-#include "app/desktop/main_window.h"
-#include "app/desktop/output/desktop_output.h"
-#include "app/desktop/report_commands.h"
-#include "app/desktop/view_commands.h"
+#include "app/desktop/desktop_program.h"
+#include "desktop/support/desktop_services.h"
 #include "app/startup_paths.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
@@ -29,38 +27,15 @@ namespace {
 const QString kSourceDir = QUILLMAP_SOURCE_DIR;
 
 // One run of the desktop program: its services, main window, report output and views.
-struct Session {
-  QTemporaryDir home;
-  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
-  qm::HostFileSystem fs{&settings};
-  qm::QtDialogs dialogs{fs};
-  qm::NullEventPump events;
-  qm::Context ctx;
-  std::unique_ptr<qm::MainWindow> window;
-  std::unique_ptr<qm::DesktopOutput> output;
-  std::unique_ptr<qm::ViewCommands> views;
+struct Session : qm::test::DesktopServices<qm::QtDialogs> {
+  qm::DesktopProgram program{ctx};
+  qm::MainWindow* window = &program.window();
+  qm::DesktopOutput* output = &program.output();
 
   Session() {
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
-    qm::SetProgramFolders(ctx.svc, fs, {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
-    window = std::make_unique<qm::MainWindow>(ctx);
-    ctx.svc.view = window.get();
-    dialogs.SetParent(window.get());
-    output = std::make_unique<qm::DesktopOutput>(ctx, window.get());
+    dialogs.SetParent(window);
     output->printer.SetAlwaysPdf(true);
-    window->ConnectOutput(output->controller);
-    output->controller.LoadSettings();
-    views = std::make_unique<qm::ViewCommands>(ctx, *window, *output);
-    qm::ConnectReportCommands(*window, ctx, *output);
     window->show();
-  }
-  ~Session() {
-    views.reset();
-    output.reset();
-    window.reset();
   }
 
   // Opens a project of the samples as the Open Project dialog would; the windows it
