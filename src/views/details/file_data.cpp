@@ -19,6 +19,7 @@
 #include "reports/detail_window_texts.h"
 #include "reports/report_sections.h"
 #include "views/details/detail_list.h"
+#include "views/details/detail_window_parts.h"
 #include "views/details/detail_windows.h"
 #include "xref/liveness.h"
 
@@ -100,69 +101,46 @@ FileData::FileData(DetailWindows& hub, QWidget* parent)
   top->addLayout(decoration);
   root->addLayout(top);
 
-  auto addList = [&](QBoxLayout* box, const char* labelName, const char* caption, const char* listName,
-                     std::vector<QLabel*> headings, QList<int> offsets) {
-    auto* label = NamedLabel(labelName, caption);
-    auto* list = new DetailList(listName);
-    label->setBuddy(list);
-    box->addWidget(label);
-    if (!headings.empty()) {
-      box->addWidget(HeadingRow(headings, offsets));
-      offsets.removeFirst();
-      SetColumnTabStopsAt(list, offsets);
-    }
-    box->addWidget(list, 1);
-    return list;
-  };
-  procList_ = addList(root, "Label1", "&Subs and functions:", "ProcList",
-                      {NamedLabel("NameLabel", "Name"), NamedLabel("TypeLabel", "Type"),
-                       NamedLabel("LinesLabel", "Lines"), NamedLabel("ComplexityLabel", "Complexity"),
-                       NamedLabel("DeadLabel", "Dead")},
-                      // The Name column leaves room for "(declarations of form ...)": a
-                      // longer text pushes the line count under "Complexity".
-                      {0, 230, 350, 410, 490});
-  identList_ = addList(root, "Label2", "&Variables, constants:", "IdentList",
-                       {NamedLabel("Label15", "Name"), NamedLabel("iDeclLabel", "Declaration"),
-                        NamedLabel("iDeadLabel", "Dead")},
-                       {0, 140, 420});
+  procList_ = AddCaptionedList(root, "Label1", "&Subs and functions:", "ProcList",
+                               {NamedLabel("NameLabel", "Name"), NamedLabel("TypeLabel", "Type"),
+                                NamedLabel("LinesLabel", "Lines"), NamedLabel("ComplexityLabel", "Complexity"),
+                                NamedLabel("DeadLabel", "Dead")},
+                               // The Name column leaves room for "(declarations of form ...)": a
+                               // longer text pushes the line count under "Complexity".
+                               {0, 230, 350, 410, 490});
+  identList_ = AddCaptionedList(root, "Label2", "&Variables, constants:", "IdentList",
+                                {NamedLabel("Label15", "Name"), NamedLabel("iDeclLabel", "Declaration"),
+                                 NamedLabel("iDeadLabel", "Dead")},
+                                {0, 140, 420});
   auto* bottom = new QHBoxLayout;
   auto* ctrlColumn = new QVBoxLayout;
-  ctrlList_ = addList(ctrlColumn, "CtrlLabel", "C&ontrols:", "CtrlList",
-                      {NamedLabel("Label9", "Name"), NamedLabel("cClassLabel", "Class"),
-                       NamedLabel("cEventsLabel", "Events")},
-                      {0, 115, 285});  // room for classes such as MSComDlg.CommonDialog
+  ctrlList_ = AddCaptionedList(ctrlColumn, "CtrlLabel", "C&ontrols:", "CtrlList",
+                               {NamedLabel("Label9", "Name"), NamedLabel("cClassLabel", "Class"),
+                                NamedLabel("cEventsLabel", "Events")},
+                               {0, 115, 285});  // room for classes such as MSComDlg.CommonDialog
   auto* depColumn = new QVBoxLayout;
-  callsList_ = addList(depColumn, "Label19", "&Needs files:", "CallsList", {}, {});
-  calledByList_ = addList(depColumn, "Label18", "Needed &by files:", "CalledByList", {}, {});
+  callsList_ = AddCaptionedList(depColumn, "Label19", "&Needs files:", "CallsList");
+  calledByList_ = AddCaptionedList(depColumn, "Label18", "Needed &by files:", "CalledByList");
   bottom->addLayout(ctrlColumn, 3);
   bottom->addLayout(depColumn, 2);
   root->addLayout(bottom, 1);
 
   auto* buttons = new QHBoxLayout;
-  auto addButton = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    buttons->addWidget(b);
-    return b;
+  auto addButton = [buttons](const char* name, const char* caption) {
+    return AddButton(buttons, name, caption);
   };
-  connect(addButton("HyperTextButton", "&Hypertext"), &QPushButton::clicked, this, &FileData::ShowHypertext);
+  connect(addButton("HyperTextButton", "&Hypertext"), &QPushButton::clicked, this,
+          &FileData::ShowHypertext);
   connect(addButton("ProcDetails", "&Procedure"), &QPushButton::clicked, this,
           [this] { hub_.ShowProcedureDetails(SelectedItemData(procList_)); });
   connect(addButton("Report", "&Report"), &QPushButton::clicked, this, [this] {
     if (hub_.Hooks().fileReport && cur_ > 0) hub_.Hooks().fileReport(cur_);
   });
-  buttons->addStretch(1);
-  connect(addButton("Cancel", "&Close"), &QPushButton::clicked, this, &QWidget::close);
-  QPushButton* update = addButton("UpdateIt", "Update");
-  update->hide();
-  connect(update, &QPushButton::clicked, this, &FileData::TakeOver);
+  connect(AddCloseAndUpdate(buttons, this, "&Close"), &QPushButton::clicked, this, &FileData::TakeOver);
   root->addLayout(buttons);
   setCentralWidget(central);
 
-  auto onPick = [this](DetailList* list, auto action) {
-    connect(list, &DetailList::entered, this, action);
-    connect(list, &QListWidget::itemDoubleClicked, this, action);
-  };
+  auto onPick = [this](DetailList* list, const std::function<void()>& action) { OnPick(list, this, action); };
   onPick(procList_, [this] { hub_.ShowProcedureDetails(SelectedItemData(procList_)); });
   onPick(identList_, [this] { ShowIdentDeclaration(); });
   onPick(ctrlList_, [this] { ShowControlEvents(); });
@@ -182,13 +160,8 @@ FileData::FileData(DetailWindows& hub, QWidget* parent)
 }
 
 void FileData::BuildMenu() {
-  QMenu* mView = menuBar()->addMenu("&View");
-  mView->setObjectName("mView");
-  auto add = [&](const char* name, const char* caption) {
-    QAction* a = mView->addAction(caption);
-    a->setObjectName(name);
-    return a;
-  };
+  QMenu* mView = AddViewMenu(*this);
+  auto add = [mView](const char* name, const char* caption) { return AddMenuItem(mView, name, caption); };
   connect(add("mViewReport", "&Report"), &QAction::triggered, this, [this] {
     if (hub_.Hooks().fileReport && cur_ > 0) hub_.Hooks().fileReport(cur_);
   });

@@ -18,6 +18,7 @@
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 #include "views/details/detail_list.h"
+#include "views/details/detail_window_parts.h"
 #include "views/details/detail_windows.h"
 
 namespace qm {
@@ -88,27 +89,20 @@ IdentData::IdentData(DetailWindows& hub, QWidget* parent)
   root->addWidget(listCount_);
 
   auto* buttons = new QHBoxLayout;
-  auto addButton = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    buttons->addWidget(b);
-    return b;
+  auto addButton = [buttons](const char* name, const char* caption) {
+    return AddButton(buttons, name, caption);
   };
-  connect(addButton("ShowDecl", "Vie&w declaration"), &QPushButton::clicked, this, &IdentData::ShowDeclaration);
+  connect(addButton("ShowDecl", "Vie&w declaration"), &QPushButton::clicked, this,
+          &IdentData::ShowDeclaration);
   QPushButton* calledBy = addButton("ShowCalledBy", "View r&eferences");
   showCalledBy_ = calledBy;
   connect(calledBy, &QPushButton::clicked, this, &IdentData::ShowReferences);
   connect(addButton("Report", "&Report"), &QPushButton::clicked, this, &IdentData::Report);
-  buttons->addStretch(1);
-  connect(addButton("Cancel", "Close"), &QPushButton::clicked, this, &QWidget::close);
-  QPushButton* update = addButton("UpdateIt", "Update");
-  update->hide();
-  connect(update, &QPushButton::clicked, this, &IdentData::Refill);
+  connect(AddCloseAndUpdate(buttons, this, "Close"), &QPushButton::clicked, this, &IdentData::Refill);
   root->addLayout(buttons);
   setCentralWidget(central);
 
-  connect(identList_, &QListWidget::itemDoubleClicked, this, &IdentData::ShowDeclaration);
-  connect(identList_, &DetailList::entered, this, &IdentData::ShowDeclaration);
+  OnPick(identList_, this, [this] { ShowDeclaration(); });
 
   ApplyColors();
   if (SettingsStore* s = ctx_.svc.settings) {
@@ -130,13 +124,8 @@ IdentData::IdentData(DetailWindows& hub, QWidget* parent)
 }
 
 void IdentData::BuildMenu() {
-  QMenu* mView = menuBar()->addMenu("&View");
-  mView->setObjectName("mView");
-  auto add = [&](const char* name, const char* caption) {
-    QAction* a = mView->addAction(caption);
-    a->setObjectName(name);
-    return a;
-  };
+  QMenu* mView = AddViewMenu(*this);
+  auto add = [mView](const char* name, const char* caption) { return AddMenuItem(mView, name, caption); };
   connect(add("mViewDecl", "&Declaration"), &QAction::triggered, this, &IdentData::ShowDeclaration);
   mViewReferences_ = add("mViewReferences", "R&eferences");
   connect(mViewReferences_, &QAction::triggered, this, &IdentData::ShowReferences);

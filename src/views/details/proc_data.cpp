@@ -17,6 +17,7 @@
 #include "reports/detail_window_texts.h"
 #include "reports/report_sections.h"
 #include "views/details/detail_list.h"
+#include "views/details/detail_window_parts.h"
 #include "views/details/detail_windows.h"
 
 namespace qm {
@@ -71,30 +72,18 @@ ProcData::ProcData(DetailWindows& hub, QWidget* parent)
   // The caller and callee lists each have the headings Name, Type, File; the named set
   // (NameLabel, TypeLabel, FileLabel) is the callees' one. All three lists share widths.
   const QList<int> offsets{0, 200, 320};
-  auto addList = [&](const char* labelName, const char* caption, const char* listName,
-                     std::vector<QLabel*> headings) {
-    auto* label = NamedLabel(labelName, caption);
-    auto* list = new DetailList(listName);
-    label->setBuddy(list);
-    root->addWidget(label);
-    if (!headings.empty()) root->addWidget(HeadingRow(headings, offsets));
-    root->addWidget(list, 1);
-    return list;
-  };
-  calledBy_ = addList("Label1", "Called by procedures:", "CalledByList",
-                      {NamedLabel("CallerNameLabel", "Name"), NamedLabel("CallerTypeLabel", "Type"),
-                       NamedLabel("CallerFileLabel", "File")});
+  calledBy_ = AddCaptionedList(root, "Label1", "Called by procedures:", "CalledByList",
+                               {NamedLabel("CallerNameLabel", "Name"), NamedLabel("CallerTypeLabel", "Type"),
+                                NamedLabel("CallerFileLabel", "File")},
+                               offsets);
   headings_ = {NamedLabel("NameLabel", "Name"), NamedLabel("TypeLabel", "Type"),
                NamedLabel("FileLabel", "File")};
-  calls_ = addList("Label12", "Calls procedures:", "CallsList", headings_);
-  historyList_ = addList("Label13", "&History list:", "HistoryList", {});
+  calls_ = AddCaptionedList(root, "Label12", "Calls procedures:", "CallsList", headings_, offsets);
+  historyList_ = AddCaptionedList(root, "Label13", "&History list:", "HistoryList");
 
   auto* buttons = new QHBoxLayout;
-  auto addButton = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    buttons->addWidget(b);
-    return b;
+  auto addButton = [buttons](const char* name, const char* caption) {
+    return AddButton(buttons, name, caption);
   };
   connect(addButton("Back", "&Back"), &QPushButton::clicked, this, &ProcData::Back);
   connect(addButton("ShowHypertext", "&Hypertext"), &QPushButton::clicked, this,
@@ -102,18 +91,11 @@ ProcData::ProcData(DetailWindows& hub, QWidget* parent)
   connect(addButton("Report", "&Report"), &QPushButton::clicked, this, [this] {
     if (hub_.Hooks().procedureReport && cur_ > 0) hub_.Hooks().procedureReport(cur_);
   });
-  buttons->addStretch(1);
-  connect(addButton("Cancel", "&Close"), &QPushButton::clicked, this, &QWidget::close);
-  QPushButton* update = addButton("UpdateIt", "Update");
-  update->hide();
-  connect(update, &QPushButton::clicked, this, &ProcData::TakeOver);
+  connect(AddCloseAndUpdate(buttons, this, "&Close"), &QPushButton::clicked, this, &ProcData::TakeOver);
   root->addLayout(buttons);
   setCentralWidget(central);
 
-  for (DetailList* list : {calledBy_, calls_})
-    connect(list, &DetailList::entered, this, [this, list] { ShowFromList(list); });
-  for (DetailList* list : {calledBy_, calls_})
-    connect(list, &QListWidget::itemDoubleClicked, this, [this, list] { ShowFromList(list); });
+  for (DetailList* list : {calledBy_, calls_}) OnPick(list, this, [this, list] { ShowFromList(list); });
   connect(historyList_, &DetailList::entered, this, [this] { ShowFromList(historyList_); });
   connect(historyList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { StepTo(historyList_->row(item)); });
@@ -122,19 +104,12 @@ ProcData::ProcData(DetailWindows& hub, QWidget* parent)
 
   resize(520, 560);
   if (ctx_.svc.settings) RestoreWindowPlacement(*this, *ctx_.svc.settings);
-  SetColumnTabStopsAt(calls_, {200, 320});
-  SetColumnTabStopsAt(calledBy_, {200, 320});
   SetColumnTabStopsAt(historyList_, {200, 320});
 }
 
 void ProcData::BuildMenu() {
-  QMenu* mView = menuBar()->addMenu("&View");
-  mView->setObjectName("mView");
-  auto add = [&](const char* name, const char* caption) {
-    QAction* a = mView->addAction(caption);
-    a->setObjectName(name);
-    return a;
-  };
+  QMenu* mView = AddViewMenu(*this);
+  auto add = [mView](const char* name, const char* caption) { return AddMenuItem(mView, name, caption); };
   connect(add("mFindProcedure", "&Find procedure..."), &QAction::triggered, this, [this] {
     int p = hub_.FindProcedure();
     if (p > 0) hub_.ShowProcedureDetails(p);
