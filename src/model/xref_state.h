@@ -1,6 +1,5 @@
-// State of the cross-reference resolver that outlives one word: the scope stack, the
-// last lookup result, the name indexes of the resolver and the display list of the
-// hypertext view with its style table.
+// State of the cross-reference resolver that outlives one pass: the name indexes of the
+// resolver, and the hypertext view's style table.
 #pragma once
 
 #include <array>
@@ -8,51 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/display_ref.h"
 #include "model/name_ids.h"
 
 namespace qm {
-
-enum ScopeKind : std::uint8_t {
-  kGlobalScope = 0,
-  kModuleScope = 1,      // index: a file
-  kProcedureScope = 2,   // index: a procedure
-  kWithPlaceholder = 4,  // a With block whose object is not resolved yet
-  kMemberScope = 5,      // index: the owner file; only memberName resolves in it
-};
-
-struct ScopeEntry {
-  int index = 0;
-  std::uint8_t kind = kGlobalScope;
-  int firstProc = 0;  // module scopes: the file's procedures after its declarations
-  int lastProc = 0;
-  bool temporary = false;  // stands for one qualifier; removed after the next lookup
-  bool isWith = false;     // opened by With: only words beginning with "." resolve here
-  std::string memberName;  // member scopes only
-  std::uint8_t memberOwnerKind = kModuleScope;
-};
-
-// Entry 1 is the bottom; top is the index of the top entry (0 = empty).
-struct ScopeStack {
-  std::vector<ScopeEntry> entries = std::vector<ScopeEntry>(1);
-  int top = 0;
-};
-
-enum LookupKind : std::uint8_t {
-  kNotFound = 0,
-  kOtherFileProcedure = 1,  // outside the current file, or found in the global index
-  kFileName = 2,
-  kNonLocalIdent = 3,
-  kSameFileProcedure = 4,
-  kLocalIdent = 5,
-};
-
-struct LookupResult {
-  std::uint8_t kind = kNotFound;
-  int procIndex = 0;
-  int identIndex = 0;
-  int fileIndex = 0;
-};
 
 // Name indexes that answer what the resolver's scans of the tables answer, built once
 // per analysis from the finished phase-1 tables. Names are folded (lower-case) and
@@ -105,15 +62,11 @@ inline constexpr std::array<HypertextStyle, 10> kDefaultHypertextStyles = {{
 }};
 
 struct XrefState {
-  ScopeStack scopes;
-  LookupResult lookup;
   XrefIndexes indexes;
 
-  // The hypertext view's side: what the next display list is built with, and the list.
+  // What the hypertext view's display lists are built with.
   std::array<HypertextStyle, 10> styles = kDefaultHypertextStyles;
   bool strikeOutDead = true;
-  std::string highlightName;  // set by the view; cleared by ListProcedureReferences
-  DisplayList display;
 };
 
 }  // namespace qm

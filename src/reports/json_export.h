@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/context.h"
+#include "xref/display_ref.h"
 
 namespace qm {
 

@@ -105,6 +105,7 @@ class HyperTextForm final : public QMainWindow {
   int file_ = 0;
   int proc_ = 0;
   std::string highlight_;
+  DisplayList references_;  // of the procedure shown
   bool busy_ = false;
   bool readErrorShown_ = false;  // one message per shown procedure, not one per paint
   int totalLines_ = 0;
