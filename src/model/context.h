@@ -13,6 +13,7 @@
 #include "model/project_info.h"
 #include "model/records.h"
 #include "model/symbol_index.h"
+#include "model/table.h"
 #include "model/xref_state.h"
 #include "platform/date_time.h"
 #include "platform/dialogs.h"
@@ -49,23 +50,6 @@ struct Services {
   std::string startDir;
 };
 
-// A growable table indexed from 1: element 0 is never used, so Count() is size() - 1.
-// Capacity follows the table's own growth steps, kept apart from the vector's.
-template <typename T>
-struct Table {
-  std::vector<T> items = std::vector<T>(1);
-  int capacity = 0;
-
-  int Count() const { return static_cast<int>(items.size()) - 1; }
-  T& operator[](int i) { return items[static_cast<size_t>(i)]; }
-  const T& operator[](int i) const { return items[static_cast<size_t>(i)]; }
-  T& Last() { return items.back(); }
-  void Reset(int initialCapacity) {
-    items.assign(1, T{});
-    capacity = initialCapacity;
-  }
-};
-
 enum AnalysisStateValue : int { kPhase1NotFinished = 0, kPhase1Finished = 1, kAnalysisComplete = 2 };
 
 struct AnalysisStatus {
@@ -99,15 +83,15 @@ struct Context {
   RunState run;
 
   ProjectInfo project;
-  Table<FileRecord> files;             // grows by 30
-  Table<ProcRecord> procs;             // grows by 100
-  Table<IdentRecord> idents;           // non-local identifiers; grows by 200
+  Table<FileRecord> files;
+  Table<ProcRecord> procs;
+  Table<IdentRecord> idents;           // non-local identifiers
   Table<IdentRecord> locals;           // procedure-level identifiers, at most 32767
   Table<IdentRecord> globalIdents;     // sorted copies of the global identifiers
   Table<PublicProcEntry> publicProcs;  // global procedure index, sorted after phase 1
   Table<DeclareRecord> declares;
-  Table<ControlRecord> controls;  // grows by 100
-  Table<IdentRef> identRefs;      // grows by 500, at most 32767
+  Table<ControlRecord> controls;
+  Table<IdentRef> identRefs;      // at most 32767
   std::vector<std::string> frequentKeywords;  // sorted, at most 100
   // Name lookups over idents and locals; a cache that lookups bring up to date.
   mutable SymbolIndex symbolIndex;

@@ -98,7 +98,6 @@ class LineScanner {
     ctx_.procs[index].FilePos = static_cast<std::int32_t>(commentBlockStart_);
     commentBlockStart_ = 0;
     if (ctx_.procs[index].IsPublic && listsProcsGlobally_) AddPublicProc(ctx_, index);
-    GrowProcTableIfNeeded(ctx_);
   }
 
   // The first matching kind of line is acted on; the declaration checks run after it

@@ -12,7 +12,6 @@ namespace qm {
 
 // Files are indexed by 16-bit numbers everywhere else (dependency lists, records).
 inline constexpr int kMaxFiles = 32767;
-inline constexpr int kFileTableGrowth = 30;
 
 // Appends a file, reads its date and size, adds its FileList row and shows the count.
 // Returns the new index, or 0 when the table cannot take it (after a message box).

@@ -22,9 +22,9 @@ void ResetProject(Context& ctx) {
   view.SetProjectIcon("");
   view.SetControlEnabled("ShowFileDet", true);
 
-  ctx.files.Reset(0);
-  ctx.controls.Reset(0);
-  ctx.identRefs.Reset(0);
+  ctx.files.Clear();
+  ctx.controls.Clear();
+  ctx.identRefs.Clear();
   ResetSymbolTables(ctx);
 
   // The project file stays: it is chosen before the reset and read after it.

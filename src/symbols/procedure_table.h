@@ -1,5 +1,5 @@
 // The procedure table, the declare table and the global procedure index: resetting,
-// appending, growing, and entering the declared procedures after phase 1.
+// appending, and entering the declared procedures after phase 1.
 #pragma once
 
 #include <string_view>
@@ -8,17 +8,11 @@
 
 namespace qm {
 
-inline constexpr int kInitialProcCapacity = 100;
-inline constexpr int kProcGrowth = 100;
-inline constexpr int kPublicProcGrowth = 200;
-
-// Empties every symbol table and gives it its initial capacity (the run state stays).
+// Empties every symbol table (the run state stays).
 void ResetSymbolTables(Context& ctx);
 
 // Appends a procedure record (Name stored as FixedText) and returns its index.
 int AppendProcedure(Context& ctx, const ProcRecord& proc);
-// Grows the procedure table when fewer than three free entries remain.
-void GrowProcTableIfNeeded(Context& ctx);
 
 // Appends a declare entry (EntryName: the alias, else the procedure's name) and returns
 // its index. The caller fills in DeclaringFile.

@@ -20,9 +20,7 @@ void AddIdentUse(Context& ctx, int proc, bool isLocal, int ident, bool isReferen
     }
     return;
   }
-  if (refs.Count() + 1 >= refs.capacity)
-    refs.capacity = std::min(refs.Count() + 1 + kIdentRefGrowth, kMaxIdentRefs);
-  refs.items.push_back(IdentRef{proc, isLocal, ident, isReference});
+  refs.Append(IdentRef{proc, isLocal, ident, isReference});
 }
 
 }  // namespace qm

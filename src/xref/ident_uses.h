@@ -6,7 +6,6 @@
 
 namespace qm {
 
-inline constexpr int kIdentRefGrowth = 500;
 inline constexpr char kIdentRefsFullMessage[] =
     "Identifier reference table exhausted (>32767 identifiers). Analysis will be incomplete.";
 

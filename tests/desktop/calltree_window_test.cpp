@@ -54,7 +54,7 @@ struct TreeRun {
     f.Name = path;
     f.ModuleName = module;
     f.IsBasic = basic;
-    ctx.files.items.push_back(f);
+    ctx.files.Append(f);
     return ctx.files.Count();
   }
   int Proc(int file, const std::string& name, bool declarations = false,
@@ -64,7 +64,7 @@ struct TreeRun {
     p.FileIndex = file;
     p.IsDeclarations = declarations;
     p.PropertyKind = property;
-    ctx.procs.items.push_back(p);
+    ctx.procs.Append(p);
     return ctx.procs.Count();
   }
   void Call(int caller, int callee) {

@@ -83,9 +83,8 @@ TEST(OpenProject, ResetProjectEmptiesTheProjectButKeepsTheRunState) {
   t.fs.AddFile("C:\\VB\\A.VBP", "Module=A; A.BAS\nModule=B; B.BAS\nMajorVer=3\nTitle=A\n");
   ASSERT_TRUE(OpenProject(t.ctx, "C:\\VB\\A.VBP"));
   ASSERT_EQ(t.ctx.files.Count(), 2);
-  t.ctx.controls.items.resize(4);
-  t.ctx.controls.capacity = 100;
-  t.ctx.identRefs.items.resize(10);
+  t.ctx.controls.Resize(3);
+  t.ctx.identRefs.Resize(9);
   t.ctx.status.TotalSourceBytes = 5000;
   t.ctx.status.TotalSourceLines = 120;
   t.ctx.status.StopRequested = true;
@@ -96,9 +95,7 @@ TEST(OpenProject, ResetProjectEmptiesTheProjectButKeepsTheRunState) {
 
   ResetProject(t.ctx);
   EXPECT_EQ(t.ctx.files.Count(), 0);
-  EXPECT_EQ(t.ctx.files.capacity, 0);
   EXPECT_EQ(t.ctx.controls.Count(), 0);
-  EXPECT_EQ(t.ctx.controls.capacity, 0);
   EXPECT_EQ(t.ctx.identRefs.Count(), 0);
   EXPECT_EQ(t.ctx.status.TotalSourceBytes, 0);
   EXPECT_EQ(t.ctx.status.TotalSourceLines, 0);
@@ -118,7 +115,6 @@ TEST(OpenProject, ResetProjectEmptiesTheProjectButKeepsTheRunState) {
   t.fs.AddFile("C:\\VB\\B.MAK", "ONE.BAS\n");
   ASSERT_TRUE(OpenProject(t.ctx, "C:\\VB\\B.MAK"));
   EXPECT_EQ(t.ctx.files.Count(), 1);
-  EXPECT_EQ(t.ctx.files.capacity, 31);
   EXPECT_EQ(t.ctx.project.Title, "B");
   EXPECT_EQ(t.ctx.project.VbVersion, 3);
   EXPECT_EQ(t.view.fileRows.size(), 1u);

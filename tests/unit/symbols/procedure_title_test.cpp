@@ -17,11 +17,11 @@ TEST(ProcedureTitle, NameWithPropertyKind) {
       {"(declarations)", kNoProperty, "(declarations)"},
   };
   for (const Case& c : cases) {
-    t.ctx.procs.items.resize(1);
+    t.ctx.procs.Resize(0);
     ProcRecord p;
     p.Name = c.name;
     p.PropertyKind = c.kind;
-    t.ctx.procs.items.push_back(p);
+    t.ctx.procs.Append(p);
     EXPECT_EQ(ProcedureTitle(t.ctx, 1), c.title) << c.name;
   }
   EXPECT_EQ(ProcedureTitle(t.ctx, 0), "");

@@ -24,7 +24,7 @@ inline int AddTestFile(Context& ctx, const std::string& name, FileKind kind = {}
   f.IsLibrary = kind.library;
   f.IsBasic = !kind.library;
   f.ModuleName = moduleName;
-  ctx.files.items.push_back(f);
+  ctx.files.Append(f);
   return ctx.FileCount();
 }
 

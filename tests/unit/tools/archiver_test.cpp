@@ -20,7 +20,7 @@ struct ArchiveFixture {
                              "C:\\VB\\PROJ\\README.TXT"}) {
       FileRecord f;
       f.Name = path;
-      t.ctx.files.items.push_back(f);
+      t.ctx.files.Append(f);
       t.fs.AddFile(path, "x");
     }
     t.fs.AddDirectory("C:\\OUT");
