@@ -81,23 +81,88 @@ Classified Classify(const Context& ctx, const LookupResult& r, bool inDeclaratio
   return c;
 }
 
-void Append(DisplayList& list, DisplayRef ref) {
-  if (list.Count() >= kMaxDisplayRefs) return;
-  list.refs.push_back(std::move(ref));
-}
+// Builds the display list of one procedure from its scanned lines.
+class DisplayLister {
+ public:
+  DisplayLister(const Context& ctx, int file, int proc, std::string_view highlight)
+      : ctx_(ctx), file_(file), proc_(proc), highlight_(highlight),
+        inDeclarations_(ctx.procs[proc].IsDeclarations),
+        strikeOut_(ctx.xref.strikeOutDead && ctx.status.AnalysisState == kAnalysisComplete) {}
+
+  // The comment block above a procedure comes first; its first code line is the header.
+  LineKind KindOf(std::string_view text) {
+    if (inDeclarations_) return LineKind::kDeclarations;
+    if (headerSeen_ || TrimLine(text).empty()) return LineKind::kBody;
+    headerSeen_ = true;
+    return LineKind::kHeader;
+  }
+
+  void AddWord(const ScannedWord& word, std::string_view text, int lineCounter) {
+    if (word.keyword) return;
+    Classified c;
+    if (word.resolved) c = Classify(ctx_, *word.resolved, inDeclarations_, file_);
+    // The name as written, without a leading With period.
+    std::string_view name = word.text;
+    if (!name.empty() && name.front() == '.') name.remove_prefix(1);
+    const bool highlighted = !highlight_.empty() && TextEquals(name, highlight_) && word.text.front() != '.';
+    if (highlighted) {
+      if (!word.resolved) {
+        c.kind = kDisplayHighlightOnly;
+        c.target = -1;
+      }
+      if (list.firstLineToShow == 0 && lineCounter - kLinesAboveHighlight > 0)
+        list.firstLineToShow = lineCounter - kLinesAboveHighlight;
+    }
+    if (c.kind == 0 || IsOwnNameRef(c, name) || list.Count() >= kMaxDisplayRefs) return;
+    DisplayRef ref;
+    ref.name = std::string(name);
+    ref.line = lineCounter + 1;
+    ref.column = static_cast<int>(name.data() - text.data()) + 1;
+    ref.length = static_cast<int>(name.size());
+    ref.kind = c.kind;
+    if (c.kind == kDisplayInDeclarations) ref.subKind = c.subKind;
+    ref.target = c.target;
+    ref.underline = ctx_.xref.styles[c.kind].underline;
+    ref.highlighted = highlighted;
+    ref.dead = c.deadSource && strikeOut_;
+    ref.declared = word.declared;
+    ref.assigned = word.assigned;
+    ref.color = StyleColor(ctx_.xref.styles, ColorEntryOf(ref));
+    list.refs.push_back(std::move(ref));
+  }
+
+  DisplayList list;
+
+ private:
+  // A function's own name stands for its return value, and so does a Property Get's,
+  // whichever property procedure of that name the lookup chose: neither is a link.
+  bool IsOwnNameRef(const Classified& c, std::string_view name) const {
+    if (c.kind != kDisplaySameFileProc && c.kind != kDisplayOtherFileProc) return false;
+    const ProcRecord& p = ctx_.procs[proc_];
+    return c.target == proc_ || (p.PropertyKind == kPropertyGet &&
+                                 ctx_.procs[c.target].FileIndex == p.FileIndex && IsOwnName(ctx_, proc_, name));
+  }
+
+  const Context& ctx_;
+  const int file_;
+  const int proc_;
+  const std::string_view highlight_;
+  const bool inDeclarations_;
+  const bool strikeOut_;
+  bool headerSeen_ = false;
+};
 
 }  // namespace
 
 DisplayList ListProcedureReferences(Context& ctx, int file, int proc, std::string_view highlight) {
-  DisplayList list;
-  if (file < 1 || file > ctx.FileCount() || proc < 1 || proc > ctx.ProcCount()) return list;
+  if (file < 1 || file > ctx.FileCount() || proc < 1 || proc > ctx.ProcCount()) return DisplayList{};
   EnsureXrefIndexes(ctx);
 
   ReadResult read = ctx.svc.fs->ReadFile(ctx.files[file].Name);
   if (!read.ok) {
     if (ctx.svc.dialogs)
       ctx.svc.dialogs->MessageBox(read.error, "Error", MessageIcon::Exclamation, MessageButtons::Ok);
-    return list;
+    return DisplayList{};
   }
   SourceReader reader(std::move(read.bytes));
   const ProcRecord& p = ctx.procs[proc];
@@ -105,72 +170,22 @@ DisplayList ListProcedureReferences(Context& ctx, int file, int proc, std::strin
   std::int64_t stop = reader.Length() + 1;
   if (proc < ctx.ProcCount() && ctx.procs[proc + 1].FileIndex == p.FileIndex && ctx.procs[proc + 1].FilePos > 0)
     stop = ctx.procs[proc + 1].FilePos;
-  const bool inDeclarations = p.IsDeclarations;
-  const bool strikeOut = ctx.xref.strikeOutDead && ctx.status.AnalysisState == kAnalysisComplete;
 
   ScopeStack scopes(ctx);
   scopes.Init(file, proc);
   StatementScanner scanner(ctx, scopes, proc);
-  // The comment block above a procedure comes first; its first code line is the header.
-  bool headerSeen = inDeclarations;
-
+  DisplayLister lister(ctx, file, proc, highlight);
   int lineCounter = 0;
   std::string raw;
   while (reader.Position() < stop && reader.ReadLine(raw)) {
-    std::string line = ExpandTabs(raw);
+    const std::string line = ExpandTabs(raw);
     // A Rem or apostrophe comment is drawn as text, not as links.
     const std::string_view text = StripComment(std::string_view(line));
-    LineKind kind = inDeclarations ? LineKind::kDeclarations : LineKind::kBody;
-    if (!headerSeen) {
-      std::string_view trimmed = TrimLine(text);
-      if (!trimmed.empty()) {
-        headerSeen = true;
-        kind = LineKind::kHeader;
-      }
-    }
-    for (const ScannedWord& word : scanner.ScanLine(text, kind)) {
-      if (word.keyword) continue;
-      Classified c;
-      if (word.resolved) c = Classify(ctx, *word.resolved, inDeclarations, file);
-      // The name as written, without a leading With period.
-      std::string_view name = word.text;
-      if (!name.empty() && name.front() == '.') name.remove_prefix(1);
-      bool highlighted = false;
-      if (!highlight.empty() && TextEquals(name, highlight) && word.text.front() != '.') {
-        highlighted = true;
-        if (!word.resolved) {
-          c.kind = kDisplayHighlightOnly;
-          c.target = -1;
-        }
-        if (list.firstLineToShow == 0 && lineCounter - kLinesAboveHighlight > 0)
-          list.firstLineToShow = lineCounter - kLinesAboveHighlight;
-      }
-      const bool ownName = (c.kind == kDisplaySameFileProc || c.kind == kDisplayOtherFileProc) &&
-                           (c.target == proc || (p.PropertyKind == kPropertyGet &&
-                                                 ctx.procs[c.target].FileIndex == p.FileIndex &&
-                                                 IsOwnName(ctx, proc, name)));
-      if ((word.resolved || highlighted) && !ownName && c.kind != 0) {
-        DisplayRef ref;
-        ref.name = std::string(name);
-        ref.line = lineCounter + 1;
-        ref.column = static_cast<int>(name.data() - text.data()) + 1;
-        ref.length = static_cast<int>(name.size());
-        ref.kind = c.kind;
-        ref.target = c.target;
-        ref.underline = ctx.xref.styles[c.kind].underline;
-        ref.highlighted = highlighted;
-        ref.dead = c.deadSource && strikeOut;
-        ref.declared = word.declared;
-        ref.assigned = word.assigned;
-        if (c.kind == kDisplayInDeclarations) ref.subKind = c.subKind;
-        ref.color = StyleColor(ctx.xref.styles, ColorEntryOf(ref));
-        Append(list, std::move(ref));
-      }
-    }
+    for (const ScannedWord& word : scanner.ScanLine(text, lister.KindOf(text))) lister.AddWord(word, text, lineCounter);
     ++lineCounter;
   }
-  list.lineCount = lineCounter;
-  return list;
+  lister.list.lineCount = lineCounter;
+  return std::move(lister.list);
 }
 
 std::vector<SelectionLine> ListIdentReferences(const Context& ctx, int identIndex, bool isLocal) {
