@@ -61,11 +61,12 @@ const std::vector<ScannedWord>& StatementScanner::ScanLine(std::string_view line
     w.keyword = ActOnKeyword(w.lower, rest, atStatementStart, assignmentFollows);
     w.rest = rest;
     if (!w.keyword) {
-      const bool declaredName = kind == LineKind::kHeader || declared.Names(w.offset);
-      w.declared = declaredName && (kind == LineKind::kHeader || declared.kind == DeclarationLine::kDeclares);
       resolver_.SetStatement(rest, atStatementStart);
       w.resolved = resolver_.LookupWord(w.lower);
       if (w.resolved) {
+        // A header declares what it names; a ReDim assigns the arrays it names.
+        const bool declaredName = kind == LineKind::kHeader || declared.Names(w.offset);
+        w.declared = declaredName && (kind == LineKind::kHeader || declared.kind == DeclarationLine::kDeclares);
         w.assigned = (declaredName && !w.declared) || resolver_.IsAssignment(false);
         if (w.lower.back() == '.') memberAssigned = resolver_.IsAssignment(true);
       }

@@ -30,8 +30,10 @@ struct ScannedWord {
   size_t offset = 0;       // of text in the line
   bool keyword = false;    // a statement or flow keyword: never looked up
   std::optional<LookupResult> resolved;
-  bool declared = false;   // declared by the line (Dim, Static, Const, a header), not used
-  bool assigned = false;   // resolved and the target of an assignment (ReDim names one too)
+  // Only for a resolved word: declared by the line (Dim, Static, Const, a header), not
+  // used there; the target of an assignment (ReDim names one too).
+  bool declared = false;
+  bool assigned = false;
 
   bool IsCall() const {
     return resolved && (resolved->kind == kSameFileProcedure || resolved->kind == kOtherFileProcedure);
