@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/source_prefetch.h"
 #include "parser/declarations.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
 #include "parser/procedure_header.h"
-#include "parser/source_reader.h"
+#include "parser/source_prefetch.h"
 #include "project/file_table.h"
+#include "project/source_reader.h"
 #include "symbols/identifier_tables.h"
 
 namespace qm {

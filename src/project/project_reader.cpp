@@ -3,7 +3,7 @@
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
-#include "project/open_project.h"
+#include "project/reset_project.h"
 
 namespace qm {
 

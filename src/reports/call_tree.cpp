@@ -4,7 +4,7 @@
 
 #include "project/file_names.h"
 #include "project/file_table.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 
 namespace qm {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "parser/form_header.h"
-#include "parser/source_reader.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
+#include "project/source_reader.h"
 #include "reports/report_sections.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 #include "xref/call_graph.h"
 #include "xref/liveness.h"
 

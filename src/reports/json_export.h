@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

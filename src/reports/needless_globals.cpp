@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "project/file_table.h"
-#include "reports/report_text.h"
 #include "symbols/declaration_text.h"
+#include "symbols/procedure_title.h"
 #include "xref/liveness.h"
 
 namespace qm {

@@ -2,8 +2,8 @@
 // inside the module that declares them, which could be private.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

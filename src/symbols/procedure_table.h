@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 
@@ -30,5 +30,9 @@ void AddPublicProc(Context& ctx, int procIndex);
 // After phase 1: appends every declared procedure to the procedure table, grouped by
 // library in file-table order, and enters each one (public or not) in the global index.
 void ProcessDLLProcs(Context& ctx);
+
+// The declare entry that a DLL procedure of the procedure table was copied from, in the
+// order the declared procedures are appended after phase 1; 0 when there is none.
+int DeclareOfProcedure(const Context& ctx, int procIndex);
 
 }  // namespace qm

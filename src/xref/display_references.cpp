@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "parser/lexical.h"
-#include "parser/source_reader.h"
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
+#include "project/source_reader.h"
 #include "xref/hypertext_palette.h"
 #include "xref/ident_dead.h"
 #include "xref/name_indexes.h"

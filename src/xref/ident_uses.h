@@ -2,7 +2,7 @@
 // parameter, and the use counters on the identifiers.
 #pragma once
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

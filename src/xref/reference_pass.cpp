@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/gauge.h"
+#include "model/gauge.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
-#include "parser/source_reader.h"
-#include "reports/complexity.h"
+#include "project/source_reader.h"
 #include "xref/call_graph.h"
+#include "xref/complexity.h"
 #include "xref/declared_names.h"
 #include "xref/ident_uses.h"
 #include "xref/name_indexes.h"

@@ -2,7 +2,7 @@
 // procedure body is resolved in.
 #pragma once
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -8,12 +8,12 @@
 #include <QTreeWidget>
 #include <sstream>
 
+#include "analysis/open_project.h"
 #include "app/startup_paths.h"
 #include "output/report_writer.h"
-#include "platform/headless/scripted_dialogs.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
-#include "project/open_project.h"
+#include "platform/posix/scripted_dialogs.h"
 #include "views/calltree/ol_tree.h"
 #include "views/calltree/show_call_tree.h"
 

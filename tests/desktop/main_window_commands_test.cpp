@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 
+#include "analysis/open_project.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
 #include "app/startup_paths.h"
@@ -26,7 +27,6 @@
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
-#include "project/open_project.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
 #include <iostream>
 
+#include "analysis/open_project.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_services.h"
 #include "app/cli/file_table_action.h"
@@ -10,7 +11,6 @@
 #include "platform/ansi_text.h"
 #include "reports/json_export.h"
 #include "tools/constants_module.h"
-#include "project/open_project.h"
 
 int main(int argc, char** argv) {
   qm::TuneAllocatorForLargeTables();

@@ -24,7 +24,7 @@
 #include "platform/ansi_text.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 #include "views/hypertext/hypertext_options.h"
 #include "views/hypertext/hypertext_paint.h"
 #include "xref/hypertext_styles.h"

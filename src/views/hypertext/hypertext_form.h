@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "xref/hypertext_history.h"
 #include "xref/hypertext_links.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "parser/form_header.h"
-#include "parser/source_reader.h"
+#include "project/source_reader.h"
 #include "support/test_context.h"
 
 namespace qm::test {

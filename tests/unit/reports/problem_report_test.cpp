@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "analysis/open_project.h"
 #include "project_report_fixture.h"
-#include "project/open_project.h"
 #include "reports/problem_report.h"
 
 namespace qm::test {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "symbols/identifier_tables.h"
 
 namespace qm::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/recording_launcher.h"
+#include "support/recording_launcher.h"
 #include "support/test_context.h"
 
 namespace qm {
