@@ -21,6 +21,14 @@ struct FileRecord {
   bool IsLibrary = false;
   bool IsForm = false;
   bool IsClass = false;
+  // Form-like files of Visual Basic 5/6 (IsForm is set as well: they have a form header,
+  // controls and event procedures like a form).
+  bool IsUserControl = false;   // .CTL
+  bool IsPropertyPage = false;  // .PAG
+  bool IsUserDocument = false;  // .DOB
+  bool IsDesigner = false;      // .DSR
+  bool IsExposed = false;       // Attribute VB_Exposed = True: public outside the project
+  bool IsPredeclared = false;   // Attribute VB_PredeclaredId = True
   int FirstControl = 0;  // 0 = none
   int LastControl = 0;
   bool HasOptionExplicit = false;
