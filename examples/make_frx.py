@@ -3,7 +3,9 @@
 (a 32x32, 16-colour .ICO) at offset 0, in the layout of its Visual Basic version.
 
 VB3: 4-byte length, then the icon file.
-VB4: 4-byte length, then "lt", two zero bytes, a 4-byte size and the icon file.
+VB4, VB5/6: 4-byte length, then "lt", two zero bytes, a 4-byte size and the icon file.
+The VB6 sample's form also keeps an image list's picture after its icon (the offset is
+printed, for the form's text), and its user control's picture is in Gauge.ctx.
 
 Run from the examples folder; the output is committed, so this only needs to run
 again when the pictures change."""
@@ -70,6 +72,41 @@ def order_icon():
     return img
 
 
+def kiln_icon():
+    img = canvas()
+    rect(img, 6, 8, 25, 30, 4)              # brick body
+    frame(img, 6, 8, 25, 30, 0)
+    for y in range(11, 30, 4):              # courses of brick
+        rect(img, 7, y, 24, y, 8)
+    rect(img, 12, 16, 19, 26, 0)            # door
+    rect(img, 13, 20, 18, 25, 12)           # the fire behind it
+    rect(img, 14, 22, 17, 24, 11)
+    rect(img, 13, 2, 18, 7, 7)              # chimney
+    frame(img, 13, 2, 18, 7, 0)
+    return img
+
+
+def fault_icon():
+    img = canvas()
+    for y in range(4, 29):                  # a red warning triangle
+        half = (y - 4) // 2
+        rect(img, 16 - half, y, 15 + half, y, 9)
+    rect(img, 15, 11, 16, 21, 15)           # exclamation mark
+    rect(img, 15, 24, 16, 25, 15)
+    return img
+
+
+def dial_icon():
+    img = canvas()
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if (x - 15.5) ** 2 + (y - 15.5) ** 2 <= 14 ** 2:
+                img[y][x] = 15 if (x - 15.5) ** 2 + (y - 15.5) ** 2 <= 12 ** 2 else 0
+    for i in range(10):                     # the needle
+        img[15 - i][15 + i // 2] = 9
+    return img
+
+
 def ico_bytes(img):
     xor_rows, and_rows = [], []
     for row in reversed(img):               # bitmaps are stored bottom-up
@@ -99,3 +136,14 @@ write("vb3/Orders.frx", struct.pack("<I", len(vb3_icon)) + vb3_icon)
 vb4_icon = ico_bytes(inventory_icon())
 vb4_record = b"lt\0\0" + struct.pack("<I", len(vb4_icon)) + vb4_icon
 write("vb4/frmMain.frx", struct.pack("<I", len(vb4_record)) + vb4_record)
+
+
+def vb4_record(icon):
+    record = b"lt\0\0" + struct.pack("<I", len(icon)) + icon
+    return struct.pack("<I", len(record)) + record
+
+
+vb6_form = vb4_record(ico_bytes(kiln_icon()))
+write("vb6/frmMain.frx", vb6_form + vb4_record(ico_bytes(fault_icon())))
+print("vb6/frmMain.frx: image list picture at %04X" % len(vb6_form))
+write("vb6/Gauge.ctx", vb4_record(ico_bytes(dial_icon())))

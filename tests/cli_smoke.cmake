@@ -1,7 +1,12 @@
 # Runs quillmap-cli once and checks its exit code and output.
-#   cmake -DCLI=... -DARGS="a|b" -DEXPECT_RC=0 [-DEXPECT_OUT=regex@@regex] [-DEXPECT_ERR=regex] -P cli_smoke.cmake
+#   cmake -DCLI=... -DARGS="a|b" -DEXPECT_RC=0 [-DEXPECT_OUT=regex@@regex] [-DEXPECT_ERR=regex]
+#         [-DOUT_FILE=path -DEXPECT_FILE=regex@@regex] -P cli_smoke.cmake
+# OUT_FILE is removed before the run and its printable text matched after it.
 # Arguments are separated by "|", since a list would be split on its way through ctest.
 string(REPLACE "|" ";" args "${ARGS}")
+if(DEFINED OUT_FILE)
+  file(REMOVE "${OUT_FILE}")
+endif()
 execute_process(COMMAND ${CLI} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc STREQUAL EXPECT_RC)
   message(FATAL_ERROR "exit code ${rc}, expected ${EXPECT_RC}\nstdout:\n${out}\nstderr:\n${err}")
@@ -17,3 +22,14 @@ foreach(stream out err)
     endforeach()
   endif()
 endforeach()
+if(DEFINED OUT_FILE)
+  # The printable lines only: a Write file's header holds zero bytes.
+  file(STRINGS "${OUT_FILE}" lines)
+  string(JOIN "\n" written ${lines})
+  string(REPLACE "@@" ";" patterns "${EXPECT_FILE}")
+  foreach(pattern IN LISTS patterns)
+    if(NOT "${written}" MATCHES "${pattern}")
+      message(FATAL_ERROR "${OUT_FILE} does not match '${pattern}':\n${written}")
+    endif()
+  endforeach()
+endif()

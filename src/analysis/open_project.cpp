@@ -1,5 +1,7 @@
 #include "analysis/open_project.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "analysis/analysis_driver.h"
@@ -29,6 +31,37 @@ std::string AskForProject(Context& ctx) {
   return name;
 }
 
+// The project file as the person named it: on the host, in the spelling given.
+std::string ProjectPathForPerson(FileSystem& fs, const std::string& dosPath) {
+  std::optional<std::string> host = fs.ToHostPath(dosPath);
+  return host ? Utf8ToCp1252(*host) : dosPath;
+}
+
+// Bytes no project file holds: NUL, and control characters other than tab, line ends,
+// form feed and the DOS end-of-file mark.
+bool LooksLikeText(std::string_view bytes) {
+  for (unsigned char c : bytes)
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A) return false;
+  return true;
+}
+
+// Why the project file cannot be opened, as a message naming it; "" when it can.
+// Checked before the window shows anything of a new project, so that a mistyped name
+// leaves the open project, the caption and the gauge as they were.
+std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const std::string& projectFile) {
+  auto cannotOpen = [&fs](const std::string& dos, int err) {
+    return "Cannot open " + ProjectPathForPerson(fs, dos) + ": " + std::strerror(err) + ".";
+  };
+  if (fs.IsDirectory(named)) return cannotOpen(named, EISDIR);
+  if (fs.IsDirectory(projectFile)) return cannotOpen(projectFile, EISDIR);
+  if (!fs.Stat(projectFile)) return cannotOpen(projectFile, ENOENT);
+  ReadResult read = fs.ReadFile(projectFile);
+  if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
+  if (!LooksLikeText(read.bytes))
+    return ProjectPathForPerson(fs, projectFile) + " is not a Visual Basic project file.";
+  return "";
+}
+
 }  // namespace
 
 bool OpenProject(Context& ctx, const std::string& fileName) {
@@ -44,10 +77,15 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   std::string ext = AnsiLower(GetFileExt(name));
   std::string projectFile = name;
   std::string analysisFile;
-  if (ext == "anl" || ext.empty()) {
+  if ((ext == "anl" || ext.empty()) && !svc.fs->IsDirectory(name)) {
     projectFile = ChangeExtension(name, "vbp");
     if (!FileExists(*svc.fs, projectFile)) projectFile = ChangeExtension(name, "mak");
     if (ext == "anl") analysisFile = name;
+  }
+  if (std::string problem = ProjectFileProblem(*svc.fs, name, projectFile); !problem.empty()) {
+    svc.dialogs->MessageBox(problem, "", MessageIcon::Exclamation, MessageButtons::Ok);
+    svc.dialogs->SetBusy(false);
+    return false;
   }
 
   svc.view->ClearLists();

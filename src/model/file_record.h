@@ -21,6 +21,14 @@ struct FileRecord {
   bool IsLibrary = false;
   bool IsForm = false;
   bool IsClass = false;
+  // Form-like files of Visual Basic 5/6 (IsForm is set as well: they have a form header,
+  // controls and event procedures like a form).
+  bool IsUserControl = false;   // .CTL
+  bool IsPropertyPage = false;  // .PAG
+  bool IsUserDocument = false;  // .DOB
+  bool IsDesigner = false;      // .DSR
+  bool IsExposed = false;       // Attribute VB_Exposed = True: public outside the project
+  bool IsPredeclared = false;   // Attribute VB_PredeclaredId = True
   int FirstControl = 0;  // 0 = none
   int LastControl = 0;
   bool HasOptionExplicit = false;
@@ -35,6 +43,9 @@ struct FileRecord {
   int FirstGlobalIdent = 0;
   int GlobalIdentCount = 0;
   bool Unchanged = false;
+  // Why a source file that exists could not be read ("Permission denied"); empty when
+  // it was read, or is not there.
+  std::string ReadError;
   std::int32_t CodeLines = 0;
 };
 

@@ -19,6 +19,10 @@ constexpr std::string_view kLineEnd = "\r\n";
 const std::string kRule(60, '-');
 
 constexpr const char* kOpenFailed = "Error opening output file. Redirecting to display.";
+constexpr const char* kOpenFailedToStream =
+    "Error opening output file. Redirecting to standard output.";
+constexpr const char* kNotRtf =
+    " is not a Rich Text document ending in its closing brace. The report is not appended to it.";
 constexpr const char* kWriteFailed = "Error writing output file.";
 constexpr const char* kOutOfStringSpace =
     "Sorry, out of string space! Output truncated. Use the 'Text file' option for large reports!";
@@ -87,10 +91,10 @@ void ReportWriter::PrepareTarget() {
     case Sink::TextFile:
     case Sink::RichText: {
       std::string error;
-      if (OpenReportFile(&error)) {
-        fileOpen_ = true;
-      } else {
-        RedirectToDisplay(error);
+      switch (OpenReportFile(&error)) {
+        case Opening::Opened: fileOpen_ = true; break;
+        case Opening::Failed: RedirectToDisplay(error); break;
+        case Opening::Refused: break;  // said so; the report is written nowhere
       }
       break;
     }
@@ -125,36 +129,58 @@ void ReportWriter::PrepareWindow(bool enhanced) {
   }
 }
 
-bool ReportWriter::OpenReportFile(std::string* error) {
+ReportWriter::Opening ReportWriter::OpenReportFile(std::string* error) {
   const bool rtf = Working() == Sink::RichText;
   if (stream_) {
     if (rtf) pending_ = RtfHeader(useWordStyles_);
-    return true;
+    return Opening::Opened;
   }
   FileSystem& fs = *ctx_.svc.fs;
   const std::string& path = outputFileName_;
-  if (!rtf) return fs.WriteFile(path, "", true, error);
-  if (!fs.Stat(path)) {
-    if (!fs.WriteFile(path, "", false, error)) return false;
+  if (!rtf) return fs.WriteFile(path, "", true, error) ? Opening::Opened : Opening::Failed;
+  std::optional<FileStat> stat = fs.Stat(path);
+  if (!stat || stat->size == 0) {
+    if (!fs.WriteFile(path, "", false, error)) return Opening::Failed;
     pending_ = RtfHeader(useWordStyles_);
-    return true;
+    return Opening::Opened;
   }
-  // An existing document gets the new report as a new page: its closing "\par" line
-  // end and "}}" line are written over by the page break.
+  // An existing document gets the new report as a new page in place of its closing
+  // brace; the report's own trailer closes the document again.
   ReadResult old = fs.ReadFile(path);
   if (!old.ok) {
     *error = old.error;
-    return false;
+    return Opening::Failed;
   }
-  bool opened = old.bytes.size() > 4
-                    ? fs.WriteFile(path, old.bytes.substr(0, old.bytes.size() - 5), false, error)
-                    : fs.WriteFile(path, "", true, error);
-  if (!opened) return false;
-  pending_ = kRtfPageBreak;
-  return true;
+  std::optional<size_t> cut = RtfAppendPoint(old.bytes);
+  if (!cut) {
+    // Appending to anything else would damage a file the user keeps.
+    if (ctx_.svc.dialogs)
+      ctx_.svc.dialogs->MessageBox(HostPathForMessage(path) + kNotRtf, "", MessageIcon::Exclamation,
+                                   MessageButtons::Ok);
+    return Opening::Refused;
+  }
+  old.bytes.resize(*cut);
+  if (!fs.WriteFile(path, old.bytes, false, error)) return Opening::Failed;
+  pending_ = RtfAppendedPage(useWordStyles_);
+  return Opening::Opened;
+}
+
+std::string ReportWriter::HostPathForMessage(const std::string& dosPath) const {
+  std::optional<std::string> host = ctx_.svc.fs->ToHostPath(dosPath);
+  return host ? *host : dosPath;
 }
 
 void ReportWriter::RedirectToDisplay(const std::string& error) {
+  if (redirect_) {
+    if (ctx_.svc.dialogs)
+      ctx_.svc.dialogs->MessageBox(kOpenFailedToStream, error, MessageIcon::Exclamation,
+                                   MessageButtons::Ok);
+    // This and every later report go to the stream, as they would with no file named.
+    stream_ = redirect_;
+    fileType_ = kFileText;
+    PrepareTarget();
+    return;
+  }
   if (ctx_.svc.dialogs)
     ctx_.svc.dialogs->MessageBox(kOpenFailed, error, MessageIcon::Exclamation, MessageButtons::Ok);
   SelectDisplayOption();
@@ -210,8 +236,15 @@ bool ReportWriter::DeliverFile() {
   if (Working() == Sink::WriteBuffer) {
     std::string error;
     bool ok = true;
-    if (stream_) *stream_ << BuildWriteDocument(displayBuffer_);
-    else ok = WriteWriteFile(*ctx_.svc.fs, outputFileName_, displayBuffer_, &error);
+    std::string_view text = displayBuffer_;
+    if (joinWrite_) {
+      if (joinedWriteFile_ != outputFileName_) joinedWriteText_.clear();
+      joinedWriteFile_ = outputFileName_;
+      joinedWriteText_ += displayBuffer_;
+      text = joinedWriteText_;
+    }
+    if (stream_) *stream_ << BuildWriteDocument(text);
+    else ok = WriteWriteFile(*ctx_.svc.fs, outputFileName_, text, &error);
     if (!ok && ctx_.svc.dialogs)
       ctx_.svc.dialogs->MessageBox(kWriteFailed, error, MessageIcon::Exclamation, MessageButtons::Ok);
     return ok;

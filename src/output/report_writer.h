@@ -52,6 +52,14 @@ class ReportWriter {
   // a new file (nothing is read or appended); nullptr returns to the file system. The
   // command line prints reports so.
   void SetOutputStream(std::ostream* out) { stream_ = out; }
+  // Where a report goes when its file cannot be opened: nullptr (the default) sends it
+  // to the display, as the main window does; the command line, which has no display,
+  // passes its standard output, and the report goes there as text.
+  void SetRedirectStream(std::ostream* out) { redirect_ = out; }
+  // Reports written one after another into the same Write file make one document that
+  // holds them all in order, instead of each writing over the last (a Write file
+  // cannot be appended to). The command line writes its reports so.
+  void SetJoinWriteReports(bool on) { joinWrite_ = on; }
   // The clock the footer's date comes from (the local time by default).
   void SetClock(std::function<DateTime()> now) { now_ = std::move(now); }
   // The main window's option OutputType(0): the enhanced display when it is checked,
@@ -90,7 +98,9 @@ class ReportWriter {
 
   void PrepareTarget();
   void PrepareWindow(bool enhanced);
-  bool OpenReportFile(std::string* error);
+  enum class Opening { Opened, Failed, Refused };
+  Opening OpenReportFile(std::string* error);
+  std::string HostPathForMessage(const std::string& dosPath) const;
   void RedirectToDisplay(const std::string& error);
   void Buffer(std::string_view text);
   void Emit(std::string_view bytes);
@@ -111,6 +121,10 @@ class ReportWriter {
   PrintFont printerFont_;
   ReportWindows* windows_ = nullptr;
   std::ostream* stream_ = nullptr;
+  std::ostream* redirect_ = nullptr;
+  bool joinWrite_ = false;
+  std::string joinedWriteFile_;  // the Write file the joined text was written to
+  std::string joinedWriteText_;
   std::function<DateTime()> now_;
 
   bool outputTruncated_ = false;

@@ -58,6 +58,21 @@ std::string RtfStyle(int code, bool wordStyles) {
   return out;
 }
 
+std::optional<size_t> RtfAppendPoint(std::string_view document) {
+  if (!document.starts_with("{\\rtf")) return std::nullopt;
+  size_t last = document.find_last_not_of(" \t\r\n");
+  if (last == std::string_view::npos || document[last] != '}') return std::nullopt;
+  return last;
+}
+
+std::string RtfAppendedPage(bool wordStyles) {
+  // At the cut only the document's own group is open; the report's lines expect the
+  // Normal paragraph group that a new document's header leaves open.
+  std::string out(kRtfPageBreak);
+  out += RtfStyle(kRtfNormal, wordStyles).substr(kRtfGroupEnd.size());
+  return out;
+}
+
 std::string RtfText(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -1,6 +1,7 @@
 // The pieces of a Rich Text report document, each as the bytes written to the file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,14 @@ std::string RtfStyle(int code, bool wordStyles);
 std::string RtfText(std::string_view text);
 // Ends the open paragraph group and the document.
 std::string RtfTrailer();
+// Where a report appended to an existing document starts: at the document's closing
+// brace, after which only blanks and line ends may follow. nullopt when the bytes are
+// not a Rich Text document ending in its closing brace.
+std::optional<size_t> RtfAppendPoint(std::string_view document);
+// What goes in place of the closing brace before the appended report's lines: a page
+// break and an open Normal paragraph group, which the report's trailer closes with the
+// document.
+std::string RtfAppendedPage(bool wordStyles);
 
 inline constexpr std::string_view kRtfLineEnd = "\r\n";
 inline constexpr std::string_view kRtfParagraphEnd = "\\par\r\n";

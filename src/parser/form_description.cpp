@@ -58,6 +58,25 @@ void SetArrayIndex(ControlRecord& control, std::string_view line) {
   control.DisplayName = FixedText(display, kDisplayNameLength);
 }
 
+// The top-level kinds that name a form-like file; a designer's top level is its class id.
+bool NamesTheForm(std::string_view type, int formatVersion) {
+  if (TextEquals(type, "form") || TextEquals(type, "mdiform")) return true;
+  if (formatVersion < 5) return false;
+  return TextEquals(type, "usercontrol") || TextEquals(type, "propertypage") ||
+         TextEquals(type, "userdocument") || (!type.empty() && type.front() == '{');
+}
+
+// ⟨Begin {C0E45035-5775-11D0-B388-00A0C9055D8E} DataEnvironment1⟩: a class id is one
+// word even though it holds "-".
+void SplitClassIdBegin(std::string_view line, std::string_view& type, std::string_view& name) {
+  size_t open = line.find('{');
+  size_t close = line.find('}', open);
+  if (close == std::string_view::npos) return;
+  type = line.substr(open, close + 1 - open);
+  name = TrimBlanks(line.substr(close + 1));
+  name = name.substr(0, name.find(' '));
+}
+
 // ⟨MDIChild = -1 'True⟩: true when the value after "=" is not 0.
 bool FlagValue(std::string_view line) {
   if (line.find('=') == std::string_view::npos) return false;
@@ -68,19 +87,34 @@ bool FlagValue(std::string_view line) {
 
 std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fileIndex,
                                      int formatVersion, bool record) {
-  const bool vb4 = formatVersion == 4;
+  const bool vb4 = formatVersion >= 4;
+  const bool vb5 = formatVersion >= 5;
   std::string formName;
   std::string raw;
   int depth = 0;
   int lastControl = 0;  // the control added last; properties go to it
+  // Format 5 only: depth of BeginProperty blocks (fonts, the images of a list), whose
+  // lines describe a part of the control rather than the control itself.
+  int propertyDepth = 0;
   while (reader.ReadLine(raw)) {
     std::string_view line = TrimHeaderLine(raw);
-    if (StartsWithNoCase(line, "begin ")) {
+    if (vb5 && StartsWithNoCase(line, "beginproperty")) {
+      ++propertyDepth;
+    } else if (vb5 && StartsWithNoCase(line, "endproperty")) {
+      if (propertyDepth > 0) --propertyDepth;
+    } else if (vb5 && propertyDepth > 0) {
+      // The first picture of a part (an image list's first image) stands for a control
+      // that has none of its own.
+      if (record && lastControl > 0 && IsPictureProperty(line, vb4) &&
+          TrimBlanks(ctx.controls[lastControl].PictureFile).empty())
+        SetPicture(ctx.controls[lastControl], line, vb4);
+    } else if (StartsWithNoCase(line, "begin ")) {
       ++depth;
       std::string_view type = HeaderWord(line, 2);
       std::string_view name = HeaderWord(line, 3);
+      if (vb5 && StartsWithNoCase(type, "{")) SplitClassIdBegin(line, type, name);
       if (vb4 && StartsWithNoCase(type, "VB.")) type.remove_prefix(3);
-      if (depth == 1 && (TextEquals(type, "form") || TextEquals(type, "mdiform"))) {
+      if (depth == 1 && NamesTheForm(type, formatVersion)) {
         formName = FixedText(name, kNameLength);
         if (record && TextEquals(type, "mdiform")) ctx.files[fileIndex].IsMDIForm = true;
       }
@@ -110,7 +144,8 @@ std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fil
 }
 
 std::string ReadFormDescription(Context& ctx, SourceReader& reader, int fileIndex) {
-  int version = ctx.files[fileIndex].FormatVersion == 4 ? 4 : 2;
+  float format = ctx.files[fileIndex].FormatVersion;
+  int version = format == 5 ? 5 : format == 4 ? 4 : 2;
   return ReadFormDescriptionLines(ctx, reader, fileIndex, version, true);
 }
 

@@ -4,6 +4,7 @@
 #include "parser/form_description.h"
 #include "parser/form_text.h"
 #include "platform/ansi_text.h"
+#include "project/file_kinds.h"
 #include "symbols/fixed_text.h"
 
 namespace qm {
@@ -13,9 +14,7 @@ namespace {
 using form_text::NameWithExtension;
 
 bool HasFormExtension(std::string_view fileName) {
-  std::string_view name = NameWithExtension(fileName);
-  size_t dot = name.rfind('.');
-  return dot != std::string_view::npos && TextEquals(name.substr(dot + 1), "FRM");
+  return FormLikeKindOfName(NameWithExtension(fileName)) != FormLikeKind::kNone;
 }
 
 bool StartsWithBytes(std::string_view line, std::string_view bytes) {
@@ -33,17 +32,21 @@ std::string BinaryFormName(SourceReader& reader) {
   return FixedText(std::string_view(line).substr(0, end), kNameLength);
 }
 
+int TextFormVersion(HeaderKind kind) {
+  return kind == HeaderKind::kTextForm5 ? 5 : kind == HeaderKind::kTextForm4 ? 4 : 2;
+}
+
 }  // namespace
 
 HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine) {
-  // The version line is matched where it stands: a header indented as a whole is read
-  // as plain code, and SkipFileHeader then skips nothing of it either.
-  std::string_view version = firstLine;
+  // Some editors indent the version line; the header below it is the same.
+  std::string_view version = form_text::TrimHeaderLine(firstLine);
   if (HasFormExtension(fileName)) {
     if (StartsWithBytes(firstLine, "\xFF\xCC")) return HeaderKind::kBinaryForm2;
     if (StartsWithBytes(firstLine, "\x23\xCC")) return HeaderKind::kBinaryForm1;
     if (form_text::StartsWithNoCase(version, "VERSION 2.00")) return HeaderKind::kTextForm2;
     if (form_text::StartsWithNoCase(version, "VERSION 4.00")) return HeaderKind::kTextForm4;
+    if (form_text::StartsWithNoCase(version, "VERSION 5.00")) return HeaderKind::kTextForm5;
     return HeaderKind::kPlainCode;
   }
   if (StartsWithBytes(firstLine, std::string_view("\xFC\x05\x02", 3))) return HeaderKind::kBinaryModule2;
@@ -55,10 +58,7 @@ HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLin
 bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
                         const std::string& firstLine) {
   HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine);
-  {
-    FileRecord& file = ctx.files[fileIndex];
-    if (HasFormExtension(file.Name)) file.IsForm = true;
-  }
+  SetFormLikeKind(ctx.files[fileIndex], FormLikeKindOfName(NameWithExtension(ctx.files[fileIndex].Name)));
   switch (kind) {
     case HeaderKind::kBinaryForm2: {
       std::string name = BinaryFormName(reader);
@@ -78,8 +78,9 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
       ctx.files[fileIndex].FormatVersion = 2;
       break;
     case HeaderKind::kTextForm2:
-    case HeaderKind::kTextForm4: {
-      ctx.files[fileIndex].FormatVersion = kind == HeaderKind::kTextForm4 ? 4 : 2;
+    case HeaderKind::kTextForm4:
+    case HeaderKind::kTextForm5: {
+      ctx.files[fileIndex].FormatVersion = TextFormVersion(kind);
       std::string name = ReadFormDescription(ctx, reader, fileIndex);
       ctx.files[fileIndex].FormName = name;
       break;
@@ -92,10 +93,12 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
       break;
   }
 
+  // From format 4 on, the module name is the Attribute VB_Name that follows the header.
   FileRecord& file = ctx.files[fileIndex];
-  if (file.IsForm && file.FormatVersion != 4) {
+  const bool namedByAttribute = file.FormatVersion == 4 || file.FormatVersion == 5;
+  if (file.IsForm && !namedByAttribute) {
     file.ModuleName = file.FormName;
-  } else if (!file.IsClass && file.FormatVersion != 4) {
+  } else if (!file.IsClass && !namedByAttribute) {
     file.ModuleName = AnsiUpper(NameWithExtension(file.Name));
   }
 
@@ -114,12 +117,14 @@ void SkipFileHeader(Context& ctx, SourceReader& reader, int fileIndex) {
   std::string firstLine;
   reader.ReadLine(firstLine);
   reader.Seek(1);
-  switch (DetectHeaderKind(ctx.files[fileIndex].Name, firstLine)) {
+  HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine);
+  switch (kind) {
     case HeaderKind::kTextForm2:
       ReadFormDescriptionLines(ctx, reader, fileIndex, 2, false);
       break;
     case HeaderKind::kTextForm4:
-      ReadFormDescriptionLines(ctx, reader, fileIndex, 4, false);
+    case HeaderKind::kTextForm5:
+      ReadFormDescriptionLines(ctx, reader, fileIndex, TextFormVersion(kind), false);
       break;
     case HeaderKind::kClass:
       SkipBeginBlock(reader);

@@ -19,11 +19,12 @@ enum class HeaderKind {
   kBinaryModule2,  // binary module, format 2 (codes 252, 5, 2)
   kTextForm2,      // "VERSION 2.00" form description
   kTextForm4,      // "VERSION 4.00" form description
+  kTextForm5,      // "VERSION 5.00" form description (also user controls, designers, ...)
   kClass,          // "VERSION 1.0 CLASS" and its BEGIN ... END block
 };
 
-// The header kind of a file from its name (only the extension FRM matters) and first
-// line. A text version line may be indented with blanks or tabs.
+// The header kind of a file from its name (only the extension of a form-like file
+// matters) and first line. A text version line may be indented with blanks or tabs.
 HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine);
 
 // Inspects the first line (the reader is back at position 1) and reads the header:
@@ -45,7 +46,8 @@ int AddControl(Context& ctx, int fileIndex, std::string_view type, std::string_v
 // Reads lines until the outermost Begin/BEGIN block has ended, or to the end of the file.
 void SkipBeginBlock(SourceReader& reader);
 
-// Consumes the leading Attribute lines; VB_Name gives the module name. The reader is
+// Consumes the leading Attribute lines; VB_Name gives the module name, VB_Exposed and
+// VB_PredeclaredId the class flags. The reader is
 // left at the start of the first other line.
 void ReadAttributes(Context& ctx, SourceReader& reader, int fileIndex);
 // The same without recording anything.

@@ -46,13 +46,16 @@ FileListTexts FileListTextsOf(FileSystem& fs, const std::string& name) {
     texts.size = KilobyteText(st->size);
   } else if (AnsiUpper(TrimBlanks(name)) != "KERNEL") {
     texts.date = "Not found";
+    texts.size = fs.NotRegularReason(name);
   }
   return texts;
 }
 
 bool IsBasicFileName(std::string_view name) {
-  static constexpr std::string_view kListedOnly[] = {"FRX", "MAK", "VBX", "OCX", "DLL",
-                                                     "EXE", "DRV", "286", "386", "RES"};
+  static constexpr std::string_view kListedOnly[] = {
+      "FRX", "MAK", "VBX", "OCX", "DLL", "EXE", "DRV", "286", "386", "RES",
+      // Visual Basic 5/6: binary companions, type libraries and referenced projects.
+      "CTX", "PGX", "DOX", "DCA", "TLB", "OLB", "VBP", "VBG"};
   std::string ext = AnsiUpper(GetFileExt(name));
   for (std::string_view e : kListedOnly)
     if (ext == e) return false;

@@ -16,7 +16,8 @@ inline constexpr int kMaxFiles = 32767;
 // Appends a file, reads its date and size, adds its FileList row and shows the count.
 // Returns the new index, or 0 when the table cannot take it (after a message box).
 int AddFile(Context& ctx, const std::string& name);
-// False for the listed-only kinds (FRX, MAK, VBX, OCX, DLL, EXE, DRV, 286, 386, RES).
+// False for the listed-only kinds (FRX, MAK, VBX, OCX, DLL, EXE, DRV, 286, 386, RES, and
+// of Visual Basic 5/6 CTX, PGX, DOX, DCA, TLB, OLB, VBP, VBG).
 bool IsBasicFileName(std::string_view name);
 // The module name when the file has one, else the lower-case name with extension.
 std::string FileDisplayName(const Context& ctx, int fileIndex);

@@ -1,6 +1,9 @@
 #include "project/project_reader.h"
 
+#include <cctype>
+
 #include "platform/ansi_text.h"
+#include "project/file_kinds.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
 #include "project/reset_project.h"
@@ -23,18 +26,68 @@ class ProjectFileAdder {
     if (index == 0) full_ = true;
     return index;
   }
-  // A form and, right after it, its binary companion when that exists.
+  int AddResolved(const std::string& projDir, std::string_view entry) {
+    return Add(ResolvePath(*ctx_.svc.fs, projDir, TrimBlanks(entry)));
+  }
+  // A form or another form-like file and, right after it, its binary companion when
+  // that exists.
   void AddForm(const std::string& projDir, const std::string& entry) {
     Add(ResolvePath(*ctx_.svc.fs, projDir, entry));
-    if (AnsiUpper(GetFileExt(entry)) != "FRM") return;
-    std::string frx = ResolvePath(*ctx_.svc.fs, projDir, ChangeExtension(entry, "frx"));
-    if (FileExists(*ctx_.svc.fs, frx)) Add(frx);
+    std::string companion = BinaryCompanionExtension(GetFileExt(entry));
+    if (companion.empty()) return;
+    std::string path = ResolvePath(*ctx_.svc.fs, projDir, ChangeExtension(entry, companion));
+    if (FileExists(*ctx_.svc.fs, path)) Add(path);
   }
 
  private:
   Context& ctx_;
   bool full_ = false;
 };
+
+// The keys that only Visual Basic 5 and 6 write, and always one of them.
+bool IsVersion5Key(const std::string& key) {
+  return key == "type" || key == "usercontrol" || key == "propertypage" ||
+         key == "userdocument" || key == "designer";
+}
+
+// A line "[Section]": it and every key after it belong to another tool.
+bool IsSectionLine(std::string_view line) {
+  std::string_view text = TrimBlanks(line);
+  return text.size() >= 2 && text.front() == '[' && text.back() == ']';
+}
+
+// Whether the project file's own keys, before any section of another tool, are those of
+// Visual Basic 5/6. The reader is left at the start.
+bool IsVersion5Project(SourceReader& reader) {
+  reader.Seek(1);
+  std::string line;
+  bool version5 = false;
+  while (!version5 && reader.ReadLine(line) && !IsSectionLine(line)) {
+    std::string value = line;
+    version5 = IsVersion5Key(AnsiLower(TrimBlanks(GetToken(value, "="))));
+  }
+  reader.Seek(1);
+  return version5;
+}
+
+// Reference=*\G{guid}#version#lcid#path#description names a type library by its fourth
+// field; Reference=*\A path names another project.
+template <typename AddLibrary>
+void ReadReference(const std::string& value, const std::string& projDir,
+                   ProjectFileAdder& adder, AddLibrary addLibrary) {
+  std::string_view text = TrimBlanks(value);
+  if (text.size() < 3 || text.substr(0, 2) != "*\\") return;
+  char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[2])));
+  std::string rest(text.substr(3));
+  if (kind == 'A') {
+    if (!TrimBlanks(rest).empty()) adder.AddResolved(projDir, rest);
+    return;
+  }
+  if (kind != 'G') return;
+  for (int field = 1; field < 4; ++field) GetToken(rest, "#");
+  std::string path = GetToken(rest, "#");
+  if (!TrimBlanks(path).empty()) addLibrary(path);
+}
 
 // Removes the first and last characters of a value of two or more characters.
 std::string StripEnds(const std::string& value) {
@@ -81,23 +134,42 @@ void ReadMak(Context& ctx, SourceReader& reader, const std::string& projDir) {
 void ReadVbpKeys(Context& ctx, SourceReader& reader) {
   FileSystem& fs = *ctx.svc.fs;
   ProjectInfo& info = ctx.project;
-  info.VbVersion = 4;
+  const bool version5 = IsVersion5Project(reader);
+  info.VbVersion = version5 ? 5 : 4;
   std::string projDir = GetFileDir(info.File);
-  reader.Seek(1);
 
   ProjectFileAdder adder(ctx);
-  auto addResolved = [&](const std::string& entry) {
-    return adder.Add(ResolvePath(fs, projDir, TrimBlanks(entry)));
+  auto addResolved = [&](const std::string& entry) { return adder.AddResolved(projDir, entry); };
+  // A library found in the project folder, else taken from the system directory by its
+  // file name, whether it is there or not.
+  auto addLibrary = [&](const std::string& entry) {
+    std::string name(TrimBlanks(entry));
+    std::string local = ResolvePath(fs, projDir, name);
+    if (FileExists(fs, local))
+      adder.Add(local);
+    else
+      adder.Add(ResolvePath(fs, fs.SystemDirectory(), version5 ? GetFileNameExt(name) : name));
   };
   std::string major, minor, revision;
   bool versionSeen = false;
   std::string line;
   while (reader.ReadLine(line)) {
+    if (version5 && IsSectionLine(line)) break;
     std::string value = line;
     std::string key = AnsiLower(TrimBlanks(GetToken(value, "=")));
     value = StripQuotes(value);
     if (key == "form") {
       adder.AddForm(projDir, value);
+    } else if (version5 && IsVersion5Key(key) && key != "type") {
+      adder.AddForm(projDir, std::string(TrimBlanks(value)));
+    } else if (version5 && key == "reference") {
+      ReadReference(value, projDir, adder, addLibrary);
+    } else if (version5 && key == "type") {
+      info.ProjectType = TrimBlanks(value);
+    } else if (version5 && key == "startup") {
+      info.Startup = TrimBlanks(value);
+    } else if (version5 && key == "name") {
+      info.ProjectName = value;
     } else if (key == "module" || key == "class") {
       GetToken(value, ";");  // the module name; the file follows it
       int index = addResolved(value);
@@ -106,12 +178,7 @@ void ReadVbpKeys(Context& ctx, SourceReader& reader) {
       addResolved(value);
     } else if (key == "object") {
       GetToken(value, ";");  // class id and version
-      std::string control(TrimBlanks(value));
-      std::string local = ResolvePath(fs, projDir, control);
-      if (FileExists(fs, local))
-        adder.Add(local);
-      else
-        adder.Add(ResolvePath(fs, fs.SystemDirectory(), control));
+      addLibrary(value);
     } else if (key == "title") {
       info.TitleGiven = true;
       info.Title = value;

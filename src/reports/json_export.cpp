@@ -5,6 +5,7 @@
 
 #include "analysis/statistics.h"
 #include "platform/ansi_text.h"
+#include "project/file_kinds.h"
 #include "xref/display_references.h"
 #include "xref/ident_dead.h"
 
@@ -51,6 +52,26 @@ json ProjectJson(const Context& ctx) {
       {"VersionProductName", Text(p.VersionProductName)},
       {"Version", Text(p.Version)},
       {"SourceFileCount", p.SourceFileCount},
+  };
+}
+
+json Version5ProjectJson(const ProjectInfo& p) {
+  return {
+      {"ProjectType", Text(p.ProjectType)},
+      {"Startup", Text(p.Startup)},
+      {"ProjectName", Text(p.ProjectName)},
+  };
+}
+
+json Version5FileJson(const FileRecord& f) {
+  return {
+      {"Kind", FileKindName(f)},
+      {"IsUserControl", f.IsUserControl},
+      {"IsPropertyPage", f.IsPropertyPage},
+      {"IsUserDocument", f.IsUserDocument},
+      {"IsDesigner", f.IsDesigner},
+      {"IsExposed", f.IsExposed},
+      {"IsPredeclared", f.IsPredeclared},
   };
 }
 
@@ -187,8 +208,12 @@ json ExportModelJson(const Context& ctx) {
   json statistics = json::object();
   for (const auto& [label, value] : StatisticsValues(ctx)) statistics[label] = value;
 
+  // The facts of Visual Basic 5/6 appear only in its projects, so that the document of
+  // an older project stays as it was.
+  const bool version5 = ctx.project.VbVersion >= 5;
   json doc;
   doc["project"] = ProjectJson(ctx);
+  if (version5) doc["project"].update(Version5ProjectJson(ctx.project));
   doc["analysis"] = {
       {"AnalysisState", ctx.status.AnalysisState},
       {"Processed_OK", ctx.status.Processed_OK},
@@ -197,6 +222,8 @@ json ExportModelJson(const Context& ctx) {
   };
   doc["statistics"] = std::move(statistics);
   doc["files"] = TableJson(ctx.files, FileJson);
+  if (version5)
+    for (int i = 1; i <= ctx.FileCount(); ++i) doc["files"][i - 1].update(Version5FileJson(ctx.files[i]));
   doc["procedures"] = TableJson(ctx.procs, ProcJson);
   doc["identifiers"] = TableJson(ctx.idents, IdentJson);
   doc["locals"] = TableJson(ctx.locals, IdentJson);

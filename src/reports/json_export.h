@@ -20,6 +20,9 @@ nlohmann::json ExportModelJson(const Context& ctx);
 // The pieces, so that a caller can add fields to one kind of element.
 nlohmann::json ProjectJson(const Context& ctx);
 nlohmann::json FileJson(const FileRecord& file);
+// The fields that only a Visual Basic 5/6 project's document carries.
+nlohmann::json Version5ProjectJson(const ProjectInfo& project);
+nlohmann::json Version5FileJson(const FileRecord& file);
 nlohmann::json ProcJson(const ProcRecord& proc);
 nlohmann::json IdentJson(const IdentRecord& ident);
 nlohmann::json ControlJson(const ControlRecord& control);

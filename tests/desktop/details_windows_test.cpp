@@ -112,11 +112,6 @@ QList<int> Data(QListWidget* list) {
   return data;
 }
 
-void SelectData(QListWidget* list, int data) {
-  for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->data(Qt::UserRole).toInt() == data) list->setCurrentRow(i);
-}
-
 using qm::test::WhenModal;
 
 }  // namespace

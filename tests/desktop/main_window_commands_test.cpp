@@ -567,6 +567,42 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY(writer.GrayWindows());
   }
 
+  // The targets and the display numbers are two groups: one button of each is checked,
+  // and the checked target is the one reports go to.
+  void reportTargetButtonsAreTwoExclusiveGroups() {
+    DesktopRun run([](qm::IniFile& settings) { settings.Write("Options", "EnhancedDisplay", "0"); });
+    run.window->show();
+    qm::DesktopOutput output(run.ctx, run.window.get());
+    run.window->ConnectOutput(output.controller);
+    output.controller.LoadSettings();
+    auto checked = [&run] {
+      QStringList names;
+      for (const char* name : {"OutputType0", "OutputType1", "OutputType2", "OutputType3",
+                               "OutputType4", "DisplayNr1", "DisplayNr2", "DisplayNr3"})
+        if (run.Find<QRadioButton>(name)->isChecked()) names << name;
+      return names;
+    };
+    struct Step {
+      const char* click;
+      QStringList checked;
+      int target;
+    };
+    const Step steps[] = {
+        {"OutputType1", {"OutputType1", "DisplayNr1"}, qm::kOutputPrinter},
+        {"OutputType0", {"OutputType0", "DisplayNr1"}, qm::kOutputDisplay},
+        {"OutputType1", {"OutputType1", "DisplayNr1"}, qm::kOutputPrinter},
+        {"OutputType1", {"OutputType1", "DisplayNr1"}, qm::kOutputPrinter},
+        {"DisplayNr2", {"OutputType0", "DisplayNr2"}, qm::kOutputDisplay},
+        {"OutputType1", {"OutputType1", "DisplayNr2"}, qm::kOutputPrinter},
+        {"DisplayNr3", {"OutputType0", "DisplayNr3"}, qm::kOutputDisplay},
+    };
+    for (const Step& step : steps) {
+      QTest::mouseClick(run.Find(step.click), Qt::LeftButton);
+      QCOMPARE(checked(), step.checked);
+      QCOMPARE(output.writer.GetOutputType(), step.target);
+    }
+  }
+
   void reportTargetControls() {
     DesktopRun run;
     run.window->show();

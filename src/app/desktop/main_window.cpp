@@ -1,6 +1,7 @@
 #include "app/desktop/main_window.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -336,6 +337,11 @@ QWidget* MainWindow::BuildReportTarget() {
   }
   outputType_[0]->setChecked(true);
   outputType_[4]->hide();
+  // The display numbers sit in the same frame as the targets: each set is a group of its
+  // own, or Qt would take all of them as one.
+  auto* targets = new QButtonGroup(frame);
+  targets->setObjectName("OutputTypeGroup");
+  for (int i = 0; i < 5; ++i) targets->addButton(outputType_[i], i);
 
   auto* picture1 = new QWidget;
   picture1->setObjectName("Picture1");
@@ -348,6 +354,9 @@ QWidget* MainWindow::BuildReportTarget() {
   }
   displayNr_[1]->setChecked(true);
   numbers->addStretch(1);
+  auto* displays = new QButtonGroup(frame);
+  displays->setObjectName("DisplayNrGroup");
+  for (int n = 1; n <= 3; ++n) displays->addButton(displayNr_[n], n);
 
   options->addWidget(outputType_[0], 0, 0);
   options->addWidget(picture1, 0, 1);

@@ -34,7 +34,7 @@ ViewCommands::ViewCommands(Context& ctx, MainWindow& window, DesktopOutput& outp
     ShowHypertextCommand(ctx_, window_.SelectedFile(), window_.SelectedProcedure(), &window_);
   });
   window_.SetCommand("mOptionsHypertext", [this] { ShowHypertextOptions(ctx_, &window_); });
-  HypertextHooks& hyper = HypertextHooksOf(ctx_, &window_);
+  HypertextHooks hyper;
   hyper.listSelect = [this](const std::vector<CallerLine>& lines, const std::string& caption,
                             const std::string& okCaption, QWidget*) {
     ListSelect* dialog = details_->SelectionDialog();
@@ -46,6 +46,7 @@ ViewCommands::ViewCommands(Context& ctx, MainWindow& window, DesktopOutput& outp
   };
   hyper.find = [this](QWidget*) { return details_->FindProcedure(); };
   hyper.procedureDetails = [this](int proc, QWidget*) { details_->ShowProcedureDetails(proc); };
+  SetHypertextHooks(&window_, hyper);
 
   auto tree = [this](int kind) {
     return [this, kind] {

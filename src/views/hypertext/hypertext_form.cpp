@@ -19,11 +19,13 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/ansi_text.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/scroll_input.h"
 #include "symbols/procedure_title.h"
 #include "views/hypertext/hypertext_options.h"
 #include "views/hypertext/hypertext_paint.h"
@@ -111,6 +113,7 @@ void HyperTextForm::BuildWindow() {
   auto* textArea = new QGridLayout;
   textArea->setSpacing(0);
   picture_ = new HypertextPicture(*this);
+  picture_->installEventFilter(this);
   picture_->setParent(central);
   vScroll_ = new QScrollBar(Qt::Vertical, central);
   vScroll_->setObjectName("VScroll");
@@ -474,6 +477,13 @@ void HyperTextForm::StepProcedure(int delta) {
   int row = procList_->currentIndex() + delta;
   if (row < 0 || row >= procList_->count()) return;
   Show({true, file_, procList_->itemData(row).toInt(), ""});
+}
+
+// The wheel over the picture moves the bars.
+bool HyperTextForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picture_ && event->type() == QEvent::Wheel)
+    return ScrollByWheel(static_cast<QWheelEvent*>(event), vScroll_, hScroll_);
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void HyperTextForm::keyPressEvent(QKeyEvent* event) {

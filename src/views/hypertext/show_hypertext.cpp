@@ -14,6 +14,19 @@ std::string FileNameOnly(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The hooks live beside the views they are given to, as long as the owner.
+class HookKeeper final : public QObject {
+ public:
+  explicit HookKeeper(QObject* owner) : QObject(owner) { setObjectName(kName); }
+  static constexpr char kName[] = "HypertextHookKeeper";
+  HypertextHooks hooks;
+};
+
+HookKeeper* KeeperOf(QWidget* owner) {
+  return owner ? dynamic_cast<HookKeeper*>(owner->findChild<QObject*>(HookKeeper::kName, Qt::FindDirectChildrenOnly))
+               : nullptr;
+}
+
 void Tell(Context& ctx, const std::string& text, MessageIcon icon) {
   if (ctx.svc.dialogs) ctx.svc.dialogs->MessageBox(text, "Hypertext", icon, MessageButtons::Ok);
 }
@@ -24,10 +37,19 @@ HyperTextForm& HypertextFormOf(Context& ctx, QWidget* owner) {
   if (auto* form = owner ? owner->findChild<HyperTextForm*>("HyperTextForm", Qt::FindDirectChildrenOnly) : nullptr)
     return *form;
   LoadHypertextSettings(ctx);
-  return *new HyperTextForm(ctx, owner);
+  auto* form = new HyperTextForm(ctx, owner);
+  if (HookKeeper* keeper = KeeperOf(owner)) form->hooks = keeper->hooks;
+  return *form;
 }
 
-HypertextHooks& HypertextHooksOf(Context& ctx, QWidget* owner) { return HypertextFormOf(ctx, owner).hooks; }
+void SetHypertextHooks(QWidget* owner, const HypertextHooks& hooks) {
+  if (!owner) return;
+  HookKeeper* keeper = KeeperOf(owner);
+  if (!keeper) keeper = new HookKeeper(owner);
+  keeper->hooks = hooks;
+  if (auto* form = owner->findChild<HyperTextForm*>("HyperTextForm", Qt::FindDirectChildrenOnly))
+    form->hooks = hooks;
+}
 
 void ShowHypertext(Context& ctx, int fileIndex, int procIndex, QWidget* owner, const std::string& highlight) {
   if (ctx.status.AnalysisRunning) {

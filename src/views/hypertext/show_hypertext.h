@@ -18,8 +18,10 @@ inline constexpr char kAnalysisRunningMessage[] = "The analysis has not ended ye
 // The one view window of the run, a child of owner; created (and the "Hypertext"
 // settings read) on first use.
 HyperTextForm& HypertextFormOf(Context& ctx, QWidget* owner);
-// The view's hooks into other windows (selection dialog, Find, procedure details).
-HypertextHooks& HypertextHooksOf(Context& ctx, QWidget* owner);
+// The view's hooks into other windows (selection dialog, Find, procedure details), for
+// the view of owner now and for every one made over it later: opening a project
+// deletes the view, and the next one must still reach those windows.
+void SetHypertextHooks(QWidget* owner, const HypertextHooks& hooks);
 
 // Shows procIndex of fileIndex (0: the file's declarations section) with highlight as
 // the highlighted name, and shows the window. Refuses while an analysis runs and for a

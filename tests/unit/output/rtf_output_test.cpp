@@ -124,9 +124,75 @@ TEST(RtfOutput, SecondReportIsAppendedAsANewPage) {
   f.writer.BeginReport();
   f.writer.ReportLine("Second");
   f.writer.EndReport();
-  // The old document's line feed after "\par", its "}}" and line end are written over.
-  std::string expected = first.substr(0, first.size() - 5) + "\\page \r\nSecond\\par\r\n" + Crlf(Ending());
+  // The document's closing brace and its line end give way to the new page.
+  std::string expected = first.substr(0, first.size() - 3) +
+                         "\\page \r\n{\\widctlpar \\f1\\fs24 \\fi-284\\li284\r\nSecond\\par\r\n" +
+                         Crlf(Ending());
   EXPECT_EQ(f.t.fs.ReadFile("C:\\OUT\\R.RTF").bytes, expected);
+}
+
+int BraceBalance(std::string_view rtf) {
+  int depth = 0;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') ++i;
+    else if (rtf[i] == '{') ++depth;
+    else if (rtf[i] == '}') --depth;
+  }
+  return depth;
+}
+
+TEST(RtfOutput, AppendingCutsAtTheClosingBrace) {
+  struct Case {
+    std::string old;
+    std::string kept;
+  } cases[] = {
+      {"{\\rtf1 PRE-EXISTING}", "{\\rtf1 PRE-EXISTING"},
+      {"{\\rtf1 {\\b x}}  \r\n\n\t ", "{\\rtf1 {\\b x}"},
+      {"{\\rtf1 a}\n", "{\\rtf1 a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.old);
+    OutputFixture f;
+    f.t.fs.AddFile("C:\\OUT\\R.RTF", c.old);
+    f.ToFile(kFileRichText, "C:\\OUT\\R.RTF");
+    f.writer.BeginReport();
+    f.writer.ReportLine("New");
+    f.writer.EndReport();
+    const std::string bytes = f.t.fs.ReadFile("C:\\OUT\\R.RTF").bytes;
+    EXPECT_EQ(bytes.substr(0, c.kept.size() + 8), c.kept + "\\page \r\n");
+    EXPECT_NE(bytes.find("New\\par"), std::string::npos);
+    EXPECT_EQ(BraceBalance(bytes), 0);
+    EXPECT_TRUE(f.t.dialogs.messages().empty());
+  }
+}
+
+TEST(RtfOutput, FileThatIsNotADocumentIsLeftAlone) {
+  for (std::string old : {"{\\rtf1 no closing brace", "{\\rtf1 x} trailing words",
+                          "plain text {in braces}"}) {
+    SCOPED_TRACE(old);
+    OutputFixture f;
+    f.t.fs.AddFile("C:\\OUT\\R.RTF", old);
+    f.ToFile(kFileRichText, "C:\\OUT\\R.RTF");
+    f.writer.BeginReport();
+    f.writer.ReportLine("New");
+    f.writer.EndReport();
+    EXPECT_EQ(f.t.fs.ReadFile("C:\\OUT\\R.RTF").bytes, old);
+    EXPECT_FALSE(f.t.fs.AnythingWritten());
+    ASSERT_EQ(f.t.dialogs.messages().size(), 1u);
+    EXPECT_EQ(f.t.dialogs.messages()[0].text,
+              "/memory/C:\\OUT\\R.RTF is not a Rich Text document ending in its closing brace. "
+              "The report is not appended to it.");
+    EXPECT_EQ(f.t.dialogs.messages()[0].icon, MessageIcon::Exclamation);
+  }
+}
+
+TEST(RtfOutput, EmptyExistingFileGetsAWholeDocument) {
+  OutputFixture f;
+  f.t.fs.AddFile("C:\\OUT\\R.RTF", "");
+  f.ToFile(kFileRichText, "C:\\OUT\\R.RTF");
+  f.writer.BeginReport();
+  f.writer.EndReport();
+  EXPECT_EQ(f.t.fs.ReadFile("C:\\OUT\\R.RTF").bytes.substr(0, 6), "{\\rtf1");
 }
 
 TEST(RtfOutput, LargeReportIsWrittenWhole) {

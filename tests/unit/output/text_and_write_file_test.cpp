@@ -70,6 +70,24 @@ TEST(TextFileOutput, OpenFailureRedirectsToAnEmptyDisplay) {
   EXPECT_EQ(f.writer.Display(1).text, Crlf("body\n\n\n" + std::string(kFooter) + "\n"));
 }
 
+TEST(TextFileOutput, OpenFailureWithARedirectStreamGoesThereAsText) {
+  for (int fileType : {kFileText, kFileRichText}) {
+    OutputFixture f;
+    std::ostringstream out;
+    f.writer.SetRedirectStream(&out);
+    f.ToFile(fileType, "C:\\MISSING\\R.TXT");
+    f.SmallReport();
+    f.SmallReport();
+    // Said once; both reports reach the stream as a text file would hold them.
+    ASSERT_EQ(f.t.dialogs.messages().size(), 1u);
+    EXPECT_EQ(f.t.dialogs.messages()[0].text,
+              "Error opening output file. Redirecting to standard output.");
+    EXPECT_EQ(f.t.dialogs.messages()[0].title, "Path not found");
+    EXPECT_EQ(out.str(), kSmallReportText + kSmallReportText);
+    EXPECT_EQ(f.writer.GetOutputType(), kOutputFile);
+  }
+}
+
 TEST(WriteFileOutput, DocumentBytes) {
   // Header, one text page, the character and paragraph pages and the font names.
   const std::string doc = BuildWriteDocument("AB\r\n");
@@ -123,6 +141,25 @@ TEST(WriteFileOutput, ReportIsTheDisplayTextAndOverwritesTheFile) {
   f.writer.EndReport();
   const std::string text = Crlf("Label\tvalue\n\n\n" + std::string(kFooter) + "\n");
   EXPECT_EQ(f.t.fs.ReadFile("C:\\OUT\\R.WRI").bytes, BuildWriteDocument(text));
+}
+
+TEST(WriteFileOutput, JoinedReportsMakeOneDocumentInOrder) {
+  OutputFixture f;
+  f.writer.SetJoinWriteReports(true);
+  auto report = [&](const std::string& file, const char* line) {
+    f.ToFile(kFileWrite, file);
+    f.writer.BeginReport();
+    f.writer.ReportLine(line);
+    f.writer.EndReport();
+  };
+  const std::string footer = Crlf("\n\n" + std::string(kFooter) + "\n");
+  report("C:\\OUT\\R.WRI", "first");
+  report("C:\\OUT\\R.WRI", "second");
+  EXPECT_EQ(f.t.fs.ReadFile("C:\\OUT\\R.WRI").bytes,
+            BuildWriteDocument("first\r\n" + footer + "second\r\n" + footer));
+  // Another file starts a document of its own.
+  report("C:\\OUT\\S.WRI", "third");
+  EXPECT_EQ(f.t.fs.ReadFile("C:\\OUT\\S.WRI").bytes, BuildWriteDocument("third\r\n" + footer));
 }
 
 TEST(WriteFileOutput, LongReportIsTruncatedLikeTheDisplay) {

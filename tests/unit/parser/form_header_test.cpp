@@ -62,9 +62,12 @@ TEST(FormHeader, FirstLineDecidesKindAndVersion) {
       {"lower-case version line", "C:\\P\\F.FRM",
        Lines({"version 2.00", "Begin Form F", "End", "Sub A ()"}), false, true, true, 2, "F",
        "F", "Sub A ()"},
-      {"a later version is plain code", "C:\\P\\F.FRM",
-       Lines({"VERSION 5.00", "Begin VB.Form F", "End"}), false, true, true, 0, "", "",
-       "VERSION 5.00"},
+      {"Visual Basic 5/6 form", "C:\\P\\F.FRM",
+       Lines({"VERSION 5.00", "Begin VB.Form F", "End", "Attribute VB_Name = \"frmF\"", "Sub A ()"}),
+       false, true, true, 5, "F", "frmF", "Sub A ()"},
+      {"an unknown version is plain code", "C:\\P\\F.FRM",
+       Lines({"VERSION 7.00", "Begin VB.Form F", "End"}), false, true, true, 0, "", "",
+       "VERSION 7.00"},
       {"VB4 module: name only from VB_Name", "C:\\P\\UTILS.BAS",
        Lines({"Attribute VB_Name = \"Utils\"", "Option Explicit"}), false, true, false, 0, "",
        "Utils", "Option Explicit"},
@@ -234,14 +237,103 @@ TEST(FormHeader, Vb3FormDescriptionWithAnyLineEnd) {
   }
 }
 
-// A header indented as a whole is not a version line: the file is read as code.
-TEST(FormHeader, IndentedFormIsReadAsPlainCode) {
+// Some editors indent the whole header; it is a header all the same, in both passes.
+TEST(FormHeader, IndentedFormIsAForm) {
   TestContext t;
   int f = AddFileRecord(t, "C:\\P\\FORM1.FRM");
-  auto r = ReadHeader(t, f, Lines({"  VERSION 2.00", "  Begin Form Form1", "  End", "  Sub A ()"}));
-  EXPECT_EQ(r.codeLine, "  VERSION 2.00");
-  EXPECT_EQ(t.ctx.files[f].FormatVersion, 0);
-  EXPECT_EQ(t.ctx.controls.Count(), 0);
+  std::string text = Lines({"  VERSION 2.00", "  Begin Form Form1", "  End", "  Sub A ()"});
+  auto r = ReadHeader(t, f, text);
+  EXPECT_EQ(r.codeLine, "  Sub A ()");
+  EXPECT_EQ(t.ctx.files[f].FormatVersion, 2);
+  EXPECT_EQ(t.ctx.files[f].FormName, "Form1");
+  EXPECT_EQ(t.ctx.controls.Count(), 1);
+}
+
+TEST(FormHeader, Vb5FormDescription) {
+  TestContext t;
+  int f = AddFileRecord(t, "C:\\P\\MAIN.FRM");
+  auto r = ReadHeader(t, f, Lines({
+      "VERSION 5.00",
+      "Object = \"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0\"; \"MSCOMCTL.OCX\"",
+      "Begin VB.Form frmMain ",
+      "   Icon            =   \"Main.frx\":0000",
+      "   BeginProperty Font ",
+      "      Name            =   \"Tahoma\"",
+      "   EndProperty",
+      "   Begin MSComctlLib.ImageList imlIcons ",
+      "      BeginProperty Images {2C247F25-8591-11D1-B16A-00C0F0283628} ",
+      "         NumListImages   =   1",
+      "         BeginProperty ListImage1 {2C247F27-8591-11D1-B16A-00C0F0283628} ",
+      "            Picture         =   \"Main.frx\":0442",
+      "            Index           =   1",
+      "         EndProperty",
+      "      EndProperty",
+      "   End",
+      "   Begin VB.Frame fraOpts ",
+      "      Begin VB.OptionButton optSize ",
+      "         Index           =   1",
+      "      End",
+      "   End",
+      "End",
+      "Attribute VB_Name = \"frmMain\"",
+      "Option Explicit",
+  }));
+  EXPECT_EQ(r.codeLine, "Option Explicit");
+  const FileRecord& file = t.ctx.files[f];
+  EXPECT_EQ(file.FormatVersion, 5);
+  EXPECT_EQ(file.FormName, "frmMain");
+  ASSERT_EQ(file.LastControl - file.FirstControl, 3);  // BeginProperty blocks are no controls
+  const ControlRecord& images = t.ctx.controls[2];
+  EXPECT_EQ(images.TypeName, "MSComctlLib.ImageList");
+  EXPECT_FALSE(images.IsArrayMember);  // the Index of a list image is the image's
+  EXPECT_EQ(images.PictureFile, "Main.frx");
+  EXPECT_EQ(images.PictureOffset, 0x442);
+  EXPECT_EQ(t.ctx.controls[3].TypeName, "Frame");
+  const ControlRecord& option = t.ctx.controls[4];
+  EXPECT_EQ(option.Level, 2);
+  EXPECT_EQ(option.DisplayName, "optSize(1)");
+}
+
+// The form-like files of Visual Basic 5/6: their extension gives the kind, the
+// description their name and controls.
+TEST(FormHeader, Vb5FormLikeFiles) {
+  struct Case {
+    const char* name;
+    const char* begin;
+    const char* formName;
+    bool FileRecord::*flag;
+  } cases[] = {
+      {"C:\\P\\GAUGE.CTL", "Begin VB.UserControl ucGauge ", "ucGauge", &FileRecord::IsUserControl},
+      {"C:\\P\\OPTS.PAG", "Begin VB.PropertyPage ppOpts ", "ppOpts", &FileRecord::IsPropertyPage},
+      {"C:\\P\\DOC.DOB", "Begin VB.UserDocument udDoc ", "udDoc", &FileRecord::IsUserDocument},
+      {"C:\\P\\DE.DSR", "Begin {C0E45035-5775-11D0-B388-00A0C9055D8E} deMain ", "deMain",
+       &FileRecord::IsDesigner},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestContext t;
+    int f = AddFileRecord(t, c.name);
+    std::string text = Lines({"VERSION 5.00", c.begin, "   Picture = \"x.ctx\":0010",
+                              "   Begin VB.Timer tmr ", "   End", "End",
+                              "Attribute VB_Name = \"Mod\"", "Attribute VB_Exposed = True",
+                              "Sub A()"});
+    auto r = ReadHeader(t, f, text);
+    const FileRecord& file = t.ctx.files[f];
+    EXPECT_EQ(r.codeLine, "Sub A()");
+    EXPECT_TRUE(file.IsForm);
+    EXPECT_TRUE(file.*c.flag);
+    EXPECT_EQ(file.IsUserControl + file.IsPropertyPage + file.IsUserDocument + file.IsDesigner, 1);
+    EXPECT_EQ(file.FormName, c.formName);
+    EXPECT_EQ(file.ModuleName, "Mod");
+    EXPECT_TRUE(file.IsExposed);
+    EXPECT_EQ(file.LastControl - file.FirstControl, 1);
+    EXPECT_EQ(t.ctx.controls[file.FirstControl].PictureFile, "x.ctx");
+    SourceReader reader{std::string(text)};
+    SkipFileHeader(t.ctx, reader, f);
+    std::string line;
+    reader.ReadLine(line);
+    EXPECT_EQ(line, "Sub A()");
+  }
 }
 
 TEST(FormHeader, BrokenHeadersEndAtTheEndOfTheFile) {
@@ -329,6 +421,8 @@ TEST(FormHeader, AttributeLines) {
       {"no equals sign", Lines({"Attribute VB_Name", "Dim x"}), "KEEP", "Dim x"},
       {"not an attribute", Lines({"Attributes = 1", "Dim x"}), "KEEP", "Attributes = 1"},
       {"only attributes", Lines({"Attribute VB_Name = \"Last\""}), "Last", ""},
+      {"class attributes", Lines({"Attribute VB_Name = \"C\"", "Attribute VB_PredeclaredId = True",
+                                  "Attribute VB_Exposed = True", "Dim x"}), "C", "Dim x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -341,6 +435,9 @@ TEST(FormHeader, AttributeLines) {
     reader.ReadLine(line);
     EXPECT_EQ(t.ctx.files[f].ModuleName, c.moduleName);
     EXPECT_EQ(line, c.codeLine);
+    bool classAttributes = std::string_view(c.what) == "class attributes";
+    EXPECT_EQ(t.ctx.files[f].IsExposed, classAttributes);
+    EXPECT_EQ(t.ctx.files[f].IsPredeclared, classAttributes);
   }
 }
 

@@ -90,7 +90,6 @@ TEST(ProjectReader, VbpEntries) {
   t.fs.AddFile("C:\\VB\\PROJ\\GRID16.OCX", "");
   t.fs.AddFile("C:\\VB\\PROJ\\Proj.res", "");
   t.fs.AddFile("C:\\VB\\PROJ\\P.VBP",
-               "Type=Exe\r\n"
                "Form=Form1.frm\r\n"
                "Form=..\\shared\\About.frm\r\n"
                "Module=Module1; Module1.bas\r\n"
@@ -133,9 +132,81 @@ TEST(ProjectReader, VbpEntries) {
   EXPECT_EQ(t.view.labels["ProjectTitle"], "Demo Project");
 }
 
+TEST(ProjectReader, Vb5ProjectEntries) {
+  test::TestContext t;
+  t.fs.AddFile("C:\\VB\\P6\\Gauge.ctl", "");
+  t.fs.AddFile("C:\\VB\\P6\\Gauge.ctx", "");
+  t.fs.AddFile("C:\\VB\\P6\\Opts.pag", "");
+  t.fs.AddFile("C:\\VB\\P6\\Doc.dob", "");
+  t.fs.AddFile("C:\\VB\\P6\\Doc.dox", "");
+  t.fs.AddFile("C:\\VB\\P6\\DE.dsr", "");
+  t.fs.AddFile("C:\\VB\\P6\\DE.dca", "");
+  t.fs.AddFile("C:\\VB\\P6\\Local.tlb", "");
+  t.fs.AddFile("C:\\VB\\P6\\P.VBP",
+               "Type=OleDll\r\n"
+               "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#"
+               "C:\\Windows\\System32\\stdole2.tlb#OLE Automation\r\n"
+               "Reference=*\\G{11111111-0000-0000-C000-000000000046}#1.0#0#Local.tlb#Mine\r\n"
+               "Reference=*\\A..\\Lib\\Lib.vbp\r\n"
+               "UserControl=Gauge.ctl\r\n"
+               "PropertyPage=Opts.pag\r\n"
+               "UserDocument=Doc.dob\r\n"
+               "Designer=DE.dsr\r\n"
+               "Startup=\"Sub Main\"\r\n"
+               "Name=\"Widgets\"\r\n"
+               "[MS Transaction Server]\r\n"
+               "AutoRefresh=1\r\n"
+               "Module=Late; Late.bas\r\n");
+  ASSERT_TRUE(ReadProjectFile(t.ctx, "C:\\VB\\P6\\P.VBP"));
+  EXPECT_EQ(FileNames(t.ctx), (std::vector<std::string>{
+                                  // not in the project folder: the system directory's
+                                  "C:\\WINDOWS\\SYSTEM\\STDOLE2.TLB",
+                                  "C:\\VB\\P6\\LOCAL.TLB",
+                                  "C:\\VB\\LIB\\LIB.VBP",
+                                  "C:\\VB\\P6\\GAUGE.CTL",
+                                  "C:\\VB\\P6\\GAUGE.CTX",
+                                  "C:\\VB\\P6\\OPTS.PAG",  // no companion on disk
+                                  "C:\\VB\\P6\\DOC.DOB",
+                                  "C:\\VB\\P6\\DOC.DOX",
+                                  "C:\\VB\\P6\\DE.DSR",
+                                  "C:\\VB\\P6\\DE.DCA",
+                              }));  // the keys of another tool's section are not ours
+  const ProjectInfo& p = t.ctx.project;
+  EXPECT_EQ(p.VbVersion, 5);
+  EXPECT_EQ(p.ProjectType, "OleDll");
+  EXPECT_EQ(p.Startup, "Sub Main");
+  EXPECT_EQ(p.ProjectName, "Widgets");
+  EXPECT_EQ(p.Title, "P");
+}
+
+// Each key that only Visual Basic 5/6 writes makes a version-5 project; a Visual Basic 4
+// project keeps its Name and Reference lines unread.
+TEST(ProjectReader, Vb5ProjectIsRecognisedByItsKeys) {
+  struct Case { const char* text; float version; int files; } cases[] = {
+      {"Type=Exe\n", 5, 0},
+      {"UserControl=A.ctl\n", 5, 1},
+      {"Form=F.frm\nPropertyPage=A.pag\n", 5, 2},
+      {"UserDocument=A.dob\n", 5, 1},
+      {"Designer=A.dsr\n", 5, 1},
+      {"Form=F.frm\nName=\"N\"\nStartup=\"F\"\n"
+       "Reference=*\\G{0}#2.0#0#X.TLB#x\n", 4, 1},
+      {"Form=F.frm\n[Section]\nType=Exe\n", 4, 1},
+  };
+  for (const auto& c : cases) {
+    test::TestContext t;
+    t.fs.AddFile("C:\\VB\\P.VBP", c.text);
+    ASSERT_TRUE(ReadProjectFile(t.ctx, "C:\\VB\\P.VBP")) << c.text;
+    EXPECT_EQ(t.ctx.project.VbVersion, c.version) << c.text;
+    EXPECT_EQ(t.ctx.files.Count(), c.files) << c.text;
+    if (c.version == 4) {
+      EXPECT_EQ(t.ctx.project.ProjectName, "") << c.text;
+      EXPECT_EQ(t.ctx.project.Startup, "") << c.text;
+    }
+  }
+}
+
 TEST(ProjectReader, VbpVersionAndEmptyEntries) {
   struct Case { const char *text, *version; int files; } cases[] = {
-      {"Type=Exe\n", "", 0},
       {"MajorVer=1\n", "1..", 0},
       {"RevisionVer=7\nMinorVer=0\n", ".0.7", 0},
       // an entry without a value does not stop the reading

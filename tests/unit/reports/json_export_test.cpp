@@ -123,5 +123,52 @@ TEST(JsonExport, BadBytesAndOverlongCountsStaySafe) {
   EXPECT_NO_THROW(doc.dump());
 }
 
+// The facts of Visual Basic 5/6 are in a version-5 project's document only: an older
+// project's document keeps its fields.
+TEST(JsonExport, Version5FactsOnlyInVersion5Projects) {
+  for (float version : {4.0f, 5.0f}) {
+    test::TestContext t;
+    t.ctx.project.VbVersion = version;
+    t.ctx.project.ProjectType = "OleDll";
+    t.ctx.project.Startup = "(None)";
+    t.ctx.project.ProjectName = "Widgets";
+    struct Kind { const char* name; bool FileRecord::*flag; bool isForm; const char* kind; } kinds[] = {
+        {"C:\\P\\G.CTL", &FileRecord::IsUserControl, true, "UserControl"},
+        {"C:\\P\\O.PAG", &FileRecord::IsPropertyPage, true, "PropertyPage"},
+        {"C:\\P\\D.DOB", &FileRecord::IsUserDocument, true, "UserDocument"},
+        {"C:\\P\\E.DSR", &FileRecord::IsDesigner, true, "Designer"},
+        {"C:\\P\\C.CLS", &FileRecord::IsClass, false, "Class"},
+        {"C:\\P\\G.CTX", nullptr, false, "Binary"},
+        {"C:\\WINDOWS\\SYSTEM\\STDOLE2.TLB", nullptr, false, "Library"},
+    };
+    for (const Kind& k : kinds) {
+      FileRecord f;
+      f.Name = k.name;
+      f.IsForm = k.isForm;
+      f.IsBasic = k.flag != nullptr;
+      if (k.flag) f.*k.flag = true;
+      f.IsExposed = k.flag == &FileRecord::IsClass;
+      t.ctx.files.Append(f);
+    }
+    nlohmann::json doc = ExportModelJson(t.ctx);
+    SCOPED_TRACE(version);
+    if (version == 4) {
+      EXPECT_FALSE(doc["project"].contains("ProjectType"));
+      EXPECT_FALSE(doc["files"][0].contains("Kind"));
+      EXPECT_FALSE(doc["files"][0].contains("IsExposed"));
+      continue;
+    }
+    EXPECT_EQ(doc["project"]["VbVersion"], 5);
+    EXPECT_EQ(doc["project"]["ProjectType"], "OleDll");
+    EXPECT_EQ(doc["project"]["Startup"], "(None)");
+    EXPECT_EQ(doc["project"]["ProjectName"], "Widgets");
+    for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(doc["files"][i]["Kind"], kinds[i].kind);
+    EXPECT_EQ(doc["files"][0]["IsUserControl"], true);
+    EXPECT_EQ(doc["files"][3]["IsDesigner"], true);
+    EXPECT_EQ(doc["files"][4]["IsExposed"], true);
+    EXPECT_EQ(doc["files"][0]["IsExposed"], false);
+  }
+}
+
 }  // namespace
 }  // namespace qm

@@ -64,7 +64,11 @@ class XrefProject {
   }
   // A local of proc, or a module-level identifier (proc empty) of that name.
   const IdentRecord& Ident(const std::string& name, const std::string& proc = "") const {
-    static const IdentRecord kNone{"<none>"};
+    static const IdentRecord kNone = [] {
+      IdentRecord none;
+      none.Name = "<none>";
+      return none;
+    }();
     if (proc.empty()) {
       for (int i = 1; i <= t.ctx.idents.Count(); ++i)
         if (TextEquals(t.ctx.idents[i].Name, name)) return t.ctx.idents[i];

@@ -6,11 +6,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/desktop/output/msg_form.h"
 #include "output/report_writer.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/scroll_input.h"
 
 namespace qm {
 
@@ -91,6 +93,8 @@ XMessageForm::XMessageForm(int displayNumber, ReportWriter& writer, QWidget* par
   layout->addWidget(hScroll_, 1, 0);
   connect(vScroll_, &QScrollBar::valueChanged, this, &XMessageForm::Scrolled);
   connect(hScroll_, &QScrollBar::valueChanged, this, &XMessageForm::Scrolled);
+  canvas_->installEventFilter(this);
+  setFocusPolicy(Qt::StrongFocus);
   resize(640, 420);
 }
 
@@ -109,6 +113,17 @@ void XMessageForm::ShowReport() {
   hScroll_->setPageStep(10);
   hScroll_->setValue(d.hScrollValue);
   canvas_->SetScroll(vScroll_->value(), hScroll_->value());
+}
+
+// The wheel over the canvas moves the bars.
+bool XMessageForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == canvas_ && event->type() == QEvent::Wheel)
+    return ScrollByWheel(static_cast<QWheelEvent*>(event), vScroll_, hScroll_);
+  return QWidget::eventFilter(watched, event);
+}
+
+void XMessageForm::keyPressEvent(QKeyEvent* event) {
+  if (!ScrollByKey(event, vScroll_, hScroll_)) QWidget::keyPressEvent(event);
 }
 
 void XMessageForm::Scrolled() { canvas_->SetScroll(vScroll_->value(), hScroll_->value()); }

@@ -60,6 +60,10 @@ class XMessageForm final : public QWidget {
   QScrollBar* HScroll() const { return hScroll_; }
   QAction* CopyAction() const { return copy_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Scrolled();
 

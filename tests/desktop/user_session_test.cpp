@@ -1,0 +1,197 @@
+// The desktop program wired as its main wires it, driven as a person drives it: mouse
+// clicks and keys on the windows found by name, over the bundled samples.
+#include <QtTest>
+
+#include "desktop/support/modal_helpers.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/desktop/gauge.h"
+#include "app/desktop/main_window.h"
+#include "app/desktop/output/desktop_output.h"
+#include "app/desktop/report_commands.h"
+#include "app/desktop/view_commands.h"
+#include "app/startup_paths.h"
+#include "platform/host_file_system.h"
+#include "platform/ini_file.h"
+#include "platform/qt/qt_dialogs.h"
+#include "analysis/open_project.h"
+#include "app/desktop/output/x_message_form.h"
+#include "views/hypertext/hypertext_form.h"
+
+namespace {
+
+const QString kSourceDir = QUILLMAP_SOURCE_DIR;
+
+// One run of the desktop program: its services, main window, report output and views.
+struct Session {
+  QTemporaryDir home;
+  qm::IniFile settings{home.filePath("QUILLMAP.INI").toStdString()};
+  qm::HostFileSystem fs{&settings};
+  qm::QtDialogs dialogs{fs};
+  qm::NullEventPump events;
+  qm::Context ctx;
+  std::unique_ptr<qm::MainWindow> window;
+  std::unique_ptr<qm::DesktopOutput> output;
+  std::unique_ptr<qm::ViewCommands> views;
+
+  Session() {
+    ctx.svc.fs = &fs;
+    ctx.svc.settings = &settings;
+    ctx.svc.dialogs = &dialogs;
+    ctx.svc.events = &events;
+    qm::SetProgramFolders(ctx.svc, fs, {QUILLMAP_BINARY_DIR, home.path().toStdString(), QUILLMAP_SOURCE_DIR});
+    window = std::make_unique<qm::MainWindow>(ctx);
+    ctx.svc.view = window.get();
+    dialogs.SetParent(window.get());
+    output = std::make_unique<qm::DesktopOutput>(ctx, window.get());
+    output->printer.SetAlwaysPdf(true);
+    window->ConnectOutput(output->controller);
+    output->controller.LoadSettings();
+    views = std::make_unique<qm::ViewCommands>(ctx, *window, *output);
+    qm::ConnectReportCommands(*window, ctx, *output);
+    window->show();
+  }
+  ~Session() {
+    views.reset();
+    output.reset();
+    window.reset();
+  }
+
+  // Opens a project of the samples as the Open Project dialog would; the windows it
+  // closes are gone afterwards.
+  void Open(const QString& relative) {
+    dialogs.QueueFileName(*fs.ToDosPath(Host(relative).toStdString()));
+    window->findChild<QAction*>("mFileOpen")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static QString Host(const QString& relative) { return kSourceDir + "/" + relative; }
+  template <typename T = QWidget>
+  T* Find(const char* name) { return window->findChild<T*>(name); }
+  qm::HyperTextForm* Hypertext() {
+    return window->findChild<qm::HyperTextForm*>("HyperTextForm", Qt::FindDirectChildrenOnly);
+  }
+  QString LastMessage() {
+    return dialogs.messages().empty() ? QString() : QString::fromStdString(dialogs.messages().back().text);
+  }
+};
+
+using qm::test::WhenModal;
+
+// One notch of the mouse wheel over a widget, towards the user (down) or away.
+void Wheel(QWidget* widget, bool down, Qt::KeyboardModifiers mods = {}) {
+  QPoint centre = widget->rect().center();
+  QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, down ? -120 : 120),
+                    Qt::NoButton, mods, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+}  // namespace
+
+class UserSessionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Opening a project replaces the hypertext view; the new one still reaches the
+  // selection dialog, Find and the procedure details.
+  void hypertextCommandsWorkAfterAnotherProject() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    QVERIFY(run.Hypertext());
+    run.Open("examples/vb4/INVENTRY.VBP");
+    QVERIFY(!run.Hypertext() || !run.Hypertext()->isVisible());
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    qm::HyperTextForm* form = run.Hypertext();
+    QVERIFY(form && form->isVisible());
+
+    // Called by: the selection dialog, answered with Cancel.
+    QString title;
+    WhenModal([&title](QWidget* modal) {
+      title = modal->windowTitle();
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    form->findChild<QAction*>("mViewcalledBy")->trigger();
+    QVERIFY2(!title.isEmpty(), "no selection dialog for Called by");
+
+    title.clear();
+    WhenModal([&title](QWidget* modal) {
+      title = modal->objectName();
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    form->findChild<QAction*>("mViewFind")->trigger();
+    QVERIFY2(!title.isEmpty(), "no Find dialog");
+
+    form->findChild<QAction*>("mViewDetails")->trigger();
+    QWidget* details = run.window->Windows().Find("ProcData");
+    QVERIFY2(details && details->isVisible(), "no procedure details");
+  }
+
+  // The enhanced display and the hypertext view scroll by the wheel and the keys.
+  void viewsScrollByWheelAndKeys() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    run.window->findChild<QAction*>("mReportProject")->trigger();
+    auto* display = run.window->findChild<qm::XMessageForm*>("XMessageForm");
+    QVERIFY(display && display->isVisible());
+    QScrollBar* bar = display->VScroll();
+    QVERIFY(bar->maximum() > 20);
+    QTest::keyClick(display, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->minimum());
+    Wheel(display->Canvas(), true);
+    QVERIFY(bar->value() > bar->minimum());
+    int before = bar->value();
+    QTest::keyClick(display, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), before + bar->pageStep());
+    before = bar->value();
+    QTest::keyClick(display, Qt::Key_Up);
+    QCOMPARE(bar->value(), before - 1);
+    Wheel(display->Canvas(), false);
+    QCOMPARE(bar->value(), before - 1 - QApplication::wheelScrollLines());
+
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    qm::HyperTextForm* form = run.Hypertext();
+    QVERIFY(form);
+    auto* vScroll = form->findChild<QScrollBar*>("VScroll");
+    QVERIFY(vScroll->maximum() > 0);
+    before = vScroll->value();
+    Wheel(form->findChild<QWidget*>("HyperText"), true);
+    QVERIFY(vScroll->value() > before);
+    before = vScroll->value();
+    Wheel(form->findChild<QWidget*>("HyperText"), false);
+    QVERIFY(vScroll->value() < before);
+  }
+
+  // A project that cannot be opened is named with the reason, and the window goes on
+  // showing the project it had.
+  void badProjectFilesAreNamedAndLeaveTheWindowAlone() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    const QString caption = run.window->windowTitle();
+    QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
+    const struct {
+      const char* open;
+      const char* message;
+    } cases[] = {
+        {"examples/vb4/NOSUCH.VBP", "Cannot open %1: No such file or directory."},
+        {"examples", "Cannot open %1: Is a directory."},
+        {"examples/vb4/frmMain.frx", "%1 is not a Visual Basic project file."},
+    };
+    for (const auto& c : cases) {
+      run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+      run.Open(c.open);
+      QCOMPARE(run.LastMessage(), QString(c.message).arg(Session::Host(c.open)));
+      QCOMPARE(run.window->windowTitle(), caption);
+      QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
+      QVERIFY(run.Find<QAction>("mFileOpen")->isEnabled());
+    }
+  }
+};
+
+QTEST_MAIN(UserSessionTest)
+#include "user_session_test.moc"
