@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "model/table_limits.h"
 #include "platform/ansi_text.h"
 #include "symbols/fixed_text.h"
 
@@ -102,7 +103,8 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
                        std::string_view name, std::string_view bounds, std::string_view type,
                        int paramKind) {
   auto& table = ctx.locals;
-  if (table.Count() >= kMaxLocals) {
+  const int limit = TableLimit(ctx, kMaxLocals);
+  if (table.Count() >= limit) {
     if (!ctx.run.localTableMessageShown) {
       ctx.run.localTableMessageShown = true;
       ctx.svc.dialogs->MessageBox(kLocalTableFullMessage, "Out of memory", MessageIcon::Exclamation,

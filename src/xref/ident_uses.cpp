@@ -1,3 +1,4 @@
+#include "model/table_limits.h"
 #include "xref/ident_uses.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@ void AddIdentUse(Context& ctx, int proc, bool isLocal, int ident, bool isReferen
     (isReference ? r.RefCount : r.AssignCount) += 1;
   }
   Table<IdentRef>& refs = ctx.identRefs;
-  if (refs.Count() >= kMaxIdentRefs) {
+  const int limit = TableLimit(ctx, kMaxIdentRefs);
+  if (refs.Count() >= limit) {
     if (!ctx.run.identRefMessageShown) {
       ctx.run.identRefMessageShown = true;
       if (ctx.svc.dialogs)
