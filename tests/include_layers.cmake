@@ -13,6 +13,7 @@ set(LAYERS
   analysis
   output
   reports
+  findings        # rules over the analysed project, suppressions, and the findings files
   tools
   app             # the programs' shared start-up and settings
   platform/qt     # the Qt implementations of the platform interfaces
