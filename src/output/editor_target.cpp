@@ -1,7 +1,7 @@
 #include "output/editor_target.h"
 
 #include "output/word_dde.h"
-#include "tools/editor_launch.h"
+#include "output/editor_launch.h"
 
 namespace qm {
 

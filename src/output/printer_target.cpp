@@ -1,6 +1,6 @@
 #include "output/printer_target.h"
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "output/report_target.h"
 
 #include "platform/dialogs.h"
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -12,7 +12,7 @@
 #include "output/write_target.h"
 #include "platform/ansi_text.h"
 #include "platform/clipboard.h"
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include "output/rtf_text.h"
 #include "platform/ansi_text.h"
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

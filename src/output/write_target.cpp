@@ -1,7 +1,7 @@
 #include "output/write_target.h"
 
 #include "output/write_file.h"
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

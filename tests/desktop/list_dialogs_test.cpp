@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "analysis/open_project.h"
 #include "desktop/support/desktop_services.h"
 #include "desktop/support/list_rows.h"
 #include "app/desktop/lists/list_dialogs.h"
@@ -26,10 +27,10 @@
 #include "app/desktop/output/msg_form.h"
 #include "app/desktop/report_commands.h"
 #include "app/startup_paths.h"
+#include "desktop/support/list_rows.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
-#include "project/open_project.h"
 
 namespace {
 

@@ -18,9 +18,10 @@
 #include "app/command_line.h"
 #include "app/desktop/commands.h"
 #include "app/desktop/window_list.h"
-#include "app/main_view.h"
+#include "model/context.h"
+#include "model/main_view.h"
 #include "output/output_types.h"
-#include "project/context.h"
+#include "widgets/vb_color.h"
 
 class QAction;
 class QActionGroup;
@@ -39,13 +40,9 @@ class Gauge;
 class OutputController;
 class RowListModel;
 
-// VB colour words are 0x00BBGGRR.
-QColor FromVbColor(unsigned int bgr);
 // A caption as a label without an access key shows it: "&&" gives "&", a single "&"
 // (the access key marker) is dropped.
 QString CaptionText(const QString& caption);
-// The main window's own colour; kGrayWindowColor is the gray of "&Dull gray windows".
-inline constexpr unsigned int kMainWindowColor = 0x00E0FFFF;  // light yellow
 // Sets a window's background: gray when gray is on, else the window's own colour.
 void ApplyWindowColor(QWidget& window, unsigned int ownColor, bool gray);
 

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/desktop/clickable_label.h"
-#include "app/desktop/window_placement.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 #include "project/file_names.h"
@@ -19,6 +17,8 @@
 #include "views/details/detail_list.h"
 #include "views/details/detail_window_parts.h"
 #include "views/details/detail_windows.h"
+#include "widgets/clickable_label.h"
+#include "widgets/window_placement.h"
 
 namespace qm {
 

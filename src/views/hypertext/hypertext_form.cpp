@@ -25,7 +25,7 @@
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/scroll_input.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 #include "views/hypertext/hypertext_options.h"
 #include "views/hypertext/hypertext_paint.h"
 #include "xref/hypertext_styles.h"
@@ -87,7 +87,7 @@ HyperTextForm::HyperTextForm(Context& ctx, QWidget* parent)
   resize(640, 480);
 }
 
-const DisplayList& HyperTextForm::References() const { return ctx_.xref.display; }
+const DisplayList& HyperTextForm::References() const { return references_; }
 
 void HyperTextForm::BuildWindow() {
   auto* central = new QWidget(this);
@@ -242,7 +242,7 @@ void HyperTextForm::ClearView() {
   ClearHistory(history_);
   file_ = proc_ = 0;
   text_ = ProcedureLines{};
-  ctx_.xref.display = DisplayList{};
+  references_ = DisplayList{};
   close();
 }
 
@@ -258,13 +258,12 @@ void HyperTextForm::ShowCurrentProcedure() {
   procList_->setCurrentIndex(procList_->findData(proc_));
   setWindowTitle(fileList_->currentText() + " - " + procList_->currentText().trimmed());
 
-  XrefState& x = ctx_.xref;
-  x.highlightName = highlight_;
-  highlight_.clear();
   // Read once: the links, the painted text and a copy all come from this reading, even
   // when the file is edited while the view is open.
   text_ = ReadProcedureLines(ctx_, file_, proc_, 1, -1);
-  const DisplayList& list = ListProcedureReferences(ctx_, file_, proc_, text_.lines);
+  references_ = ListProcedureReferences(ctx_, file_, proc_, text_.lines, highlight_);
+  highlight_.clear();
+  const DisplayList& list = references_;
   int widest = 0;
   for (const std::string& line : text_.lines) widest = std::max(widest, static_cast<int>(ExpandTabs(line).size()));
   vScroll_->setRange(0, std::max(0, text_.totalLines - 1));
@@ -301,7 +300,7 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
   painter.fillRect(area, Qt::white);
   if (busy_ || file_ == 0 || proc_ == 0) return;
   const XrefState& x = ctx_.xref;
-  const DisplayList& list = x.display;
+  const DisplayList& list = references_;
   const double w = CharWidth();
   const int h = LineHeight();
   const double xOrigin = -w * hScroll_->value();

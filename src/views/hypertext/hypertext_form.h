@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "xref/hypertext_history.h"
 #include "xref/hypertext_links.h"
 #include "xref/hypertext_text.h"
@@ -107,6 +107,7 @@ class HyperTextForm final : public QMainWindow {
   int file_ = 0;
   int proc_ = 0;
   std::string highlight_;
+  DisplayList references_;  // of the procedure shown
   bool busy_ = false;
   ProcedureLines text_;  // the shown procedure as read when it was shown
   HypertextHistory history_;

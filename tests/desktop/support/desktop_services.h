@@ -11,7 +11,7 @@
 #include "app/startup_paths.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm::test {
 

@@ -11,8 +11,8 @@
 
 #include "app/desktop/desktop_program.h"
 #include "desktop/support/desktop_services.h"
-#include "platform/headless/scripted_dialogs.h"
-#include "project/open_project.h"
+#include "platform/posix/scripted_dialogs.h"
+#include "analysis/open_project.h"
 
 namespace qm::test {
 
