@@ -9,22 +9,12 @@
 #include <map>
 #include <memory>
 
-#include "bench_folder.h"
-#include "platform/headless/scripted_dialogs.h"
-#include "platform/host_file_system.h"
+#include "bench_services.h"
 #include "project/context.h"
 #include "project/open_project.h"
 
 namespace qm::bench {
 namespace {
-
-class NoSettings final : public SettingsStore {
- public:
-  std::optional<std::string> Read(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void Write(const std::string&, const std::string&, const std::string&) override {}
-};
 
 struct Generated {
   std::string dosProject;
@@ -66,21 +56,10 @@ double PeakResidentMegabytes() {
 
 void Analyse(benchmark::State& state, int procedures, int files) {
   Generated project = GenerateLoadProject(procedures, files);
-  NoSettings settings;
-  HostFileSystem fs(&settings, BenchFolder());
-  fs.MapDrive('C', BenchFolder());
-  ScriptedDialogs dialogs;
-  NullEventPump events;
-  MainView view;
+  BenchServices services;
   bool complete = false;
   for (auto _ : state) {
-    auto ctx = std::make_unique<Context>();
-    ctx->svc.fs = &fs;
-    ctx->svc.settings = &settings;
-    ctx->svc.dialogs = &dialogs;
-    ctx->svc.events = &events;
-    ctx->svc.view = &view;
-    ctx->svc.programDir = ctx->svc.writableDir = ctx->svc.startDir = "C:\\";
+    auto ctx = services.NewContext();
     OpenProject(*ctx, project.dosProject);
     complete = ctx->status.Processed_OK;
     benchmark::DoNotOptimize(ctx->ProcCount());
