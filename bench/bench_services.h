@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "bench_folder.h"
-#include "platform/headless/scripted_dialogs.h"
+#include "model/context.h"
 #include "platform/host_file_system.h"
-#include "project/context.h"
+#include "platform/posix/scripted_dialogs.h"
 
 namespace qm::bench {
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 
+#include "analysis/open_project.h"
 #include "bench_services.h"
-#include "project/context.h"
-#include "project/open_project.h"
+#include "model/context.h"
 
 namespace qm::bench {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "project/open_project.h"
+#include "analysis/open_project.h"
 #include "support/test_context.h"
 
 namespace qm::test {
