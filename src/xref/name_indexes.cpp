@@ -64,9 +64,12 @@ void BuildXrefIndexes(Context& ctx) {
     const IdentRecord& r = ctx.idents[i];
     ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownName(ix, FoldedName(r.Name)), i);
   }
+  ix.localNameId.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
-    ix.firstLocalInProc.PutFirst(r.ProcIndex, AddKnownName(ix, FoldedName(r.Name)), i);
+    const int id = AddKnownName(ix, FoldedName(r.Name));
+    ix.localNameId[static_cast<size_t>(i)] = id;
+    ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
   }
   std::vector<int> moduleFiles;
   for (int f = 1; f <= files; ++f) {
@@ -167,7 +170,20 @@ int FileIdentifierOfId(const Context& ctx, int file, int id) {
 }
 
 int LocalIdentifierOfId(const Context& ctx, int proc, int id) {
-  return ctx.xref.indexes.firstLocalInProc.Get(proc, id);
+  const XrefIndexes& ix = ctx.xref.indexes;
+  // Most procedures have a handful of locals, next to each other in the table: looking
+  // through them stays in the cache, where the map's slots are spread over megabytes.
+  constexpr int kScanned = 16;
+  if (id > 0 && proc >= 1 && proc <= ctx.ProcCount()) {
+    const ProcRecord& p = ctx.procs[proc];
+    if (p.FirstLocal < 1) return 0;
+    if (p.LastLocal - p.FirstLocal < kScanned && static_cast<size_t>(p.LastLocal) < ix.localNameId.size()) {
+      for (int l = p.FirstLocal; l <= p.LastLocal; ++l)
+        if (ix.localNameId[static_cast<size_t>(l)] == id && ctx.locals[l].ProcIndex == proc) return l;
+      return 0;
+    }
+  }
+  return ix.firstLocalInProc.Get(proc, id);
 }
 
 const std::vector<int>& FileProceduresOfId(const Context& ctx, int file, int id) {
