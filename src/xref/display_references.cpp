@@ -119,10 +119,15 @@ const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc) {
 
   int lineCounter = 0;
   std::string raw, lowerWord;
+  const bool version5 = ctx.project.VbVersion >= 5;
   while (reader.Position() < stop && reader.ReadLine(raw)) {
     std::string line = ExpandTabs(raw);
-    // A Rem or apostrophe comment is drawn as text, not as links.
-    const std::string_view text = StripComment(std::string_view(line));
+    // A Rem or apostrophe comment is drawn as text, not as links; so are the directives
+    // and procedure attributes of Visual Basic 5/6, which are no statements.
+    std::string_view text = StripComment(std::string_view(line));
+    if (std::string_view trimmed = TrimLine(text);
+        version5 && !trimmed.empty() && (trimmed.front() == '#' || StartsWithText(trimmed, "attribute ")))
+      text = {};
     std::string_view rest = text;
     bool atStatementStart = true;
     for (std::string_view word = NextIdentifier(rest); !word.empty(); word = NextIdentifier(rest)) {

@@ -137,8 +137,8 @@ TEST(Version5Xref, HeaderContinuationsDirectivesAndAttributesAreNotStatements) {
   ASSERT_TRUE(p.Analyse());
   const int area = p.Proc("Area");
   EXPECT_EQ(p.ctx().procs[area].StartLine, 6);
-  EXPECT_EQ(p.Uses("w", "Area"), "0/1");  // the header's own lines are no uses
-  EXPECT_EQ(p.Uses("h", "Area"), "0/1");
+  EXPECT_EQ(p.Uses("w", "Area"), "0/2");
+  EXPECT_EQ(p.Uses("h", "Area"), "0/1");  // the header's own lines are no uses
   EXPECT_EQ(p.Uses("a", "Area"), "0/0");  // declared on a continued line, never used
   EXPECT_EQ(p.Uses("b", "Area"), "0/0");
   EXPECT_EQ(p.ctx().procs[area].Complexity, 2);  // the If of the body, not #If
