@@ -1,5 +1,8 @@
 #include "xref/name_indexes.h"
 
+#include <string>
+#include <utility>
+
 #include "parser/lexical.h"
 #include "platform/ansi_text.h"
 #include "symbols/frequent_keywords.h"
@@ -36,6 +39,31 @@ bool SameSizes(const Context& ctx, const XrefIndexes& ix) {
          ix.identCount == ctx.idents.Count() && ix.localCount == ctx.locals.Count() &&
          ix.globalIdentCount == ctx.globalIdents.Count() &&
          ix.publicProcCount == ctx.publicProcs.Count() && ix.frequentKeywords == ctx.frequentKeywords;
+}
+
+// Visual Basic 5/6: a control whose type is a user control of the project (written
+// "Project.Name" or "Name") stands for that user control in its form's code, as a
+// variable typed by a class does.
+void IndexUserControlInstances(const Context& ctx, XrefIndexes& ix) {
+  std::vector<std::pair<std::string, int>> userControls;  // folded module name, file
+  for (int f = 1; f <= ctx.FileCount(); ++f)
+    if (ctx.files[f].IsUserControl && !TrimBlanks(ctx.files[f].ModuleName).empty())
+      userControls.emplace_back(FoldedName(TrimBlanks(ctx.files[f].ModuleName)), f);
+  if (userControls.empty()) return;
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    const FileRecord& file = ctx.files[f];
+    if (file.FirstControl < 1) continue;
+    for (int c = file.FirstControl; c <= file.LastControl && c <= ctx.controls.Count(); ++c) {
+      std::string_view type = TrimBlanks(ctx.controls[c].TypeName);
+      if (size_t dot = type.rfind('.'); dot != std::string_view::npos) type.remove_prefix(dot + 1);
+      const std::string folded = FoldedName(type);
+      for (const auto& [module, ucFile] : userControls) {
+        if (module != folded) continue;
+        ix.userControlOfControl.PutFirst(f, AddKnownName(ix, FoldedName(TrimBlanks(ctx.controls[c].Name))), ucFile);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -98,6 +126,8 @@ void BuildXrefIndexes(Context& ctx) {
       ix.procLists[static_cast<size_t>(list) - 1].push_back(p);
     }
   }
+
+  if (ctx.project.VbVersion >= 5) IndexUserControlInstances(ctx, ix);
 
   // A keyword written with capitals can only match a word written so, which the
   // resolver tests with IsFrequentKeyword itself.
@@ -167,6 +197,10 @@ int GlobalIdentifierOfId(const Context& ctx, int id) {
 
 int FileIdentifierOfId(const Context& ctx, int file, int id) {
   return ctx.xref.indexes.firstIdentInFile.Get(file, id);
+}
+
+int UserControlOfControlId(const Context& ctx, int file, int id) {
+  return ctx.xref.indexes.userControlOfControl.Get(file, id);
 }
 
 int LocalIdentifierOfId(const Context& ctx, int proc, int id) {

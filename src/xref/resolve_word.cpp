@@ -153,7 +153,14 @@ bool WordResolver::ResolveWord(std::string_view word, int level, const WordIds& 
         break;
       }
       const std::vector<int>& procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
-      if (procs.empty()) break;
+      if (procs.empty()) {
+        if (int userControl = UserControlOfControlId(ctx_, scope.index, ids.bare)) {
+          r.kind = kFileName;
+          r.fileIndex = userControl;
+          if (qualifier) PushTemporaryScope(ctx_, userControl, kModuleScope);
+        }
+        break;
+      }
       int p = procs.front();
       if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, ids.bare);
       if (p) {

@@ -81,6 +81,7 @@ struct XrefIndexes {
   ScopedIdMap firstIdentInFile;  // (file, id) -> first non-local of the file
   ScopedIdMap firstLocalInProc;  // (proc, id) -> first local of the procedure
   std::vector<int> localNameId;  // by local index: its name's id
+  ScopedIdMap userControlOfControl;  // (form file, id) -> the user control a control is
   // (file, id) -> 1 + position in procLists of the file's procedures of that name
   // (after its declarations section, within the run of procedures that share its path).
   ScopedIdMap procListOf;

@@ -145,6 +145,21 @@ TEST(Version5Xref, HeaderContinuationsDirectivesAndAttributesAreNotStatements) {
   EXPECT_EQ(p.Uses("Value"), "1/0");
 }
 
+TEST(Version5Xref, UserControlsOnAFormAreTheirInstances) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Form("frmMain", "Private Sub Form_Load()\n  gauTemp.Value = 3\n  Debug.Print gauArray(0).Max\nEnd Sub",
+            {"Kiln.Gauge gauTemp", "Gauge gauArray", "VB.Label Value"})
+      .UserControl("Gauge", "Public Property Get Value() As Long\nEnd Property\n"
+                            "Public Property Let Value(ByVal v As Long)\nEnd Property\n"
+                            "Public Property Get Max() As Long\nEnd Property");
+  ASSERT_TRUE(p.Analyse());
+  const int load = p.Proc("Form_Load");
+  EXPECT_EQ(p.Callees(load), (Names{"Value", "Max"}));
+  EXPECT_EQ(p.ctx().procs[p.ctx().procs[load].Callees[1]].PropertyKind, kPropertyLet);
+  EXPECT_EQ(p.Calls(p.File("frmMain")), (Names{"Gauge"}));
+}
+
 TEST(Version5Xref, VersionFourKnowsNoHandlersOrInterfaces) {
   XrefProject p;
   p.Module("Start", "Sub Main()\nEnd Sub")
