@@ -140,7 +140,7 @@ std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int
         OpenTypeScope(ctx_.idents[id], qualifier, member);
         break;
       }
-      const std::vector<int>& procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
+      std::span<const int> procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
       if (procs.empty()) {
         if (int userControl = UserControlOfControlId(ctx_, scope.index, ids.bare)) {
           r = LookupResult{kFileName, 0, 0, userControl};
