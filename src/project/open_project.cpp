@@ -5,6 +5,7 @@
 #include "analysis/analysis_driver.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
+#include "project/project_group.h"
 #include "project/saved_analysis.h"
 #include "symbols/identifier_tables.h"
 
@@ -23,7 +24,7 @@ std::string AskForProject(Context& ctx) {
   request.title = "Open Project";
   request.fileName = "";
   request.defaultExt = "vbp";
-  request.filter = "Project files|*.vbp;*.mak;*.anl|All files|*.*";
+  request.filter = "Project files|*.vbp;*.mak;*.anl;*.vbg|All files|*.*";
   std::string name = ctx.svc.dialogs->OpenFile(request);
   ctx.svc.events->ProcessEvents();
   if (!name.empty()) {
@@ -34,12 +35,29 @@ std::string AskForProject(Context& ctx) {
   return name;
 }
 
+// The project the user picks from a group file; "" when the group cannot be read (after
+// its message) or the choice is cancelled.
+std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
+  ProjectGroup group;
+  std::string error;
+  if (!ReadProjectGroup(*ctx.svc.fs, groupFile, group, error)) {
+    ctx.svc.dialogs->MessageBox(error, "", MessageIcon::Exclamation, MessageButtons::Ok);
+    return "";
+  }
+  std::vector<std::string> names;
+  for (const std::string& project : group.projects) names.push_back(GetFileNameExt(project));
+  int choice = ctx.svc.view->ChooseGroupProject(names);
+  if (choice < 1 || choice > static_cast<int>(group.projects.size())) return "";
+  return group.projects[static_cast<size_t>(choice - 1)];
+}
+
 }  // namespace
 
 bool OpenProject(Context& ctx, const std::string& fileName) {
   Services& svc = ctx.svc;
   svc.dialogs->SetBusy(true);
   std::string name = fileName.empty() ? AskForProject(ctx) : fileName;
+  if (IsGroupFileName(name)) name = ChooseFromGroup(ctx, name);
   if (name.empty()) {
     svc.dialogs->SetBusy(false);
     return false;

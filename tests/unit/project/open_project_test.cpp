@@ -23,7 +23,7 @@ TEST(OpenProject, DialogAsksForAProjectAndRemembersItsFolder) {
   EXPECT_EQ(r.title, "Open Project");
   EXPECT_EQ(r.fileName, "");
   EXPECT_EQ(r.defaultExt, "vbp");
-  EXPECT_EQ(r.filter, "Project files|*.vbp;*.mak;*.anl|All files|*.*");
+  EXPECT_EQ(r.filter, "Project files|*.vbp;*.mak;*.anl;*.vbg|All files|*.*");
   EXPECT_EQ(t.settings.Read("General", "ProjectDirectory"), "C:\\VB\\PROJ");
   EXPECT_EQ(t.view.caption, "Quillmap 3.0 - P.VBP");
   EXPECT_EQ(t.view.menusShown, 1);
