@@ -118,6 +118,7 @@ void CountSourceFiles(Context& ctx) {
 }
 
 void FillProcedureGrid(Context& ctx, StepRunner& steps) {
+  if (!ctx.svc.view || !ctx.svc.view->ShowsProcedureGrid()) return;
   std::vector<std::vector<int>> byFile;
   steps.Run("showing procedures", 0, [&] { byFile = ProceduresByFile(ctx); });
   for (int f = 1; f < static_cast<int>(byFile.size()); ++f) {

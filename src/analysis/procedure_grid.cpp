@@ -1,5 +1,8 @@
 #include "analysis/procedure_grid.h"
 
+#include <map>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "platform/ansi_text.h"
@@ -7,22 +10,38 @@
 
 namespace qm {
 
-void SelectionSortByName(std::vector<std::string>& names, std::vector<int>& indices) {
-  const std::string sentinel(1, '\xFF');
+void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>& indices) {
+  // The positions where each name stands now, so that every step finds the smallest
+  // name's first position, and moves the name it displaces, in logarithmic time.
+  const std::vector<std::string> original = names;
+  const std::vector<int> originalIndices = indices;
   const size_t n = names.size();
+  std::vector<size_t> standing(n);  // position -> element of original
+  std::map<std::string_view, std::set<size_t>, decltype(&TextLess)> positions(&TextLess);
+  for (size_t i = 0; i < n; ++i) {
+    standing[i] = i;
+    positions[original[i]].insert(i);
+  }
+  const std::string sentinel(1, '\xFF');
   for (size_t p = 0; p + 1 < n; ++p) {
-    std::string_view minimum = sentinel;
-    size_t at = p;
-    for (size_t j = p; j < n; ++j) {
-      if (TextCompare(names[j], minimum) < 0) {
-        minimum = names[j];
-        at = j;
-      }
+    auto smallest = positions.begin();
+    // No name left is below the sentinel: none is taken, and the rest stays put.
+    if (!TextLess(smallest->first, sentinel)) break;
+    std::set<size_t>& at = smallest->second;
+    const size_t taken = *at.begin();
+    at.erase(at.begin());
+    if (taken != p) {
+      // The displaced name has another key: its own would have been found at p.
+      std::set<size_t>& displaced = positions.find(original[standing[p]])->second;
+      displaced.erase(p);
+      displaced.insert(taken);
+      std::swap(standing[p], standing[taken]);
     }
-    if (at != p) {
-      std::swap(names[p], names[at]);
-      std::swap(indices[p], indices[at]);
-    }
+    if (at.empty()) positions.erase(smallest);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    names[i] = original[standing[i]];
+    indices[i] = originalIndices[standing[i]];
   }
 }
 
@@ -37,7 +56,7 @@ void AddFileGridRows(Context& ctx, int fileIndex, const std::vector<int>& procIn
   names.reserve(procIndices.size());
   for (int p : procIndices) names.emplace_back(RightTrim(ctx.procs[p].Name));
   std::vector<int> order = procIndices;
-  SelectionSortByName(names, order);
+  SortByNameAsSelectionSort(names, order);
 
   std::string first = FileNameWithExtension(ctx.files[fileIndex].Name);
   for (size_t k = 0; k < order.size(); ++k) {

@@ -8,10 +8,13 @@
 
 namespace qm {
 
-// Sorts names ascending under text comparison, moving indices along, by selection
-// sort: each minimum search starts from a one-character sentinel of code 255 and takes
-// a name only when it is strictly smaller, so of equal names the first met wins.
-void SelectionSortByName(std::vector<std::string>& names, std::vector<int>& indices);
+// Sorts names ascending under text comparison, moving indices along, into exactly the
+// order of a selection sort whose minimum search starts from a one-character sentinel
+// of code 255 and takes a name only when it is strictly smaller: of equal names the
+// one standing first at that step wins, and the name it displaces takes its place, so
+// equal names do not keep their order. Names not below the sentinel are never taken.
+// O(n log n).
+void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>& indices);
 
 // The name of a file with its extension: the text after the last backslash.
 std::string FileNameWithExtension(const std::string& path);

@@ -25,6 +25,8 @@ class MainView {
   // Appends text (TAB "Binary" or TAB "Text") to the FileList row of a file.
   virtual void AppendFileRowText(int fileIndex, const std::string& text) {}
   virtual void SelectFirstFile() {}
+  // Whether there is a Grid to fill; without one its rows are not even sorted.
+  virtual bool ShowsProcedureGrid() const { return false; }
   // A Grid row ("NAME.BAS\tTitle" or "\tTitle") carrying a procedure index.
   virtual void AddGridRow(const std::string& text, int procIndex) {}
   // A label of the main window by its control name (AllFiles, SourceFiles, PhaseNr,

@@ -37,6 +37,9 @@ class FileSystem {
   virtual std::function<ReadResult()> DetachedReader(const std::string& /*dosPath*/) { return {}; }
   // Date and size of a regular file; nullopt when there is no such file.
   virtual std::optional<FileStat> Stat(const std::string& dosPath) = 0;
+  // Why an existing entry that is neither a regular file nor a directory (a device, a
+  // pipe) is not read; empty for anything else.
+  virtual std::string NotRegularReason(const std::string& /*dosPath*/) { return ""; }
   // True for an existing directory (a drive root included).
   virtual bool IsDirectory(const std::string& dosPath) = 0;
   // Names (name with extension, as DOS names in Windows-1252, not upper-cased) of the

@@ -61,7 +61,9 @@ std::string SystemErrorText(int errnoValue) {
 }
 
 bool ReadHostFile(const std::string& hostPath, std::string& bytes, std::string* error) {
-  int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a pipe with no writer does not wait for one; only
+  // a regular file is read, since a device or a pipe may never end.
+  int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Fail(error, errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -69,14 +71,16 @@ bool ReadHostFile(const std::string& hostPath, std::string& bytes, std::string* 
     ::close(fd);
     return Fail(error, err);
   }
-  if (S_ISDIR(st.st_mode)) {
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return Fail(error, EISDIR);
+    if (S_ISDIR(st.st_mode)) return Fail(error, EISDIR);
+    if (error) *error = kNotARegularFile;
+    return false;
   }
-  // Read straight into the result, sized from the stat; a file that grows meanwhile, or
-  // one without a size (a pipe), makes the buffer grow until the end is read.
+  // Read straight into the result, sized from the stat; a file that grows meanwhile
+  // makes the buffer grow until the end is read.
   size_t got = 0;
-  bytes.resize(S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536);
+  bytes.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
   for (;;) {
     if (got == bytes.size()) bytes.resize(bytes.size() * 2);
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -120,6 +124,11 @@ bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, 
   struct stat old {};
   bool hadFile = ::stat(target.c_str(), &old) == 0;
   if (hadFile && S_ISDIR(old.st_mode)) return Fail(error, EISDIR);
+  // The rename would put a file in place of a device or a pipe.
+  if (hadFile && !S_ISREG(old.st_mode)) {
+    if (error) *error = kNotARegularFile;
+    return false;
+  }
 
   std::string base = target.substr(target.find_last_of('/') + 1);
   std::string temp;

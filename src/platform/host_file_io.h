@@ -9,11 +9,15 @@ namespace qm {
 // The system's text for an errno value ("No such file or directory").
 std::string SystemErrorText(int errnoValue);
 
+// The error text of a path that names a device, a pipe or a socket.
+inline constexpr const char* kNotARegularFile = "Not a regular file";
+
 // Reads a whole regular file; false with the system's error text (a directory fails
-// with "Is a directory").
+// with "Is a directory", a device or a pipe with kNotARegularFile, at once).
 bool ReadHostFile(const std::string& hostPath, std::string& bytes, std::string* error);
 
-// Writes bytes to hostPath through a temporary file in the same folder and a rename,
+// Writes bytes to hostPath through a temporary file in the same folder and a rename
+// (refused with kNotARegularFile for a device or a pipe),
 // so that a crash leaves the old file or the new one, never a part of it. A symbolic
 // link is followed so that the link stays; an existing file keeps its permissions.
 // Creates the folder (and its parents) when createFolder. False with the error text.

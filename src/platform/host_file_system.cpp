@@ -330,6 +330,15 @@ std::optional<FileStat> HostFileSystem::Stat(const std::string& dosPath) {
   return FileStat{static_cast<std::int64_t>(st.st_size), LocalDate(st.st_mtime)};
 }
 
+std::string HostFileSystem::NotRegularReason(const std::string& dosPath) {
+  CallScope scope(*this);
+  Resolved r = Resolve(dosPath);
+  struct stat st {};
+  if (r.found != Found::kYes || !CachedStat(r.host, st) || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+    return "";
+  return kNotARegularFile;
+}
+
 bool HostFileSystem::IsDirectory(const std::string& dosPath) {
   CallScope scope(*this);
   Resolved r = Resolve(dosPath);

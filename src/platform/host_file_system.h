@@ -34,6 +34,7 @@ class HostFileSystem final : public FileSystem {
   std::function<ReadResult()> DetachedReader(const std::string& dosPath) override;
   std::optional<FileStat> Stat(const std::string& dosPath) override;
   bool IsDirectory(const std::string& dosPath) override;
+  std::string NotRegularReason(const std::string& dosPath) override;
   std::vector<std::string> ListDirectory(const std::string& dosDir) override;
   bool WriteFile(const std::string& dosPath, const std::string& bytes, bool append,
                  std::string* error) override;

@@ -3,6 +3,8 @@
 #include "platform/ansi_text.h"
 #include "platform/host_file_io.h"
 
+#include <cerrno>
+
 namespace qm {
 namespace {
 
@@ -24,7 +26,10 @@ std::string OneLine(std::string_view s) {
 
 IniFile::IniFile(std::string hostPath) : path_(std::move(hostPath)) {
   std::string bytes;
-  if (!ReadHostFile(path_, bytes, nullptr)) return;
+  if (!ReadHostFile(path_, bytes, &readError_)) {
+    if (readError_ == SystemErrorText(ENOENT)) readError_.clear();  // a new file
+    return;
+  }
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);

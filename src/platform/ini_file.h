@@ -25,6 +25,9 @@ class IniFile final : public SettingsStore {
   void Write(const std::string& section, const std::string& key, const std::string& value) override;
 
   const std::string& HostPath() const { return path_; }
+  // Why an existing file could not be read ("Not a regular file", "Permission denied");
+  // empty when it was read or is missing.
+  const std::string& ReadError() const { return readError_; }
   // The system's text of the last failed write, empty after a successful one.
   const std::string& LastWriteError() const { return lastWriteError_; }
 
@@ -46,6 +49,7 @@ class IniFile final : public SettingsStore {
   std::vector<Line> lines_;
   std::string lineEnd_ = "\n";
   std::string lastWriteError_;
+  std::string readError_;
 };
 
 }  // namespace qm

@@ -48,6 +48,7 @@ FileListTexts FileListTextsOf(FileSystem& fs, const std::string& name) {
     texts.size = KilobyteText(st->size);
   } else if (AnsiUpper(TrimBlanks(name)) != "KERNEL") {
     texts.date = "Not found";
+    texts.size = fs.NotRegularReason(name);
   }
   return texts;
 }

@@ -35,6 +35,7 @@ class RecordingView final : public MainView {
     for (auto& row : fileRows)
       if (row.second == fileIndex) row.first += text;
   }
+  bool ShowsProcedureGrid() const override { return true; }
   void AddGridRow(const std::string& text, int procIndex) override { gridRows.emplace_back(text, procIndex); }
   void SetLabel(std::string_view control, const std::string& text) override { labels[std::string(control)] = text; }
   void SetProjectIcon(const std::string& iconBytes) override { projectIcons.push_back(iconBytes); }

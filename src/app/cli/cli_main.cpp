@@ -1,5 +1,6 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
 #include <iostream>
+#include <new>
 
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_services.h"
@@ -13,14 +14,22 @@
 #include "tools/constants_module.h"
 #include "project/open_project.h"
 
-int main(int argc, char** argv) {
-  qm::TuneAllocatorForLargeTables();
-  using namespace qm::cli;
+namespace {
+
+using namespace qm::cli;
+
+int Run(int argc, char** argv) {
   CliOptions options;
   if (int exitCode = ParseCliOptions(argc, argv, options, std::cout, std::cerr); exitCode >= 0)
     return exitCode;
 
   CliServices services(options);
+  if (!services.settings.ReadError().empty()) {
+    // Going on would write the settings over whatever it is.
+    std::cerr << "quillmap-cli: settings file " << services.settings.HostPath() << ": "
+              << services.settings.ReadError() << "\n";
+    return kExitProjectUnreadable;
+  }
   // The model is left to the end of the process: freeing a large project's tables one
   // by one would only delay the exit. Held through a static pointer, so leak checkers
   // count it as reachable.
@@ -71,4 +80,21 @@ int main(int argc, char** argv) {
   }
   if (!acted) PrintFileTable(ctx, services.fs, std::cout);
   return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qm::TuneAllocatorForLargeTables();
+  // The last handler: whatever escapes is reported, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "quillmap-cli: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "quillmap-cli: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "quillmap-cli: unknown error\n";
+  }
+  return kExitProjectUnreadable;
 }

@@ -1,5 +1,7 @@
 #include "app/cli/report_actions.h"
 
+#include <algorithm>
+
 #include "output/report_writer.h"
 #include "platform/ansi_text.h"
 #include "platform/headless/scripted_dialogs.h"
@@ -36,9 +38,16 @@ int RunReports(Context& ctx, FileSystem& fs, const CliOptions& options, std::ost
     writer.SetOutputFileName(*dos);
   }
 
-  // A failed write shows its message through the dialogs; count them to notice it.
+  // A failed write shows its message through the dialogs; count them to notice it. An
+  // information (a call tree cut at its limit) is a note, not a failure.
   auto* dialogs = dynamic_cast<ScriptedDialogs*>(ctx.svc.dialogs);
-  size_t messagesBefore = dialogs ? dialogs->messages().size() : 0;
+  auto failures = [&] {
+    if (!dialogs) return 0l;
+    return static_cast<long>(std::count_if(
+        dialogs->messages().begin(), dialogs->messages().end(),
+        [](const RecordedMessage& m) { return m.icon != MessageIcon::Information; }));
+  };
+  const long failuresBefore = failures();
   for (const CliOptions::Report& report : options.reports) {
     auto entry = FindReport(report.name);
     if (!entry) continue;  // the options were checked when parsed
@@ -49,7 +58,7 @@ int RunReports(Context& ctx, FileSystem& fs, const CliOptions& options, std::ost
       return kExitUsage;
     }
   }
-  if (dialogs && dialogs->messages().size() > messagesBefore && !options.output.empty())
+  if (failures() > failuresBefore && !options.output.empty())
     return kExitProjectUnreadable;
   return kExitOk;
 }

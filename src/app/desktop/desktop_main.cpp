@@ -2,6 +2,8 @@
 // the project named on the command line, or offers the Open Project dialog.
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,9 @@
 #include "platform/qt/qt_event_pump.h"
 #include "project/open_project.h"
 
-int main(int argc, char** argv) {
-  qm::TuneAllocatorForLargeTables();
+namespace {
+
+int Run(int argc, char** argv) {
   QApplication app(argc, argv);  // takes its own options (-platform, ...) out of argv
   QApplication::setApplicationName("Quillmap");
   qm::InstallFontSubstitutes();
@@ -35,6 +38,13 @@ int main(int argc, char** argv) {
   qm::IniFile settings(qm::SettingsFilePath("", env, paths.startDir));
   qm::HostFileSystem fs(&settings);
   qm::QtDialogs dialogs(fs);
+  if (!settings.ReadError().empty()) {
+    // Going on would write the settings over whatever it is.
+    dialogs.MessageBox("Settings file " + qm::Utf8ToCp1252(settings.HostPath()) + ": " +
+                           settings.ReadError(),
+                       "", qm::MessageIcon::Exclamation, qm::MessageButtons::Ok);
+    return EXIT_FAILURE;
+  }
   qm::QtEventPump events;
   qm::TerminalLauncher launcher;
 
@@ -78,4 +88,19 @@ int main(int argc, char** argv) {
   // Closing the main window remembers its placement, unloads the other windows and
   // deletes the temporary files.
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qm::TuneAllocatorForLargeTables();
+  // The last handler: whatever escapes is reported, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quillmap: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "quillmap: unknown error\n");
+  }
+  return EXIT_FAILURE;
 }

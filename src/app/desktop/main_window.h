@@ -112,6 +112,7 @@ class MainWindow final : public QMainWindow, public MainView {
   void AddFileRow(const std::string& text, int fileIndex) override;
   void AppendFileRowText(int fileIndex, const std::string& text) override;
   void SelectFirstFile() override;
+  bool ShowsProcedureGrid() const override { return true; }
   void AddGridRow(const std::string& text, int procIndex) override;
   void SetLabel(std::string_view control, const std::string& text) override;
   // A colour value below 0 gives the label back the window's text colour.

@@ -167,6 +167,17 @@ TEST(AnalysisDriver, GridListsProceduresOfEachFileSortedByName) {
                              }));
 }
 
+TEST(AnalysisDriver, NoGridIsBuiltWhereNoneIsShown) {
+  DriverFixture f;
+  f.view.showsGrid = false;
+  int mod = f.AddFile("C:\\P\\MODULE1.BAS");
+  f.AddProc(mod, "Zeta");
+  f.AddProc(mod, "alpha");
+  f.Analyse();
+  EXPECT_TRUE(f.view.gridRows.empty());
+  EXPECT_EQ(f.ctx().status.AnalysisState, 2);
+}
+
 TEST(AnalysisDriver, IconComesFromTheFirstFormNamedByIconForm) {
   DriverFixture f;
   f.AddFile("C:\\P\\UTIL.BAS");

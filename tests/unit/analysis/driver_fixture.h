@@ -30,6 +30,8 @@ class DriverView final : public MainView {
     labels[std::string(control)] = text;
     if (control == "PhaseNr") phases.push_back(text);
   }
+  bool showsGrid = true;
+  bool ShowsProcedureGrid() const override { return showsGrid; }
   void AddGridRow(const std::string& text, int procIndex) override {
     gridRows.emplace_back(text, procIndex);
   }

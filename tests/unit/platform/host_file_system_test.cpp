@@ -92,6 +92,29 @@ TEST_F(HostFileSystemTest, MissingFilesFoldersAndDrivesFailWithTheirTexts) {
   EXPECT_FALSE(fs.ToHostPath("Q:\\X"));
 }
 
+// A pipe without a writer would block its reader forever; a device may never end.
+TEST_F(HostFileSystemTest, PipesAndDevicesAreNotRead) {
+  ASSERT_EQ(::mkfifo((tmp / "Vb/Proj/PIPE.BAS").c_str(), 0600), 0);
+  fs.MapDrive('D', "/dev");
+  for (const char* dos : {"C:\\VB\\PROJ\\PIPE.BAS", "D:\\ZERO", "D:\\NULL"}) {
+    ReadResult r = fs.ReadFile(dos);
+    EXPECT_FALSE(r.ok) << dos;
+    EXPECT_EQ(r.error, "Not a regular file") << dos;
+    EXPECT_FALSE(fs.Stat(dos)) << dos;
+    EXPECT_EQ(fs.NotRegularReason(dos), "Not a regular file") << dos;
+    std::function<ReadResult()> detached = fs.DetachedReader(dos);
+    if (detached) EXPECT_EQ(detached().error, "Not a regular file") << dos;
+    std::string error;
+    EXPECT_FALSE(fs.WriteFile(dos, "x", false, &error)) << dos;
+    EXPECT_EQ(error, "Not a regular file") << dos;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));  // still the device
+  EXPECT_EQ(fs.NotRegularReason("C:\\VB\\PROJ\\MAIN.BAS"), "");
+  EXPECT_EQ(fs.NotRegularReason("C:\\VB\\PROJ"), "");
+}
+
 TEST_F(HostFileSystemTest, StatGivesSizeAndLocalDate) {
   std::string content = "VERSION 4.00\r\n";
   test::SetLocalModified(tmp.AddFile("Vb/Proj/Dated.frm", &content), 1996, 3, 4, 10, 22, 33);

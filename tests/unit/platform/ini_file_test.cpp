@@ -87,6 +87,19 @@ TEST(IniFile, ANewFileAndItsFoldersAreCreatedWithoutTemporaryLeftovers) {
   EXPECT_EQ(tmp.Names("config/quillmap"), std::vector<std::string>{"QUILLMAP.INI"});
 }
 
+TEST(IniFile, ADeviceOrPipeIsNeitherReadNorReplaced) {
+  TempFolder tmp;
+  ASSERT_EQ(::mkfifo((tmp / "PIPE.INI").c_str(), 0600), 0);
+  for (const std::string path : {std::string("/dev/zero"), tmp / "PIPE.INI"}) {
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadError(), "Not a regular file") << path;
+    ini.Write("Output", "Gray", "1");
+    EXPECT_EQ(ini.LastWriteError(), "Not a regular file") << path;
+  }
+  EXPECT_EQ(tmp.Names(), std::vector<std::string>{"PIPE.INI"});
+  EXPECT_EQ(IniFile(tmp / "NEW.INI").ReadError(), "");  // a missing file is a new one
+}
+
 TEST(IniFile, AWriteReplacesTheWholeFileOrNothing) {
   TempFolder tmp;
   std::string text = "[Output]\nGray=1\n";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "report_fixture.h"
 #include "reports/call_tree_report.h"
@@ -115,6 +116,66 @@ TEST(CallTreeReport, RefusalsComeBeforeTheReport) {
   }
   EXPECT_FALSE(ReportProcTreeSelected(f.t.ctx, f.writer, t.main));
   EXPECT_EQ(f.out.str(), "");
+}
+
+// A chain of procedures each calling the next: a line's indentation grows with the
+// square of its depth, so the bytes run out long before the lines.
+TEST(CallTreeReport, EveryReportStopsAtTheLimitAndSaysSo) {
+  ReportFixture f;
+  int file = f.File("C:\\VB\\CHAIN.BAS");
+  const int n = 3001;
+  for (int i = 1; i <= n; ++i) f.Proc(file, "P" + std::to_string(i));
+  for (int i = 1; i < n; ++i) f.Call(i, i + 1);
+  const CallTreeReportLimit limit;
+  const std::string message = CallTreeReportTooLarge(limit);
+  EXPECT_EQ(message, "Call tree too large. The report ends after 200000 lines or 50 MB.");
+  const std::function<void()> reports[] = {
+      [&] { ReportProcTreeAll(f.t.ctx, f.writer); },
+      [&] { ReportProcTreeFile(f.t.ctx, f.writer, file); },
+      [&] { ReportProcTreeSelected(f.t.ctx, f.writer, 1); },
+  };
+  for (const auto& report : reports) {
+    f.Clear();
+    f.t.dialogs.ClearMessages();
+    report();
+    const std::string text = f.out.str();
+    EXPECT_LE(text.size(), limit.bytes + 4096);
+    EXPECT_GT(text.size(), limit.bytes - 200000);  // the next line would not have fitted
+    EXPECT_NE(text.find("\r\n\r\n" + message + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find(kReportProduct), std::string::npos);  // the report was ended
+    ASSERT_EQ(f.t.dialogs.messages().size(), 1u);
+    EXPECT_EQ(f.t.dialogs.messages()[0].text, message);
+    EXPECT_EQ(f.t.dialogs.messages()[0].icon, MessageIcon::Information);
+  }
+  for (int p = 1; p <= f.t.ctx.ProcCount(); ++p) ASSERT_FALSE(f.t.ctx.procs[p].InTree) << p;
+}
+
+// Levels of two procedures each calling both of the next: the lines run out first.
+TEST(CallTreeReport, LineLimitCountsEveryLineOfTheTree) {
+  ReportFixture f;
+  int file = f.File("C:\\VB\\WIDE.BAS");
+  for (int i = 1; i <= 40; ++i) f.Proc(file, "P" + std::to_string(i));
+  for (int i = 1; i + 2 <= 40; i += 2)
+    for (int j : {i, i + 1}) {
+      f.Call(j, i + 2);
+      f.Call(j, i + 3);
+    }
+  const CallTreeReportLimit limit{1000, 50u * 1024 * 1024};
+  ASSERT_TRUE(ReportProcTreeSelected(f.t.ctx, f.writer, 1, limit));
+  const std::string text = f.Text();
+  size_t treeLines = 0;
+  for (size_t at = text.find("\n-"); at != std::string::npos; at = text.find('\n', at + 1))
+    if (text.compare(at + 1, 1, " ") == 0 || text.compare(at + 1, 1, "-") == 0) ++treeLines;
+  EXPECT_EQ(treeLines, 1000u);
+  EXPECT_NE(text.find("1000 lines or 50 MB."), std::string::npos);
+  ASSERT_EQ(f.t.dialogs.messages().size(), 1u);
+
+  // A tree within the limit says nothing.
+  f.Clear();
+  f.t.dialogs.ClearMessages();
+  ReportProcTreeSelected(f.t.ctx, f.writer, 39, limit);
+  EXPECT_EQ(f.Text().find("too large"), std::string::npos);
+  EXPECT_TRUE(f.t.dialogs.messages().empty());
 }
 
 TEST(CallTreeOutline, ShowsPropertyKindsAndFileItems) {

@@ -1,0 +1,87 @@
+#include "analysis/procedure_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "platform/ansi_text.h"
+
+namespace qm::test {
+namespace {
+
+// The grid's order as the selection sort gives it, step by step.
+std::vector<int> SelectionSortOrder(std::vector<std::string> names) {
+  std::vector<int> order(names.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  const std::string sentinel(1, '\xFF');
+  for (size_t p = 0; p + 1 < names.size(); ++p) {
+    std::string minimum = sentinel;
+    size_t at = p;
+    for (size_t j = p; j < names.size(); ++j)
+      if (TextCompare(names[j], minimum) < 0) {
+        minimum = names[j];
+        at = j;
+      }
+    std::swap(names[p], names[at]);
+    std::swap(order[p], order[at]);
+  }
+  return order;
+}
+
+std::vector<int> SortedOrder(std::vector<std::string> names) {
+  std::vector<int> order(names.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  SortByNameAsSelectionSort(names, order);
+  return order;
+}
+
+TEST(ProcedureGridSort, TiesComeOutAsTheSelectionSortLeavesThem) {
+  const struct Case {
+    std::vector<std::string> names;
+    std::vector<int> order;
+  } cases[] = {
+      {{}, {}},
+      {{"A"}, {0}},
+      // The smaller name swaps the first B behind the second: ties are not stable.
+      {{"B", "b", "A"}, {2, 1, 0}},
+      {{"Amount", "AMOUNT", "amount"}, {0, 1, 2}},
+      {{"C", "B", "B", "A"}, {3, 1, 2, 0}},
+      {{"B", "A", "B", "A"}, {1, 3, 2, 0}},
+      // Names from the sentinel's code up are never taken and stay where they stand.
+      {{"\xFF" "b", "\xFF" "a", "c", "\xFF"}, {2, 1, 0, 3}},
+      {{"", "\xFF", ""}, {0, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.names));
+    EXPECT_EQ(SelectionSortOrder(c.names), c.order);
+    EXPECT_EQ(SortedOrder(c.names), c.order);
+  }
+  // A stable sort by the same key would keep "B" before "b": it is not the same order.
+  std::vector<int> stable{0, 1, 2};
+  std::vector<std::string> names{"B", "b", "A"};
+  std::stable_sort(stable.begin(), stable.end(),
+                   [&](int x, int y) { return TextLess(names[x], names[y]); });
+  EXPECT_NE(stable, SelectionSortOrder(names));
+}
+
+TEST(ProcedureGridSort, SameOrderAsTheSelectionSortOverManyTies) {
+  std::mt19937 random(18);
+  const std::string spellings[] = {"a", "A", "b", "B", "ab", "Ab", "\xFF", "\xDF", "\xC0", ""};
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> names(random() % 40);
+    for (std::string& name : names) name = spellings[random() % std::size(spellings)];
+    ASSERT_EQ(SortedOrder(names), SelectionSortOrder(names)) << ::testing::PrintToString(names);
+  }
+}
+
+TEST(ProcedureGridSort, NamesMoveWithTheirIndices) {
+  std::vector<std::string> names{"Zeta", "alpha", "Mid"};
+  std::vector<int> indices{7, 8, 9};
+  SortByNameAsSelectionSort(names, indices);
+  EXPECT_EQ(names, (std::vector<std::string>{"alpha", "Mid", "Zeta"}));
+  EXPECT_EQ(indices, (std::vector<int>{8, 9, 7}));
+}
+
+}  // namespace
+}  // namespace qm::test
