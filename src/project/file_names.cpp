@@ -219,6 +219,13 @@ std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view 
   return AnsiUpper(cur);
 }
 
+std::string PathForPerson(FileSystem& fs, std::string_view dosPath) {
+  std::string dos(dosPath);
+  if (!fs.Stat(dos) && !fs.IsDirectory(dos)) return dos;
+  std::optional<std::string> host = fs.ToHostPath(dos);
+  return host ? Utf8ToCp1252(*host) : dos;
+}
+
 bool FileExists(FileSystem& fs, std::string_view name) {
   FileNameParts parts;
   if (!SplitFileName(name, parts) || parts.NameExt.empty()) return false;

@@ -53,6 +53,10 @@ std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view 
 // True when exactly that file exists (a directory or a wildcard name never does).
 bool FileExists(FileSystem& fs, std::string_view name);
 
+// A path as a person reads it in a window or message: the host path, spelled as on
+// disk, of a file or folder that exists; the DOS path of one that does not.
+std::string PathForPerson(FileSystem& fs, std::string_view dosPath);
+
 // Full upper-case path of a library file found in the project directory, the Windows
 // directory, the system directory or along the search path; empty when none has it.
 std::string FindOnSearchPath(Context& ctx, std::string_view name);

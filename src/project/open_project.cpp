@@ -1,5 +1,7 @@
 #include "project/open_project.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "analysis/analysis_driver.h"
@@ -35,12 +37,26 @@ std::string AskForProject(Context& ctx) {
   return name;
 }
 
+// The project file as the person named it: on the host, in the spelling given.
+std::string ProjectPathForPerson(FileSystem& fs, const std::string& dosPath) {
+  std::optional<std::string> host = fs.ToHostPath(dosPath);
+  return host ? Utf8ToCp1252(*host) : dosPath;
+}
+
+// Bytes no project file holds: NUL, and control characters other than tab, line ends,
+// form feed and the DOS end-of-file mark.
+bool LooksLikeText(std::string_view bytes) {
+  for (unsigned char c : bytes)
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A) return false;
+  return true;
+}
+
 // The project the user picks from a group file; "" when the group cannot be read (after
 // its message) or the choice is cancelled.
 std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
   ProjectGroup group;
-  std::string error;
-  if (!ReadProjectGroup(*ctx.svc.fs, groupFile, group, error)) {
+  std::string error = ProjectFileProblem(*ctx.svc.fs, groupFile, groupFile);
+  if (!error.empty() || !ReadProjectGroup(*ctx.svc.fs, groupFile, group, error)) {
     ctx.svc.dialogs->MessageBox(error, "", MessageIcon::Exclamation, MessageButtons::Ok);
     return "";
   }
@@ -52,6 +68,20 @@ std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
 }
 
 }  // namespace
+
+std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const std::string& projectFile) {
+  auto cannotOpen = [&fs](const std::string& dos, int err) {
+    return "Cannot open " + ProjectPathForPerson(fs, dos) + ": " + std::strerror(err) + ".";
+  };
+  if (fs.IsDirectory(named)) return cannotOpen(named, EISDIR);
+  if (fs.IsDirectory(projectFile)) return cannotOpen(projectFile, EISDIR);
+  if (!fs.Stat(projectFile)) return cannotOpen(projectFile, ENOENT);
+  ReadResult read = fs.ReadFile(projectFile);
+  if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
+  if (!LooksLikeText(read.bytes))
+    return ProjectPathForPerson(fs, projectFile) + " is not a Visual Basic project file.";
+  return "";
+}
 
 bool OpenProject(Context& ctx, const std::string& fileName) {
   Services& svc = ctx.svc;
@@ -67,10 +97,15 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   std::string ext = AnsiLower(GetFileExt(name));
   std::string projectFile = name;
   std::string analysisFile;
-  if (ext == "anl" || ext.empty()) {
+  if ((ext == "anl" || ext.empty()) && !svc.fs->IsDirectory(name)) {
     projectFile = ChangeExtension(name, "vbp");
     if (!FileExists(*svc.fs, projectFile)) projectFile = ChangeExtension(name, "mak");
     if (ext == "anl") analysisFile = name;
+  }
+  if (std::string problem = ProjectFileProblem(*svc.fs, name, projectFile); !problem.empty()) {
+    svc.dialogs->MessageBox(problem, "", MessageIcon::Exclamation, MessageButtons::Ok);
+    svc.dialogs->SetBusy(false);
+    return false;
   }
 
   svc.view->ClearLists();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/desktop/gauge.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
 #include "app/desktop/report_commands.h"
@@ -65,10 +66,11 @@ struct Session {
   // Opens a project of the samples as the Open Project dialog would; the windows it
   // closes are gone afterwards.
   void Open(const QString& relative) {
-    dialogs.QueueFileName(*fs.ToDosPath((kSourceDir + "/" + relative).toStdString()));
+    dialogs.QueueFileName(*fs.ToDosPath(Host(relative).toStdString()));
     window->findChild<QAction*>("mFileOpen")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  static QString Host(const QString& relative) { return kSourceDir + "/" + relative; }
   template <typename T = QWidget>
   T* Find(const char* name) { return window->findChild<T*>(name); }
   qm::HyperTextForm* Hypertext() {
@@ -163,6 +165,31 @@ class UserSessionTest : public QObject {
     before = vScroll->value();
     Wheel(form->findChild<QWidget*>("HyperText"), false);
     QVERIFY(vScroll->value() < before);
+  }
+
+  // A project that cannot be opened is named with the reason, and the window goes on
+  // showing the project it had.
+  void badProjectFilesAreNamedAndLeaveTheWindowAlone() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    const QString caption = run.window->windowTitle();
+    QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
+    const struct {
+      const char* open;
+      const char* message;
+    } cases[] = {
+        {"examples/vb4/NOSUCH.VBP", "Cannot open %1: No such file or directory."},
+        {"examples", "Cannot open %1: Is a directory."},
+        {"examples/vb4/frmMain.frx", "%1 is not a Visual Basic project file."},
+    };
+    for (const auto& c : cases) {
+      run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+      run.Open(c.open);
+      QCOMPARE(run.LastMessage(), QString(c.message).arg(Session::Host(c.open)));
+      QCOMPARE(run.window->windowTitle(), caption);
+      QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
+      QVERIFY(run.Find<QAction>("mFileOpen")->isEnabled());
+    }
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
+#include "project/open_project.h"
 #include "project/project_group.h"
 
 namespace qm::cli {
@@ -15,8 +16,8 @@ int ChooseGroupProject(FileSystem& fs, const CliOptions& options, std::string& p
     return kExitUsage;
   }
   ProjectGroup group;
-  std::string error;
-  if (!ReadProjectGroup(fs, project, group, error)) {
+  std::string error = ProjectFileProblem(fs, project, project);
+  if (!error.empty() || !ReadProjectGroup(fs, project, group, error)) {
     std::cerr << "quillmap-cli: " << Cp1252ToUtf8(error) << '\n';
     return kExitProjectUnreadable;
   }

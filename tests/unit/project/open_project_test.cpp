@@ -67,15 +67,34 @@ TEST(OpenProject, AnalysisFileOrBareNameStandsForTheProject) {
   }
 }
 
-TEST(OpenProject, MissingProjectShowsTheErrorAndEndsTheAnalysingState) {
-  test::TestContext t;
-  t.fs.AddFile("C:\\VB\\X.ANL", kCorruptAnalysis);
-  EXPECT_FALSE(OpenProject(t.ctx, "C:\\VB\\X.ANL"));
-  ASSERT_EQ(t.dialogs.messages().size(), 1u);  // the analysis file is not opened
-  EXPECT_EQ(t.dialogs.messages()[0].text, "File not found");
-  EXPECT_EQ(t.view.caption, "Quillmap 3.0 - X.MAK");
-  EXPECT_EQ(t.ctx.files.Count(), 0);
-  EXPECT_FALSE(t.ctx.status.AnalysisRunning);
+// A project that cannot be opened is named in the message with the reason, and the
+// window keeps the project it shows: caption, gauge and lists stay untouched.
+TEST(OpenProject, ProjectThatCannotBeOpenedLeavesTheWindowAsItWas) {
+  struct Case {
+    const char* given;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"C:\\VB\\X.ANL", "Cannot open /memory/C:\\VB\\X.MAK: No such file or directory."},
+      {"C:\\VB\\NONE.VBP", "Cannot open /memory/C:\\VB\\NONE.VBP: No such file or directory."},
+      {"C:\\VB", "Cannot open /memory/C:\\VB: Is a directory."},
+      {"C:\\VB\\TOOL.VBP", "/memory/C:\\VB\\TOOL.VBP is not a Visual Basic project file."},
+      {"C:\\VB\\PICTURE.MAK", "/memory/C:\\VB\\PICTURE.MAK is not a Visual Basic project file."},
+  };
+  for (const Case& c : cases) {
+    test::TestContext t;
+    t.fs.AddFile("C:\\VB\\X.ANL", kCorruptAnalysis);
+    t.fs.AddFile("C:\\VB\\TOOL.VBP", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+    t.fs.AddFile("C:\\VB\\PICTURE.MAK", "FORM1.FRM\r\n\x01\x02");
+    t.view.caption = "Quillmap 3.0 - OLD.VBP";
+    const int unloaded = t.view.windowsUnloaded;
+    EXPECT_FALSE(OpenProject(t.ctx, c.given)) << c.given;
+    ASSERT_EQ(t.dialogs.messages().size(), 1u) << c.given;  // the analysis file is not opened
+    EXPECT_EQ(t.dialogs.messages()[0].text, c.message);
+    EXPECT_EQ(t.view.caption, "Quillmap 3.0 - OLD.VBP") << c.given;
+    EXPECT_EQ(t.view.windowsUnloaded, unloaded) << c.given;  // nor the windows of the project shown
+    EXPECT_FALSE(t.ctx.status.AnalysisRunning);
+  }
 }
 
 TEST(OpenProject, ResetProjectEmptiesTheProjectButKeepsTheRunState) {
