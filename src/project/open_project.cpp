@@ -75,6 +75,8 @@ std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const s
   };
   if (fs.IsDirectory(named)) return cannotOpen(named, EISDIR);
   if (fs.IsDirectory(projectFile)) return cannotOpen(projectFile, EISDIR);
+  if (std::string why = fs.NotRegularReason(projectFile); !why.empty())
+    return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + why + ".";  // a pipe or a device
   if (!fs.Stat(projectFile)) return cannotOpen(projectFile, ENOENT);
   ReadResult read = fs.ReadFile(projectFile);
   if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
