@@ -67,6 +67,15 @@ std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
   return group.projects[static_cast<size_t>(choice - 1)];
 }
 
+// One message for every file that was not read as what the project file says it is.
+void ShowMisreadFiles(Context& ctx) {
+  const std::vector<std::string>& files = ctx.project.MisreadFiles;
+  if (files.empty()) return;
+  std::string text = "These files could not be read as what the project file says they are:";
+  for (const std::string& file : files) text += "\n" + file;
+  ctx.svc.dialogs->MessageBox(text, "", MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
 }  // namespace
 
 std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const std::string& projectFile) {
@@ -130,6 +139,7 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   // Also after a failed read: the window must leave its analysing state, or opening
   // another project would stay disabled.
   EndAnalysisUI(ctx);
+  if (ok) ShowMisreadFiles(ctx);
   svc.dialogs->SetBusy(false);
   return ok;
 }

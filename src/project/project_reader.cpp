@@ -7,6 +7,7 @@
 #include "project/file_names.h"
 #include "project/file_table.h"
 #include "project/open_project.h"
+#include "project/project_group.h"
 
 namespace qm {
 
@@ -118,6 +119,12 @@ void ReadMak(Context& ctx, SourceReader& reader, const std::string& projDir) {
   ProjectFileAdder adder(ctx);
   std::string line;
   for (int lineNo = 1; reader.ReadLine(line); ++lineNo) {
+    if (lineNo == 1 && IsGroupFirstLine(line)) {
+      // Its project lines are no files of a project: the user is told, nothing is read.
+      ctx.project.MisreadFiles.push_back(GetFileNameExt(ctx.project.File) +
+                                         ": a project group, not a project (open it as a .vbg)");
+      return;
+    }
     if (line.find('=') != std::string::npos) {
       if (lineNo == 1)
         ReadVbpKeys(ctx, reader);

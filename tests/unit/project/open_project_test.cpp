@@ -31,6 +31,39 @@ TEST(OpenProject, DialogAsksForAProjectAndRemembersItsFolder) {
   EXPECT_EQ(t.ctx.files.Count(), 1);
 }
 
+// A file that cannot be read as what the project file says is named in one message
+// after the analysis; files read as listed are not.
+TEST(OpenProject, FilesNotReadAsListedAreNamedOnce) {
+  struct Case { const char* project; const char* text; const char* named; } cases[] = {
+      {"C:\\VB\\P.MAK", "GOOD.FRM\r\nINDENT.FRM\r\nCODE.FRM\r\nEMPTY.FRM\r\n",
+       "\nCODE.FRM: no form description (its first line is no version line)"
+       "\nEMPTY.FRM: no form description (its first line is no version line)"},
+      {"C:\\VB\\P.VBP", "Form=GAUGE.CTL\r\n",
+       "\nGAUGE.CTL: a file of Visual Basic 5/6 in a Visual Basic 4 project"},
+      {"C:\\VB\\P.MAK", "VBGROUP 5.0\r\nStartupProject=A.vbp\r\n",
+       "\nP.MAK: a project group, not a project (open it as a .vbg)"},
+      {"C:\\VB\\P.VBP", "Type=Exe\r\nUserControl=GAUGE.CTL\r\nForm=GOOD.FRM\r\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::TestContext t;
+    t.fs.AddFile("C:\\VB\\GOOD.FRM", "VERSION 2.00\r\nBegin Form G\r\nEnd\r\n");
+    t.fs.AddFile("C:\\VB\\INDENT.FRM", "   VERSION 2.00\r\nBegin Form I\r\nEnd\r\n");
+    t.fs.AddFile("C:\\VB\\CODE.FRM", "Sub A ()\r\nEnd Sub\r\n");
+    t.fs.AddFile("C:\\VB\\EMPTY.FRM", "");
+    t.fs.AddFile("C:\\VB\\GAUGE.CTL", "VERSION 5.00\r\nBegin VB.UserControl Gauge\r\nEnd\r\n");
+    t.fs.AddFile(c.project, c.text);
+    ASSERT_TRUE(OpenProject(t.ctx, c.project));
+    if (!c.named) {
+      EXPECT_TRUE(t.dialogs.messages().empty());
+      continue;
+    }
+    ASSERT_EQ(t.dialogs.messages().size(), 1u);
+    EXPECT_EQ(t.dialogs.messages()[0].text,
+              std::string("These files could not be read as what the project file says they are:") + c.named);
+  }
+}
+
 TEST(OpenProject, CancelledDialogChangesNothing) {
   test::TestContext t;
   t.settings.Write("General", "ProjectDirectory", "C:\\QUILLMAP");
