@@ -223,7 +223,11 @@ bool ReadProjectFile(Context& ctx, const std::string& dosPath) {
 
   ctx.svc.view->SetLabel("AllFiles", std::to_string(ctx.files.Count()));
   ctx.svc.view->SelectFirstFile();
-  ctx.svc.view->SetLabel("ProjectTitle", info.Title);
+  // A Visual Basic 5/6 project's name stands beside its title, as its own window shows.
+  std::string shownTitle = info.Title;
+  if (!TrimBlanks(info.ProjectName).empty() && !TextEquals(info.ProjectName, info.Title))
+    shownTitle += " (" + info.ProjectName + ")";
+  ctx.svc.view->SetLabel("ProjectTitle", shownTitle);
   return file.ok;
 }
 
