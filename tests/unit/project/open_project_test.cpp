@@ -64,6 +64,33 @@ TEST(OpenProject, FilesNotReadAsListedAreNamedOnce) {
   }
 }
 
+TEST(OpenProject, GroupFileOpensTheProjectChosenFromIt) {
+  struct Case { int choice; const char* opened; const char* message; } cases[] = {
+      {2, "C:\\VB\\G\\LIB\\LIB.VBP", nullptr},
+      {0, nullptr, nullptr},  // cancelled
+      {1, nullptr, "Cannot open /memory/C:\\VB\\G\\MAIN.VBP: No such file or directory."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    test::TestContext t;
+    t.fs.AddFile("C:\\VB\\G\\ALL.VBG", "VBGROUP 5.0\r\nStartupProject=Main.vbp\r\nProject=Lib\\Lib.vbp\r\n");
+    t.fs.AddFile("C:\\VB\\G\\LIB\\LIB.VBP", "Type=OleDll\r\n");
+    t.view.groupProjectChoice = c.choice;
+    EXPECT_EQ(OpenProject(t.ctx, "C:\\VB\\G\\ALL.VBG"), c.opened != nullptr);
+    EXPECT_EQ(t.view.groupProjectsOffered, (std::vector<std::string>{"MAIN.VBP", "LIB.VBP"}));
+    if (c.opened) {
+      EXPECT_EQ(t.ctx.project.File, c.opened);
+      EXPECT_EQ(t.ctx.project.ProjectType, "OleDll");
+    } else {
+      EXPECT_EQ(t.view.caption, "");
+    }
+    ASSERT_EQ(t.dialogs.messages().size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(t.dialogs.messages()[0].text, c.message);
+    }
+  }
+}
+
 TEST(OpenProject, CancelledDialogChangesNothing) {
   test::TestContext t;
   t.settings.Write("General", "ProjectDirectory", "C:\\QUILLMAP");
