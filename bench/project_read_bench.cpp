@@ -6,11 +6,11 @@
 #include <map>
 #include <memory>
 
+#include "analysis/open_project.h"
 #include "bench_folder.h"
-#include "platform/headless/scripted_dialogs.h"
+#include "model/context.h"
 #include "platform/host_file_system.h"
-#include "project/context.h"
-#include "project/open_project.h"
+#include "platform/posix/scripted_dialogs.h"
 
 namespace qm::bench {
 namespace {

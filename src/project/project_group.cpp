@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "parser/source_reader.h"
+#include "project/source_reader.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
 

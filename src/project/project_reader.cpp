@@ -6,8 +6,8 @@
 #include "project/file_kinds.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
-#include "project/open_project.h"
 #include "project/project_group.h"
+#include "project/reset_project.h"
 
 namespace qm {
 

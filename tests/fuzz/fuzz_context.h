@@ -10,11 +10,11 @@
 #include <iterator>
 #include <string>
 
-#include "app/main_view.h"
+#include "model/main_view.h"
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"
-#include "project/context.h"
-#include "project/open_project.h"
+#include "model/context.h"
+#include "analysis/open_project.h"
 #include "support/memory_file_system.h"
 #include "support/memory_settings.h"
 

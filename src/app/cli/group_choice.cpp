@@ -2,9 +2,9 @@
 
 #include <iostream>
 
+#include "analysis/open_project.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
-#include "project/open_project.h"
 #include "project/project_group.h"
 
 namespace qm::cli {
