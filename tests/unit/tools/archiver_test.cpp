@@ -77,7 +77,7 @@ TEST(PackingList, Version5FormLikeFilesAndCompanionsArePreselected) {
                            "C:\\VB\\PROJ\\DE.DCA", "C:\\WINDOWS\\SYSTEM\\STDOLE2.TLB"}) {
     FileRecord file;
     file.Name = path;
-    f.t.ctx.files.items.push_back(file);
+    f.t.ctx.files.Append(file);
   }
   const std::vector<std::string> expected = {"c:\\vb\\proj\\gauge.ctl", "c:\\vb\\proj\\gauge.ctx",
                                              "c:\\vb\\proj\\de.dsr", "c:\\vb\\proj\\de.dca"};
