@@ -18,7 +18,7 @@ class CalleeList {
 
   value_type& operator[](std::size_t slot) {
     if (slot >= slots_.size()) {
-      if (slots_.empty()) slots_.reserve(8);
+      if (slots_.empty()) slots_.reserve(4);  // slot 0 and the first callees
       slots_.resize(slot + 1);
     }
     return slots_[slot];

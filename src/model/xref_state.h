@@ -37,10 +37,12 @@ struct XrefIndexes {
   std::vector<int> moduleFileOf;
   ScopedIdMap firstIdentInFile;  // (file, id) -> first non-local of the file
   ScopedIdMap firstLocalInProc;  // (proc, id) -> first local of the procedure
-  // (file, id) -> 1 + position in procLists of the file's procedures of that name
-  // (after its declarations section, within the run of procedures that share its path).
+  // (file, id) -> number of the list of the file's procedures of that name (after its
+  // declarations section, within the run of procedures that share its path). List n is
+  // procListItems from procListStart[n - 1] up to procListStart[n].
   ScopedIdMap procListOf;
-  std::vector<std::vector<int>> procLists;
+  std::vector<int> procListStart;
+  std::vector<int> procListItems;
   std::vector<int> firstProcOfFile;  // the module scope's range; last < first when empty
   std::vector<int> lastProcOfFile;
 };

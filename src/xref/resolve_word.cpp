@@ -140,7 +140,7 @@ std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int
         OpenTypeScope(ctx_.idents[id], qualifier, member);
         break;
       }
-      const std::vector<int>& procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
+      std::span<const int> procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
       if (procs.empty()) break;
       int p = procs.front();
       if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, ids.bare);
