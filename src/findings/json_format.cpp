@@ -1,45 +1,59 @@
 #include "findings/json_format.h"
 
 #include "findings/finding_paths.h"
+#include "findings/json_text.h"
 #include "findings/tool_info.h"
 #include "platform/ansi_text.h"
 
 namespace qm {
 
-using json = nlohmann::ordered_json;
+namespace {
 
-json FindingJson(const FindingSet& set, const Finding& f) {
+void AppendFinding(std::string& out, ShownPaths& paths, const Finding& f) {
   const Rule& rule = RuleOf(f.rule);
-  auto relative = RelativeBelow(f.hostPath, set.projectFolder);
-  return {
-      {"rule", rule.id},
-      {"name", rule.name},
-      {"level", LevelName(rule.level)},
-      {"message", Cp1252ToUtf8(f.message)},
-      {"file", relative ? *relative : f.hostPath},
-      {"line", f.line},
-      {"module", Cp1252ToUtf8(f.module)},
-      {"procedure", Cp1252ToUtf8(f.procedure)},
-      {"identifier", Cp1252ToUtf8(f.identifier)},
-      {"fingerprint", f.fingerprint},
-  };
+  JsonObjectText(out)
+      .String("rule", rule.id)
+      .String("name", rule.name)
+      .String("level", LevelName(rule.level))
+      .String("message", Cp1252ToUtf8(f.message))
+      .String("file", paths.Shown(f.hostPath))
+      .Number("line", f.line)
+      .String("module", Cp1252ToUtf8(f.module))
+      .String("procedure", Cp1252ToUtf8(f.procedure))
+      .String("identifier", Cp1252ToUtf8(f.identifier))
+      .String("fingerprint", f.fingerprint)
+      .Close();
 }
 
+}  // namespace
+
 void WriteJsonFindings(const FindingSet& set, std::ostream& out) {
-  json findings = json::array();
-  for (const Finding& f : set.findings)
-    if (!f.suppressed) findings.push_back(FindingJson(set, f));
-  json doc = {
-      {"tool", {{"name", kToolName}, {"version", kToolVersion}}},
-      {"project", set.projectName},
-      {"findings", std::move(findings)},
-  };
-  out << doc.dump(1, ' ', false, json::error_handler_t::replace) << '\n';
+  std::string text = "{\n \"tool\": ";
+  JsonObjectText(text).String("name", kToolName).String("version", kToolVersion).Close();
+  text += ",\n \"project\": ";
+  AppendJsonString(text, set.projectName);
+  text += ",\n \"findings\": [";
+  ShownPaths paths(set.projectFolder);
+  bool first = true;
+  for (const Finding& f : set.findings) {
+    if (f.suppressed) continue;
+    text += first ? "\n  " : ",\n  ";
+    first = false;
+    AppendFinding(text, paths, f);
+  }
+  text += first ? "]\n}\n" : "\n ]\n}\n";
+  out << text;
 }
 
 void WriteJsonLinesFindings(const FindingSet& set, std::ostream& out) {
-  for (const Finding& f : set.findings)
-    if (!f.suppressed) out << FindingJson(set, f).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+  std::string text;
+  ShownPaths paths(set.projectFolder);
+  for (const Finding& f : set.findings) {
+    if (f.suppressed) continue;
+    AppendFinding(text, paths, f);
+    text += '\n';
+  }
+  out << text;
 }
 
 }  // namespace qm

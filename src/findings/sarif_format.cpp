@@ -1,6 +1,9 @@
 #include "findings/sarif_format.h"
 
+#include <nlohmann/json.hpp>
+
 #include "findings/finding_paths.h"
+#include "findings/json_text.h"
 #include "findings/tool_info.h"
 #include "platform/ansi_text.h"
 
@@ -30,23 +33,29 @@ json RuleJson(const Rule& rule) {
   };
 }
 
-json ArtifactLocation(const FindingSet& set, const Finding& f) {
-  if (auto relative = RelativeBelow(f.hostPath, set.projectFolder))
-    return {{"uri", PercentEncode(*relative)}, {"uriBaseId", kSourceRoot}};
-  return {{"uri", FileUri(f.hostPath)}};
+void AppendArtifactLocation(std::string& out, ShownPaths& paths, const Finding& f) {
+  JsonObjectText location(out);
+  if (const std::string* relative = paths.Relative(f.hostPath))
+    location.String("uri", PercentEncode(*relative)).String("uriBaseId", kSourceRoot);
+  else
+    location.String("uri", FileUri(f.hostPath));
+  location.Close();
 }
 
-json LogicalLocations(const Finding& f) {
-  json out = json::array();
+void AppendLogicalLocations(std::string& out, const Finding& f) {
   const std::string module = Cp1252ToUtf8(f.module);
-  if (!module.empty()) out.push_back({{"name", module}, {"kind", "module"}});
+  out += '[';
+  if (!module.empty()) JsonObjectText(out).String("name", module).String("kind", "module").Close();
   if (!f.procedure.empty()) {
+    if (!module.empty()) out += ',';
     const std::string procedure = Cp1252ToUtf8(f.procedure);
-    out.push_back({{"name", procedure},
-                   {"fullyQualifiedName", module.empty() ? procedure : module + "." + procedure},
-                   {"kind", "function"}});
+    JsonObjectText(out)
+        .String("name", procedure)
+        .String("fullyQualifiedName", module.empty() ? procedure : module + "." + procedure)
+        .String("kind", "function")
+        .Close();
   }
-  return out;
+  out += ']';
 }
 
 std::string_view BaselineText(BaselineState state) {
@@ -58,34 +67,55 @@ std::string_view BaselineText(BaselineState state) {
   }
 }
 
-json ResultJson(const FindingSet& set, const Finding& f) {
+void AppendResult(std::string& out, ShownPaths& paths, const Finding& f) {
   const Rule& rule = RuleOf(f.rule);
-  json location = {{"physicalLocation",
-                    {{"artifactLocation", ArtifactLocation(set, f)},
-                     {"region", {{"startLine", f.line < 1 ? 1 : f.line}}}}}};
-  json logical = LogicalLocations(f);
-  if (!logical.empty()) location["logicalLocations"] = std::move(logical);
-  json result = {
-      {"ruleId", rule.id},
-      {"ruleIndex", RuleIndexOf(f.rule)},
-      {"level", LevelName(rule.level)},
-      {"message", {{"text", Sentence(f.message)}}},
-      {"locations", json::array({std::move(location)})},
-      {"partialFingerprints", {{kFingerprintKey, f.fingerprint}}},
-  };
-  if (f.suppressed) result["suppressions"] = json::array({{{"kind", "inSource"}}});
-  if (f.baseline != BaselineState::kNone) result["baselineState"] = BaselineText(f.baseline);
-  return result;
+  JsonObjectText result(out);
+  result.String("ruleId", rule.id)
+      .Number("ruleIndex", RuleIndexOf(f.rule))
+      .String("level", LevelName(rule.level));
+  JsonObjectText(result.Key("message")).String("text", Sentence(f.message)).Close();
+  std::string& locations = result.Key("locations");
+  locations += '[';
+  {
+    JsonObjectText location(locations);
+    JsonObjectText physical(location.Key("physicalLocation"));
+    AppendArtifactLocation(physical.Key("artifactLocation"), paths, f);
+    JsonObjectText(physical.Key("region")).Number("startLine", f.line < 1 ? 1 : f.line).Close();
+    physical.Close();
+    if (!f.module.empty() || !f.procedure.empty()) AppendLogicalLocations(location.Key("logicalLocations"), f);
+    location.Close();
+  }
+  locations += ']';
+  JsonObjectText(result.Key("partialFingerprints")).String(kFingerprintKey, f.fingerprint).Close();
+  if (f.suppressed) result.Raw("suppressions", "[{\"kind\":\"inSource\"}]");
+  if (f.baseline != BaselineState::kNone) result.String("baselineState", BaselineText(f.baseline));
+  result.Close();
+}
+
+// The results, one a line, indented to their place in the log.
+std::string ResultsText(const FindingSet& set) {
+  std::string out = "[";
+  ShownPaths paths(set.projectFolder);
+  bool first = true;
+  for (const auto* list : {&set.findings, &set.absent}) {
+    for (const Finding& f : *list) {
+      out += first ? "\n        " : ",\n        ";
+      first = false;
+      AppendResult(out, paths, f);
+    }
+  }
+  out += first ? "]" : "\n      ]";
+  return out;
 }
 
 }  // namespace
 
-json SarifLog(const FindingSet& set) {
+void WriteSarifFindings(const FindingSet& set, std::ostream& out) {
+  // The log around the results is small: written as a tree, with a marker where the
+  // results go.
+  constexpr std::string_view kResultsMark = "\"@results@\"";
   json rules = json::array();
   for (const Rule& rule : AllRules()) rules.push_back(RuleJson(rule));
-  json results = json::array();
-  for (const Finding& f : set.findings) results.push_back(ResultJson(set, f));
-  for (const Finding& f : set.absent) results.push_back(ResultJson(set, f));
   json run = {
       {"tool",
        {{"driver",
@@ -95,17 +125,16 @@ json SarifLog(const FindingSet& set) {
           {"informationUri", kToolInformationUri},
           {"rules", std::move(rules)}}}}},
       {"originalUriBaseIds", {{kSourceRoot, {{"uri", FileUri(set.projectFolder, true)}}}}},
-      {"results", std::move(results)},
+      {"results", "@results@"},
   };
-  return {
+  json log = {
       {"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
       {"version", "2.1.0"},
       {"runs", json::array({std::move(run)})},
   };
-}
-
-void WriteSarifFindings(const FindingSet& set, std::ostream& out) {
-  out << SarifLog(set).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+  std::string text = log.dump(2, ' ', false, json::error_handler_t::replace);
+  text.replace(text.find(kResultsMark), kResultsMark.size(), ResultsText(set));
+  out << text << '\n';
 }
 
 }  // namespace qm

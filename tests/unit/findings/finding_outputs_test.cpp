@@ -11,6 +11,8 @@
 #include "findings/json_format.h"
 #include "findings/sarif_format.h"
 
+#include <nlohmann/json.hpp>
+
 namespace qm {
 namespace {
 
@@ -60,7 +62,9 @@ TEST(GnuFindings, OneLinePerUnsuppressedFinding) {
 TEST(SarifFindings, LocationsSuppressionsAndRuleIndexes) {
   FindingSet set = Sample();
   set.findings[0].baseline = BaselineState::kNew;
-  auto log = SarifLog(set);
+  std::ostringstream text;
+  WriteSarifFindings(set, text);
+  auto log = nlohmann::json::parse(text.str());
   const auto& run = log["runs"][0];
   EXPECT_EQ(log["version"], "2.1.0");
   EXPECT_EQ(run["originalUriBaseIds"]["%SRCROOT%"]["uri"], "file:///w/proj/");
