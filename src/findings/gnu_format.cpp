@@ -5,9 +5,8 @@
 
 namespace qm {
 
-void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::ostream& out) {
+void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& text) {
   ShownPaths paths{std::string(currentDir)};
-  std::string text;
   for (const Finding& f : set.findings) {
     if (f.suppressed) continue;
     const Rule& rule = RuleOf(f.rule);
@@ -24,7 +23,6 @@ void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::o
     text += rule.name;
     text += "]\n";
   }
-  out << text;
 }
 
 }  // namespace qm

@@ -3,7 +3,6 @@
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
 #include "findings/tool_info.h"
-#include "platform/ansi_text.h"
 
 namespace qm {
 
@@ -15,20 +14,20 @@ void AppendFinding(std::string& out, ShownPaths& paths, const Finding& f) {
       .String("rule", rule.id)
       .String("name", rule.name)
       .String("level", LevelName(rule.level))
-      .String("message", Cp1252ToUtf8(f.message))
+      .Cp1252("message", f.message)
       .String("file", paths.Shown(f.hostPath))
       .Number("line", f.line)
-      .String("module", Cp1252ToUtf8(f.module))
-      .String("procedure", Cp1252ToUtf8(f.procedure))
-      .String("identifier", Cp1252ToUtf8(f.identifier))
+      .Cp1252("module", f.module)
+      .Cp1252("procedure", f.procedure)
+      .Cp1252("identifier", f.identifier)
       .String("fingerprint", f.fingerprint)
       .Close();
 }
 
 }  // namespace
 
-void WriteJsonFindings(const FindingSet& set, std::ostream& out) {
-  std::string text = "{\n \"tool\": ";
+void WriteJsonFindings(const FindingSet& set, std::string& text) {
+  text += "{\n \"tool\": ";
   JsonObjectText(text).String("name", kToolName).String("version", kToolVersion).Close();
   text += ",\n \"project\": ";
   AppendJsonString(text, set.projectName);
@@ -42,18 +41,15 @@ void WriteJsonFindings(const FindingSet& set, std::ostream& out) {
     AppendFinding(text, paths, f);
   }
   text += first ? "]\n}\n" : "\n ]\n}\n";
-  out << text;
 }
 
-void WriteJsonLinesFindings(const FindingSet& set, std::ostream& out) {
-  std::string text;
+void WriteJsonLinesFindings(const FindingSet& set, std::string& text) {
   ShownPaths paths(set.projectFolder);
   for (const Finding& f : set.findings) {
     if (f.suppressed) continue;
     AppendFinding(text, paths, f);
     text += '\n';
   }
-  out << text;
 }
 
 }  // namespace qm

@@ -1,7 +1,7 @@
 // Findings as one JSON document, or as JSON Lines: one finding object per line.
 #pragma once
 
-#include <ostream>
+#include <string>
 
 #include "findings/finding.h"
 
@@ -11,7 +11,7 @@ namespace qm {
 // one finding a line; each finding {"rule","name","level","message","file","line",
 // "module","procedure","identifier","fingerprint"}, its file relative to the project's
 // folder when below it, else absolute.
-void WriteJsonFindings(const FindingSet& set, std::ostream& out);
-void WriteJsonLinesFindings(const FindingSet& set, std::ostream& out);
+void WriteJsonFindings(const FindingSet& set, std::string& out);
+void WriteJsonLinesFindings(const FindingSet& set, std::string& out);
 
 }  // namespace qm

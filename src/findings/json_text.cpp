@@ -1,5 +1,7 @@
 #include "findings/json_text.h"
 
+#include "platform/ansi_text.h"
+
 namespace qm {
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
@@ -27,6 +29,13 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
+void AppendJsonCp1252(std::string& out, std::string_view cp1252) {
+  size_t ascii = 0;
+  while (ascii < cp1252.size() && static_cast<unsigned char>(cp1252[ascii]) < 0x80) ++ascii;
+  if (ascii == cp1252.size()) return AppendJsonString(out, cp1252);  // names mostly are
+  AppendJsonString(out, Cp1252ToUtf8(cp1252));
+}
+
 std::string& JsonObjectText::Key(std::string_view key) {
   if (!first_) out_ += ',';
   first_ = false;
@@ -37,6 +46,11 @@ std::string& JsonObjectText::Key(std::string_view key) {
 
 JsonObjectText& JsonObjectText::String(std::string_view key, std::string_view utf8) {
   AppendJsonString(Key(key), utf8);
+  return *this;
+}
+
+JsonObjectText& JsonObjectText::Cp1252(std::string_view key, std::string_view cp1252) {
+  AppendJsonCp1252(Key(key), cp1252);
   return *this;
 }
 

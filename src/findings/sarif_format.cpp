@@ -13,13 +13,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// Viewers show messages as sentences.
-std::string Sentence(std::string_view text) {
-  std::string out = Cp1252ToUtf8(text);
-  if (!out.empty() && out.back() != '.') out += '.';
-  return out;
-}
-
 json RuleJson(const Rule& rule) {
   std::string markdown = "**" + std::string(rule.name) + "** (" + std::string(rule.id) + "): " +
                          std::string(rule.fullDescription) + "\n\n" + std::string(rule.help);
@@ -33,25 +26,38 @@ json RuleJson(const Rule& rule) {
   };
 }
 
-void AppendArtifactLocation(std::string& out, ShownPaths& paths, const Finding& f) {
-  JsonObjectText location(out);
-  if (const std::string* relative = paths.Relative(f.hostPath))
-    location.String("uri", PercentEncode(*relative)).String("uriBaseId", kSourceRoot);
-  else
-    location.String("uri", FileUri(f.hostPath));
-  location.Close();
-}
+// The artifact location of one file's findings, written once for all of them.
+class ArtifactLocations {
+ public:
+  explicit ArtifactLocations(const std::string& projectFolder) : paths_(projectFolder) {}
+  const std::string& Of(const std::string& hostPath) {
+    if (text_.empty() || hostPath != path_) {
+      path_ = hostPath;
+      text_.clear();
+      JsonObjectText location(text_);
+      if (const std::string* relative = paths_.Relative(hostPath))
+        location.String("uri", PercentEncode(*relative)).String("uriBaseId", kSourceRoot);
+      else
+        location.String("uri", FileUri(hostPath));
+      location.Close();
+    }
+    return text_;
+  }
+
+ private:
+  ShownPaths paths_;
+  std::string path_;
+  std::string text_;
+};
 
 void AppendLogicalLocations(std::string& out, const Finding& f) {
-  const std::string module = Cp1252ToUtf8(f.module);
   out += '[';
-  if (!module.empty()) JsonObjectText(out).String("name", module).String("kind", "module").Close();
+  if (!f.module.empty()) JsonObjectText(out).Cp1252("name", f.module).String("kind", "module").Close();
   if (!f.procedure.empty()) {
-    if (!module.empty()) out += ',';
-    const std::string procedure = Cp1252ToUtf8(f.procedure);
+    if (!f.module.empty()) out += ',';
     JsonObjectText(out)
-        .String("name", procedure)
-        .String("fullyQualifiedName", module.empty() ? procedure : module + "." + procedure)
+        .Cp1252("name", f.procedure)
+        .Cp1252("fullyQualifiedName", f.module.empty() ? f.procedure : f.module + "." + f.procedure)
         .String("kind", "function")
         .Close();
   }
@@ -67,19 +73,26 @@ std::string_view BaselineText(BaselineState state) {
   }
 }
 
-void AppendResult(std::string& out, ShownPaths& paths, const Finding& f) {
+void AppendResult(std::string& out, ArtifactLocations& artifacts, const Finding& f) {
   const Rule& rule = RuleOf(f.rule);
   JsonObjectText result(out);
   result.String("ruleId", rule.id)
       .Number("ruleIndex", RuleIndexOf(f.rule))
       .String("level", LevelName(rule.level));
-  JsonObjectText(result.Key("message")).String("text", Sentence(f.message)).Close();
+  {
+    // Viewers show messages as sentences.
+    JsonObjectText message(result.Key("message"));
+    std::string& text = message.Key("text");
+    AppendJsonCp1252(text, f.message);
+    if (!f.message.empty() && f.message.back() != '.') text.insert(text.size() - 1, ".");
+    message.Close();
+  }
   std::string& locations = result.Key("locations");
   locations += '[';
   {
     JsonObjectText location(locations);
     JsonObjectText physical(location.Key("physicalLocation"));
-    AppendArtifactLocation(physical.Key("artifactLocation"), paths, f);
+    physical.Raw("artifactLocation", artifacts.Of(f.hostPath));
     JsonObjectText(physical.Key("region")).Number("startLine", f.line < 1 ? 1 : f.line).Close();
     physical.Close();
     if (!f.module.empty() || !f.procedure.empty()) AppendLogicalLocations(location.Key("logicalLocations"), f);
@@ -93,24 +106,23 @@ void AppendResult(std::string& out, ShownPaths& paths, const Finding& f) {
 }
 
 // The results, one a line, indented to their place in the log.
-std::string ResultsText(const FindingSet& set) {
-  std::string out = "[";
-  ShownPaths paths(set.projectFolder);
+void AppendResults(std::string& out, const FindingSet& set) {
+  out += "[";
+  ArtifactLocations artifacts(set.projectFolder);
   bool first = true;
   for (const auto* list : {&set.findings, &set.absent}) {
     for (const Finding& f : *list) {
       out += first ? "\n        " : ",\n        ";
       first = false;
-      AppendResult(out, paths, f);
+      AppendResult(out, artifacts, f);
     }
   }
   out += first ? "]" : "\n      ]";
-  return out;
 }
 
 }  // namespace
 
-void WriteSarifFindings(const FindingSet& set, std::ostream& out) {
+void WriteSarifFindings(const FindingSet& set, std::string& out) {
   // The log around the results is small: written as a tree, with a marker where the
   // results go.
   constexpr std::string_view kResultsMark = "\"@results@\"";
@@ -132,9 +144,12 @@ void WriteSarifFindings(const FindingSet& set, std::ostream& out) {
       {"version", "2.1.0"},
       {"runs", json::array({std::move(run)})},
   };
-  std::string text = log.dump(2, ' ', false, json::error_handler_t::replace);
-  text.replace(text.find(kResultsMark), kResultsMark.size(), ResultsText(set));
-  out << text << '\n';
+  const std::string frame = log.dump(2, ' ', false, json::error_handler_t::replace);
+  const size_t mark = frame.find(kResultsMark);
+  out.append(frame, 0, mark);
+  AppendResults(out, set);
+  out.append(frame, mark + kResultsMark.size());
+  out += '\n';
 }
 
 }  // namespace qm

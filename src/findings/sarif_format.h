@@ -1,7 +1,7 @@
 // Findings as a SARIF 2.1.0 log of one run, for code-scanning services and viewers.
 #pragma once
 
-#include <ostream>
+#include <string>
 
 #include "findings/finding.h"
 
@@ -11,7 +11,7 @@ namespace qm {
 // inSource suppression), and after them the baseline's absent ones, one result a line.
 // Paths below the project folder are relative to %SRCROOT%, others absolute file://
 // URIs.
-void WriteSarifFindings(const FindingSet& set, std::ostream& out);
+void WriteSarifFindings(const FindingSet& set, std::string& out);
 
 // The key under partialFingerprints that holds a finding's fingerprint.
 inline constexpr const char* kFingerprintKey = "quillmap/v1";

@@ -52,9 +52,9 @@ TEST(FindingPaths, RelativeOnlyBelowTheFolder) {
 }
 
 TEST(GnuFindings, OneLinePerUnsuppressedFinding) {
-  std::ostringstream out;
+  std::string out;
   WriteGnuFindings(Sample(), "/w/proj", out);
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(out,
             "sub dir/Main.bas:4:1: warning: Variable 'x' is never used [QM1002 dead-variable]\n"
             "/w/other/Lib.bas:9:1: note: Variable 'p\xC3\xA9' is never used [QM1004 dead-parameter]\n");
 }
@@ -62,9 +62,9 @@ TEST(GnuFindings, OneLinePerUnsuppressedFinding) {
 TEST(SarifFindings, LocationsSuppressionsAndRuleIndexes) {
   FindingSet set = Sample();
   set.findings[0].baseline = BaselineState::kNew;
-  std::ostringstream text;
+  std::string text;
   WriteSarifFindings(set, text);
-  auto log = nlohmann::json::parse(text.str());
+  auto log = nlohmann::json::parse(text);
   const auto& run = log["runs"][0];
   EXPECT_EQ(log["version"], "2.1.0");
   EXPECT_EQ(run["originalUriBaseIds"]["%SRCROOT%"]["uri"], "file:///w/proj/");
@@ -89,27 +89,26 @@ TEST(SarifFindings, LocationsSuppressionsAndRuleIndexes) {
 }
 
 TEST(JsonFindings, DocumentAndLinesLeaveSuppressedOut) {
-  std::ostringstream doc, lines;
+  std::string doc, lines;
   WriteJsonFindings(Sample(), doc);
   WriteJsonLinesFindings(Sample(), lines);
-  auto parsed = nlohmann::json::parse(doc.str());
+  auto parsed = nlohmann::json::parse(doc);
   ASSERT_EQ(parsed["findings"].size(), 2u);
   EXPECT_EQ(parsed["project"], "/w/proj/P.VBP");
   EXPECT_EQ(parsed["findings"][0]["file"], "sub dir/Main.bas");
   EXPECT_EQ(parsed["findings"][1]["identifier"], "p\xC3\xA9");
   EXPECT_EQ(parsed["findings"][1]["level"], "note");
-  const std::string text = lines.str();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
 }
 
 TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
-  std::ostringstream sarif, doc, lines;
+  std::string sarif, doc, lines;
   FindingSet old = Sample();
   old.findings[2].suppressed = false;
   WriteSarifFindings(old, sarif);
   WriteJsonFindings(old, doc);
   WriteJsonLinesFindings(old, lines);
-  for (const std::string& text : {sarif.str(), doc.str(), lines.str()}) {
+  for (const std::string& text : {sarif, doc, lines}) {
     std::string error;
     auto baseline = ParseBaseline(text, "/w/proj", error);
     ASSERT_TRUE(baseline) << error;
