@@ -2,6 +2,7 @@
 
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
+#include "findings/parallel_text.h"
 #include "findings/tool_info.h"
 
 namespace qm {
@@ -32,24 +33,28 @@ void WriteJsonFindings(const FindingSet& set, std::string& text) {
   text += ",\n \"project\": ";
   AppendJsonString(text, set.projectName);
   text += ",\n \"findings\": [";
-  ShownPaths paths(set.projectFolder);
-  bool first = true;
-  for (const Finding& f : set.findings) {
-    if (f.suppressed) continue;
-    text += first ? "\n  " : ",\n  ";
-    first = false;
-    AppendFinding(text, paths, f);
-  }
-  text += first ? "]\n}\n" : "\n ]\n}\n";
+  size_t first = 0;
+  while (first < set.findings.size() && set.findings[first].suppressed) ++first;
+  AppendInParallel(text, set.findings.size(), [&set, first](size_t begin, size_t end, std::string& piece) {
+    ShownPaths paths(set.projectFolder);
+    for (size_t i = begin; i < end; ++i) {
+      if (set.findings[i].suppressed) continue;
+      piece += i == first ? "\n  " : ",\n  ";
+      AppendFinding(piece, paths, set.findings[i]);
+    }
+  });
+  text += first == set.findings.size() ? "]\n}\n" : "\n ]\n}\n";
 }
 
 void WriteJsonLinesFindings(const FindingSet& set, std::string& text) {
-  ShownPaths paths(set.projectFolder);
-  for (const Finding& f : set.findings) {
-    if (f.suppressed) continue;
-    AppendFinding(text, paths, f);
-    text += '\n';
-  }
+  AppendInParallel(text, set.findings.size(), [&set](size_t begin, size_t end, std::string& piece) {
+    ShownPaths paths(set.projectFolder);
+    for (size_t i = begin; i < end; ++i) {
+      if (set.findings[i].suppressed) continue;
+      AppendFinding(piece, paths, set.findings[i]);
+      piece += '\n';
+    }
+  });
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
+#include "findings/parallel_text.h"
 #include "findings/tool_info.h"
 #include "platform/ansi_text.h"
 
@@ -107,17 +108,16 @@ void AppendResult(std::string& out, ArtifactLocations& artifacts, const Finding&
 
 // The results, one a line, indented to their place in the log.
 void AppendResults(std::string& out, const FindingSet& set) {
+  const size_t found = set.findings.size(), count = found + set.absent.size();
   out += "[";
-  ArtifactLocations artifacts(set.projectFolder);
-  bool first = true;
-  for (const auto* list : {&set.findings, &set.absent}) {
-    for (const Finding& f : *list) {
-      out += first ? "\n        " : ",\n        ";
-      first = false;
-      AppendResult(out, artifacts, f);
+  AppendInParallel(out, count, [&set, found](size_t begin, size_t end, std::string& piece) {
+    ArtifactLocations artifacts(set.projectFolder);
+    for (size_t i = begin; i < end; ++i) {
+      piece += i == 0 ? "\n        " : ",\n        ";
+      AppendResult(piece, artifacts, i < found ? set.findings[i] : set.absent[i - found]);
     }
-  }
-  out += first ? "]" : "\n      ]";
+  });
+  out += count == 0 ? "]" : "\n      ]";
 }
 
 }  // namespace

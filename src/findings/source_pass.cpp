@@ -1,30 +1,13 @@
 #include "findings/source_pass.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "findings/suppressions.h"
-#include "parser/form_header.h"
-#include "parser/lexical.h"
 #include "parser/source_reader.h"
 
 namespace qm {
 
 namespace {
-
-// Whether the bytes hold "quillmap" in any case. Most files hold no suppression
-// comment at all, and this look for the rare letter q spares reading them line by line.
-bool MentionsQuillmap(std::string_view bytes) {
-  for (char q : {'q', 'Q'}) {
-    const char* at = bytes.data();
-    const char* end = bytes.data() + bytes.size();
-    while ((at = static_cast<const char*>(std::memchr(at, q, static_cast<size_t>(end - at))))) {
-      if (StartsWithText(std::string_view(at, static_cast<size_t>(end - at)), "quillmap")) return true;
-      ++at;
-    }
-  }
-  return false;
-}
 
 // The line of the first procedure header, in the file's own lines; 0 when none.
 int FirstProcedureLine(const Context& ctx, int fileIndex, int headerLines) {
@@ -69,24 +52,19 @@ void ApplySuppressions(const Context& ctx, SourceReader& reader, int headerLines
 // The findings of one file: [begin, end) of findings, all with the same file.
 void PlaceFile(Context& ctx, std::vector<Finding>& findings, size_t begin, size_t end) {
   const int fileIndex = findings[begin].file;
-  if (fileIndex < 1 || !ctx.svc.fs) return;
+  if (fileIndex < 1) return;
   const FileRecord& record = ctx.files[fileIndex];
   if (!record.IsBasic || record.IsBinary) return;
+  for (size_t i = begin; i < end; ++i) {
+    Finding& f = findings[i];
+    if (f.lineInCode) f.line += record.HeaderLines;
+    f.lineInCode = false;
+  }
+  if (!record.MentionsQuillmap || !ctx.svc.fs) return;
   ReadResult read = ctx.svc.fs->ReadFile(record.Name);
   if (!read.ok) return;
   SourceReader reader(std::move(read.bytes));
-  SkipFileHeader(ctx, reader, fileIndex);
-  const std::int64_t codeStart = reader.Position();
-  int headerLines = 0;
-  reader.Seek(1);
-  std::string_view line;
-  while (reader.Position() < codeStart && reader.ReadLine(line)) ++headerLines;
-  for (size_t i = begin; i < end; ++i) {
-    Finding& f = findings[i];
-    if (f.lineInCode) f.line += headerLines;
-    f.lineInCode = false;
-  }
-  if (MentionsQuillmap(reader.bytes())) ApplySuppressions(ctx, reader, headerLines, findings, begin, end);
+  ApplySuppressions(ctx, reader, record.HeaderLines, findings, begin, end);
 }
 
 }  // namespace

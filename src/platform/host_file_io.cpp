@@ -146,6 +146,9 @@ bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, 
   if (!err && !WriteAll(fd, bytes)) err = errno;
   if (!err && durable && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
+  // Renaming over an existing file makes ext4 write the new data out at once; an
+  // output that is not kept durable leaves the old name free first.
+  if (!err && !durable && hadFile) ::unlink(target.c_str());
   if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err) {
     ::unlink(temp.c_str());

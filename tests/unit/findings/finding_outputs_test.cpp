@@ -9,6 +9,7 @@
 #include "findings/finding_paths.h"
 #include "findings/gnu_format.h"
 #include "findings/json_format.h"
+#include "findings/parallel_text.h"
 #include "findings/sarif_format.h"
 
 #include <nlohmann/json.hpp>
@@ -131,6 +132,23 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
   EXPECT_FALSE(ParseBaseline("{\"something\": 1}", "/w", error));
   EXPECT_FALSE(ParseBaseline("not json", "/w", error));
   EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(ParallelText, PiecesComeInOrderWhateverTheThreads) {
+  for (size_t count : {0u, 3u, 20000u}) {
+    std::string out = "[", expected = "[";
+    AppendInParallel(out, count, [](size_t begin, size_t end, std::string& piece) {
+      for (size_t i = begin; i < end; ++i) piece += std::to_string(i) + ",";
+    });
+    for (size_t i = 0; i < count; ++i) expected += std::to_string(i) + ",";
+    EXPECT_EQ(out, expected) << count;
+  }
 }
 
 }  // namespace
