@@ -35,7 +35,7 @@ void WriteJsonFindings(const FindingSet& set, std::string& text) {
   text += ",\n \"findings\": [";
   size_t first = 0;
   while (first < set.findings.size() && set.findings[first].suppressed) ++first;
-  AppendInParallel(text, set.findings.size(), [&set, first](size_t begin, size_t end, std::string& piece) {
+  AppendInParallel(text, set.findings.size(), 300, [&set, first](size_t begin, size_t end, std::string& piece) {
     ShownPaths paths(set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
       if (set.findings[i].suppressed) continue;
@@ -47,7 +47,7 @@ void WriteJsonFindings(const FindingSet& set, std::string& text) {
 }
 
 void WriteJsonLinesFindings(const FindingSet& set, std::string& text) {
-  AppendInParallel(text, set.findings.size(), [&set](size_t begin, size_t end, std::string& piece) {
+  AppendInParallel(text, set.findings.size(), 300, [&set](size_t begin, size_t end, std::string& piece) {
     ShownPaths paths(set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
       if (set.findings[i].suppressed) continue;

@@ -9,8 +9,9 @@
 namespace qm {
 
 // Calls write(begin, end, piece) for consecutive ranges of [0, count), each on its own
-// thread when count is large, and appends the pieces to out in order.
-void AppendInParallel(std::string& out, size_t count,
+// thread when count is large, and appends the pieces to out in order. bytesPerItem is
+// a guess of the text of one item, so that the strings seldom grow.
+void AppendInParallel(std::string& out, size_t count, size_t bytesPerItem,
                       const std::function<void(size_t begin, size_t end, std::string& piece)>& write);
 
 }  // namespace qm

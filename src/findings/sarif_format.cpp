@@ -110,7 +110,7 @@ void AppendResult(std::string& out, ArtifactLocations& artifacts, const Finding&
 void AppendResults(std::string& out, const FindingSet& set) {
   const size_t found = set.findings.size(), count = found + set.absent.size();
   out += "[";
-  AppendInParallel(out, count, [&set, found](size_t begin, size_t end, std::string& piece) {
+  AppendInParallel(out, count, 512, [&set, found](size_t begin, size_t end, std::string& piece) {
     ArtifactLocations artifacts(set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
       piece += i == 0 ? "\n        " : ",\n        ";

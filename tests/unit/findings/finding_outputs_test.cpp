@@ -143,7 +143,7 @@ namespace {
 TEST(ParallelText, PiecesComeInOrderWhateverTheThreads) {
   for (size_t count : {0u, 3u, 20000u}) {
     std::string out = "[", expected = "[";
-    AppendInParallel(out, count, [](size_t begin, size_t end, std::string& piece) {
+    AppendInParallel(out, count, 8, [](size_t begin, size_t end, std::string& piece) {
       for (size_t i = begin; i < end; ++i) piece += std::to_string(i) + ",";
     });
     for (size_t i = 0; i < count; ++i) expected += std::to_string(i) + ",";
