@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "findings/suppressions.h"
-#include "parser/source_reader.h"
+#include "project/source_reader.h"
 
 namespace qm {
 
