@@ -21,6 +21,13 @@ import sys
 CRLF = "\r\n"
 
 
+def procedure_shape(p, n_procs, n_modules, rnd):
+    """A module procedure's callee in a random module, its kind and its return type."""
+    callee = f"Mod{rnd.randrange(n_modules)}_Proc{rnd.randrange(n_procs)}"
+    kind = "Function" if p % 3 == 0 else "Sub"
+    return callee, kind, " As Long" if kind == "Function" else ""
+
+
 def module_text(name, index, n_procs, n_modules, rnd):
     out = [f'Attribute VB_Name = "{name}"', "Option Explicit", ""]
     out.append(f"' {name}: shared helpers of the synthetic project")
@@ -33,10 +40,7 @@ def module_text(name, index, n_procs, n_modules, rnd):
         out.append(f'Declare Function GetTickCount{index} Lib "KERNEL" Alias "GetTickCount" () As Long')
     out.append("")
     for p in range(n_procs):
-        other = f"Mod{rnd.randrange(n_modules)}"
-        callee = f"{other}_Proc{rnd.randrange(n_procs)}"
-        kind = "Function" if p % 3 == 0 else "Sub"
-        ret = " As Long" if kind == "Function" else ""
+        callee, kind, ret = procedure_shape(p, n_procs, n_modules, rnd)
         out.append(f"' Computes step {p} of {name}.")
         out.append(f"' Called from other modules as well.")
         out.append(f"Public {kind} {name}_Proc{p}(ByVal nCount As Long, sText As String){ret}")
@@ -135,10 +139,7 @@ def vb6_module_text(name, index, n_procs, n_modules, rnd):
     if index == 0:
         out += ["Public Sub Main()", f"    frmForm0.Show", f"    Call Mod1_Proc0(1, \"start\")", "End Sub", ""]
     for p in range(n_procs):
-        other = f"Mod{rnd.randrange(n_modules)}"
-        callee = f"{other}_Proc{rnd.randrange(n_procs)}"
-        kind = "Function" if p % 3 == 0 else "Sub"
-        ret = " As Long" if kind == "Function" else ""
+        callee, kind, ret = procedure_shape(p, n_procs, n_modules, rnd)
         out.append(f"' Step {p} of {name}.")
         out.append(f"Public {kind} {name}_Proc{p}(ByVal nCount As Long, _")
         out.append(f"                              sText As String){ret}")
