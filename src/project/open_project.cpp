@@ -59,9 +59,14 @@ std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const s
   };
   if (fs.IsDirectory(named)) return cannotOpen(named, EISDIR);
   if (fs.IsDirectory(projectFile)) return cannotOpen(projectFile, EISDIR);
-  if (!fs.Stat(projectFile)) return cannotOpen(projectFile, ENOENT);
   ReadResult read = fs.ReadFile(projectFile);
-  if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
+  if (!read.ok) {
+    if (std::string notRegular = fs.NotRegularReason(projectFile); !notRegular.empty())
+      read.error = notRegular;
+    else if (!fs.Stat(projectFile))
+      return cannotOpen(projectFile, ENOENT);
+    return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
+  }
   if (!LooksLikeText(read.bytes))
     return ProjectPathForPerson(fs, projectFile) + " is not a Visual Basic project file.";
   return "";

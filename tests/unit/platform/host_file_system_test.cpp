@@ -103,7 +103,9 @@ TEST_F(HostFileSystemTest, PipesAndDevicesAreNotRead) {
     EXPECT_FALSE(fs.Stat(dos)) << dos;
     EXPECT_EQ(fs.NotRegularReason(dos), "Not a regular file") << dos;
     std::function<ReadResult()> detached = fs.DetachedReader(dos);
-    if (detached) EXPECT_EQ(detached().error, "Not a regular file") << dos;
+    if (detached) {
+      EXPECT_EQ(detached().error, "Not a regular file") << dos;
+    }
     std::string error;
     EXPECT_FALSE(fs.WriteFile(dos, "x", false, &error)) << dos;
     EXPECT_EQ(error, "Not a regular file") << dos;

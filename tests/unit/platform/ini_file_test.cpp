@@ -90,7 +90,7 @@ TEST(IniFile, ANewFileAndItsFoldersAreCreatedWithoutTemporaryLeftovers) {
 TEST(IniFile, ADeviceOrPipeIsNeitherReadNorReplaced) {
   TempFolder tmp;
   ASSERT_EQ(::mkfifo((tmp / "PIPE.INI").c_str(), 0600), 0);
-  for (const std::string path : {std::string("/dev/zero"), tmp / "PIPE.INI"}) {
+  for (const std::string& path : {std::string("/dev/zero"), tmp / "PIPE.INI"}) {
     IniFile ini(path);
     EXPECT_EQ(ini.ReadError(), "Not a regular file") << path;
     ini.Write("Output", "Gray", "1");
