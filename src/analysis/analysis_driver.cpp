@@ -159,17 +159,17 @@ void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   // Declare statements append their libraries to the file table while the loop runs;
   // those are not source files and are not parsed, so the bound is taken once.
   const int fileCount = ctx.FileCount();
-  // With a saved analysis most files are not read again, and which ones is known only
-  // as the loop syncs them: then each file is read when parsed.
   std::optional<SourcePrefetch> prefetch;
-  if (!saved && ctx.svc.fs) prefetch.emplace(*ctx.svc.fs, BasicFilesOf(ctx, fileCount));
+  if (ctx.svc.fs) prefetch.emplace(*ctx.svc.fs, BasicFilesOf(ctx, fileCount));
   PrefetchInUse inUse(ctx, prefetch ? &*prefetch : nullptr);
   status.Gauge_MAX = fileCount;
   status.GAUGE_VALUE = 0;
   for (int i = 1; i <= fileCount; ++i) {
     if (saved) steps.Run("SyncSavedFile", i, [&] { SyncSavedFile(ctx, *saved, i); });
     steps.Run("Gauge_ADD", i, [&] { GaugeAdd(ctx, 1); });
-    if (!ctx.files[i].Unchanged) steps.Run("ParseSourceFile", i, [&] { steps.ParseFile(i); });
+    // A saved analysis only marks the files whose date is unchanged: nothing of its
+    // sections is read in their place, so every file is analysed.
+    steps.Run("ParseSourceFile", i, [&] { steps.ParseFile(i); });
     steps.Run("ShowStatistics", i, [&] {
       CountParsedFile(ctx, i);
       ShowTableStatistics(ctx);
@@ -206,8 +206,7 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
 
   const int fileCount = ctx.FileCount();
   for (int i = 1; i <= fileCount; ++i) {
-    bool fromSaved = saved && saved->referencesAvailable && ctx.files[i].Unchanged;
-    if (!fromSaved) steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i); });
+    steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i); });
     steps.Run("ShowReferences", i, [&] { ShowReferenceCount(ctx); });
     if (status.StopRequested) throw AnalysisAborted{};
   }

@@ -1,6 +1,7 @@
 #include "parser/source_file_parser.h"
 
 #include <array>
+#include <stdexcept>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "parser/lexical.h"
 #include "parser/procedure_header.h"
 #include "parser/source_reader.h"
+#include "project/file_names.h"
 #include "project/file_table.h"
 #include "symbols/identifier_tables.h"
 
@@ -158,6 +160,14 @@ void ParseSourceFile(Context& ctx, int fileIndex) {
   std::optional<ReadResult> ahead =
       ctx.analysisCache.prefetch ? ctx.analysisCache.prefetch->Take(fileIndex, name) : std::nullopt;
   ReadResult read = ahead ? std::move(*ahead) : ctx.svc.fs ? ctx.svc.fs->ReadFile(name) : ReadResult{};
+  if (!read.ok && ctx.svc.fs && ctx.svc.fs->Stat(name)) {
+    // There but unreadable: analysing it as empty would silently drop its code.
+    FileRecord& file = ctx.files[fileIndex];
+    if (file.ReadError.empty() && ctx.svc.view) ctx.svc.view->AppendFileRowText(fileIndex, "\tUnreadable");
+    file.ReadError = read.error;
+    throw std::runtime_error(GetFileNameExt(name) + ": " + read.error);
+  }
+  ctx.files[fileIndex].ReadError.clear();
   SourceReader reader(read.ok ? std::move(read.bytes) : std::string());
   std::string firstLine;
   reader.ReadLine(firstLine);

@@ -43,6 +43,9 @@ struct FileRecord {
   int FirstGlobalIdent = 0;
   int GlobalIdentCount = 0;
   bool Unchanged = false;
+  // Why a source file that exists could not be read ("Permission denied"); empty when
+  // it was read, or is not there.
+  std::string ReadError;
   std::int32_t CodeLines = 0;
 };
 

@@ -18,6 +18,9 @@ class MemoryFileSystem final : public FileSystem {
   // case for ListDirectory; lookups ignore case.
   void AddFile(const std::string& dosPath, std::string bytes, DateTime modified = {1996, 3, 4, 10, 22, 33});
   void AddDirectory(const std::string& dosPath);
+  // Reads of an added file fail with error from now on, as a file without read
+  // permission does (which a test running as root could not show on the host).
+  void FailReads(const std::string& dosPath, std::string error) { failedReads_[Upper(dosPath)] = std::move(error); }
   void SetCurrentDirectory(const std::string& dosDir) { current_ = Upper(dosDir); }
   void SetSearchPath(std::vector<std::string> dirs) { path_ = std::move(dirs); }
   // The bytes written to a file by the engine, empty when none.
@@ -54,6 +57,7 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::string, Entry> files_;
   std::set<std::string> dirs_;
   std::map<std::string, std::string> written_;
+  std::map<std::string, std::string> failedReads_;
   std::string current_ = "C:\\";
   std::vector<std::string> path_;
   int listCalls_ = 0;

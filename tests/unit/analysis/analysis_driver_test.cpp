@@ -213,7 +213,8 @@ TEST(AnalysisDriver, FormWithoutIconKeepsTheDefaultIcon) {
   EXPECT_EQ(f.view.icon, "DEFAULT");
 }
 
-TEST(AnalysisDriver, SavedAnalysisSkipsUnchangedFiles) {
+// The saved sections hold nothing that is read, so an unchanged file is analysed too.
+TEST(AnalysisDriver, SavedAnalysisMarksUnchangedFilesAndAnalysesThemAll) {
   for (bool refs : {false, true}) {
     SCOPED_TRACE(refs ? "references saved" : "no references saved");
     DriverFixture f;
@@ -226,8 +227,9 @@ TEST(AnalysisDriver, SavedAnalysisSkipsUnchangedFiles) {
 
     EXPECT_EQ(f.StepCount("SyncSavedFile"), 2);
     EXPECT_EQ(f.StepCount("StartSavedReferences"), 1);
-    EXPECT_EQ(f.parsed, (std::vector<int>{1}));
-    EXPECT_EQ(f.scanned, refs ? std::vector<int>({1}) : std::vector<int>({1, 2}));
+    EXPECT_EQ(f.parsed, (std::vector<int>{1, 2}));
+    EXPECT_EQ(f.scanned, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(f.ctx().files[2].Unchanged);
     EXPECT_EQ(f.ctx().status.AnalysisState, 2);
   }
 }

@@ -5,12 +5,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "platform/ansi_text.h"
 #include "unit/app/cli_process.h"
 
 namespace qm::test {
 namespace {
+
+// The host file of dir whose name is the last part of a DOS path, in any case.
+std::string HostFileIn(const TempFolder& dir, const std::string& dos) {
+  const std::string name = dos.substr(dos.find_last_of('\\') + 1);
+  for (const std::string& entry : dir.Names())
+    if (AnsiUpper(entry) == name) return dir / entry;
+  return dir / "missing";
+}
 
 std::string Crlf(const std::vector<std::string>& lines) {
   std::string text;
@@ -80,6 +93,96 @@ TEST(CliReliability, PipesAndDevicesAreRefusedAtOnce) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+}
+
+// The file table's paths (column 2) of a run without other options.
+std::vector<std::string> ListedFiles(const std::string& table) {
+  std::vector<std::string> names;
+  for (size_t at = 0; at < table.size();) {
+    size_t end = table.find('\n', at);
+    std::string row = table.substr(at, end - at);
+    size_t tab = row.find('\t');
+    names.push_back(row.substr(tab + 1, row.find('\t', tab + 1) - tab - 1));
+    at = end == std::string::npos ? table.size() : end + 1;
+  }
+  return names;
+}
+
+std::string SavedDate(const std::string& hostPath) {
+  struct stat st {};
+  if (::stat(hostPath.c_str(), &st) != 0) return "#1990-01-01 00:00:00#";
+  struct tm tm {};
+  localtime_r(&st.st_mtime, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "#%Y-%m-%d %H:%M:%S#", &tm);
+  return buf;
+}
+
+std::string WithoutUnchangedFlags(std::string json) {
+  const std::string flag = "\"Unchanged\": true";
+  for (size_t at = json.find(flag); at != std::string::npos; at = json.find(flag, at))
+    json.replace(at, flag.size(), "\"Unchanged\": false");
+  return json;
+}
+
+// A saved analysis beside each sample: its dates matching, one file changed since, and
+// cut off inside a section. Every file is analysed all the same.
+TEST(CliReliability, SavedAnalysisGivesTheProjectsOwnResults) {
+  const struct Sample {
+    const char* folder;
+    const char* project;
+  } samples[] = {{"vb3", "ORDERS.MAK"}, {"vb4", "INVENTRY.VBP"}};
+  for (const Sample& sample : samples) {
+    SCOPED_TRACE(sample.project);
+    TempFolder dir;
+    std::filesystem::copy(std::string(QUILLMAP_SOURCE_DIR "/examples/") + sample.folder, dir.path());
+    const std::string settings = dir / "Q.INI", project = dir / sample.project;
+    CliRun plain = RunCli({project, "--json", "--settings", settings});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    std::vector<std::string> files = ListedFiles(RunCli({project, "--settings", settings}).out);
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+      return TextLess(a, b);
+    });
+    auto sections = [&](const std::string& changedFile) {
+      std::string text = "Analysis 2.1 saved\r\n";
+      for (const std::string& name : files) {
+        text += "\"" + name + "\"," +
+                (name == changedFile ? "#1990-01-01 00:00:00#" : SavedDate(HostFileIn(dir, name))) +
+                "\r\nbody line\r\n#END FILE\r\n";
+      }
+      return text + "#END FILES\r\n#START REFS\r\n1,2,3\r\n";
+    };
+    const std::string matching = sections("");
+    const std::string analyses[] = {matching, sections(files[1]),
+                                    matching.substr(0, matching.find("body line", matching.size() / 2))};
+    const std::string anl = std::filesystem::path(project).replace_extension(".ANL").string();
+    bool sawUnchanged = false;
+    for (const std::string& text : analyses) {
+      dir.AddFile(std::filesystem::path(anl).filename().string(), &text);
+      CliRun saved = RunCli({anl, "--json", "--settings", settings});
+      EXPECT_EQ(saved.exitCode, 0) << saved.err;
+      EXPECT_EQ(saved.err, "");
+      sawUnchanged |= saved.out.find("\"Unchanged\": true") != std::string::npos;
+      EXPECT_EQ(WithoutUnchangedFlags(saved.out), plain.out);
+    }
+    EXPECT_TRUE(sawUnchanged);  // the dates were taken as unchanged
+  }
+}
+
+// Root reads a file of mode 000 all the same; the in-memory file system covers that
+// case in the unreadable source tests.
+TEST(CliReliability, UnreadableSourceIsAnAnalysisError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file of mode 000";
+  TempFolder dir;
+  std::string module = Crlf({"Sub Main ()", "End Sub"}), project = Crlf({"MAIN.BAS"});
+  const std::string source = dir.AddFile("MAIN.BAS", &module);
+  const std::string mak = dir.AddFile("P.MAK", &project);
+  ASSERT_EQ(::chmod(source.c_str(), 0), 0);
+  CliRun run = RunCli({mak, "--stats", "--settings", dir / "Q.INI"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("An error occurred during analysis phase 1. (MAIN.BAS: Permission denied)"),
+            std::string::npos)
+      << run.err;
 }
 
 }  // namespace
