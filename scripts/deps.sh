@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when they are missing.
 # As root it runs apt-get; otherwise it prints the exact line to run and fails.
+# With --fuzz: clang and its libFuzzer runtime instead, for scripts/fuzz.sh.
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev
   fonts-liberation xdg-utils xvfb xauth)
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES=(build-essential cmake nlohmann-json3-dev libcli11-dev clang)
+  # libFuzzer comes with the runtime package of clang's own version.
+  if command -v clang >/dev/null; then
+    major=$(clang -dumpversion | cut -d. -f1)
+    PACKAGES+=("libclang-rt-$major-dev")
+  fi
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -17,6 +17,7 @@
 #include "project/file_table.h"
 #include "reports/complexity.h"
 #include "symbols/identifier_tables.h"
+#include "xref/interface_calls.h"
 #include "xref/liveness.h"
 #include "xref/reference_pass.h"
 
@@ -210,7 +211,11 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
     steps.Run("ShowReferences", i, [&] { ShowReferenceCount(ctx); });
     if (status.StopRequested) throw AnalysisAborted{};
   }
-  steps.Run("ComputeLiveness", 0, [&] { ComputeLiveness(ctx); });
+  steps.Run("ComputeLiveness", 0, [&] {
+    // Calls through an interface are known only once every file has been scanned.
+    EnterInterfaceCalls(ctx);
+    ComputeLiveness(ctx);
+  });
   steps.Run("FinishComplexity", 0, [&] { FinishComplexity(ctx); });
 
   status.AnalysisState = kAnalysisComplete;

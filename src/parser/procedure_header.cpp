@@ -50,6 +50,50 @@ std::string NextBlankWord(std::string_view& rest) {
   return LowerWord(TrimBlanks(SplitAt(rest, " ")));
 }
 
+// Visual Basic 5/6 takes Public, Private, Friend and Static in any order before Sub,
+// Function or Property: the words are read one by one instead of matched as prefixes.
+bool ParseVersion5Header(Context& ctx, std::string_view line, int fileIndex) {
+  std::string_view rest = line;
+  Scope scope = Scope::kDefault;
+  bool isFriend = false;
+  bool isStatic = false;
+  for (int word = 1;; ++word) {
+    // Every word of a header prefix is followed by a blank.
+    size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) return false;
+    std::string lower = LowerWord(rest.substr(0, blank));
+    rest = TrimBlanks(rest.substr(blank + 1));
+    bool scopeWord = lower == "public" || lower == "private" || lower == "friend";
+    if (scopeWord && scope == Scope::kDefault && !isFriend) {
+      isFriend = lower == "friend";
+      scope = lower == "private" ? Scope::kPrivate : Scope::kPublic;
+      continue;
+    }
+    if (lower == "static" && !isStatic) {
+      isStatic = true;
+      continue;
+    }
+    bool isPublic = scope == Scope::kDefault ? DefaultIsPublic(ctx, fileIndex) : scope == Scope::kPublic;
+    int index = 0;
+    if (lower == "sub" || lower == "function") {
+      index = AddProcedure(ctx, line, word + 1, isPublic, lower == "function", fileIndex);
+    } else if (lower == "property") {
+      std::string kindWord = NextBlankWord(rest);
+      std::uint8_t kind = kindWord == "get"   ? kPropertyGet
+                          : kindWord == "let" ? kPropertyLet
+                          : kindWord == "set" ? kPropertySet
+                                              : kNoProperty;
+      if (kind == kNoProperty) return true;
+      index = AddProcedure(ctx, line, word + 2, isPublic, false, fileIndex);
+      ctx.procs[index].PropertyKind = kind;
+    } else {
+      return false;
+    }
+    ctx.procs[index].IsFriend = isFriend;
+    return true;
+  }
+}
+
 }  // namespace
 
 int AddDeclarationsSection(Context& ctx, int fileIndex) {
@@ -68,6 +112,7 @@ bool ParseHeaderLine(Context& ctx, std::string_view line, int fileIndex) {
   if (line.empty()) return false;
   const unsigned char first = AnsiFold(line.front());
   if (first != 'p' && first != 's' && first != 'f') return false;
+  if (ctx.project.VbVersion >= 5) return ParseVersion5Header(ctx, line, fileIndex);
   if (StartsWithText(line, "public property ") || StartsWithText(line, "private property ") ||
       StartsWithText(line, "property ")) {
     ParsePropertyHeader(ctx, line, fileIndex);

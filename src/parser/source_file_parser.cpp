@@ -12,6 +12,7 @@
 #include "parser/lexical.h"
 #include "parser/procedure_header.h"
 #include "parser/source_reader.h"
+#include "parser/version5_declarations.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
 #include "symbols/identifier_tables.h"
@@ -44,6 +45,7 @@ class LineScanner {
       : ctx_(ctx), fileIndex_(fileIndex), reader_(reader),
         isForm_(ctx.files[fileIndex].IsForm),
         listsProcsGlobally_(!ctx.files[fileIndex].IsForm && !ctx.files[fileIndex].IsClass),
+        version5_(ctx.project.VbVersion >= 5),
         procCountAtStart_(ctx.procs.Count()) {}
 
   void Run() {
@@ -67,22 +69,43 @@ class LineScanner {
       ctx_.files[fileIndex_].DeclProc = section;
     } else {
       lineStart_ = reader_.Position();
-      std::string_view& raw = ring_.Current();
-      reader_.ReadLine(raw);
-      ++lineNumber_;
-      ++ctx_.status.TotalSourceLines;
-      std::string_view line = TrimLine(raw);
+      std::string_view line = ReadPhysicalLine();
+      statementLine_ = lineNumber_;
+      if (version5_ && ContinuesOnNextLine(line)) line = JoinContinuedLines(line);
       if (!line.empty()) Classify(line);
       TrackCommentBlock(line, ctx_.procs.Count() > countBefore);
     }
     if (ctx_.procs.Count() > countBefore) ProcedureOpened(countBefore);
   }
 
+  std::string_view ReadPhysicalLine() {
+    std::string_view& raw = ring_.Current();
+    reader_.ReadLine(raw);
+    ++lineNumber_;
+    ++ctx_.status.TotalSourceLines;
+    return TrimLine(raw);
+  }
+
+  // A statement written over several lines is read as one line (joined by a blank);
+  // its continuation lines are counted but not classified on their own.
+  std::string_view JoinContinuedLines(std::string_view line) {
+    joined_.assign(WithoutContinuation(line));
+    bool more = true;
+    while (more && !reader_.AtEnd()) {
+      ring_.Advance();
+      std::string_view next = ReadPhysicalLine();
+      more = ContinuesOnNextLine(next);
+      joined_ += ' ';
+      joined_ += WithoutContinuation(next);
+    }
+    return joined_;
+  }
+
   // Only comment lines directly above a header (no blank line between) belong to it.
   void TrackCommentBlock(std::string_view line, bool openedProcedure) {
     bool isComment = !line.empty() && line.front() == '\'';
     if (openedProcedure) {
-      ctx_.procs.Last().StartLine = lineNumber_;
+      ctx_.procs.Last().StartLine = statementLine_;
       if (commentBlockStart_ == 0) commentBlockStart_ = lineStart_;
     } else if (commentBlockStart_ == 0 && isComment) {
       commentBlockStart_ = lineStart_;
@@ -95,24 +118,29 @@ class LineScanner {
     const int index = ctx_.procs.Count();
     if (!ctx_.procs[index].IsDeclarations && countBefore >= 1 &&
         ctx_.procs[countBefore].IsDeclarations)
-      ctx_.procs[countBefore].LineCount = lineNumber_ - procStartLine_;
-    procStartLine_ = lineNumber_;
+      ctx_.procs[countBefore].LineCount = statementLine_ - procStartLine_;
+    procStartLine_ = statementLine_;
     ctx_.procs[index].FilePos = static_cast<std::int32_t>(commentBlockStart_);
     commentBlockStart_ = 0;
-    if (ctx_.procs[index].IsPublic && listsProcsGlobally_) AddPublicProc(ctx_, index);
+    if (ctx_.procs[index].IsPublic && !ctx_.procs[index].IsFriend && listsProcsGlobally_)
+      AddPublicProc(ctx_, index);
     GrowProcTableIfNeeded(ctx_);
   }
 
   // The first matching kind of line is acted on; the declaration checks run after it
   // whatever matched, so a header's own line already belongs to the new procedure.
   void Classify(std::string_view line) {
+    if (enum_.open) {
+      ParseEnumLine(ctx_, fileIndex_, line, enum_);
+      return;
+    }
     if (ParseHeaderLine(ctx_, line, fileIndex_)) {
     } else if (StartsWithAny(line,
                              {"declare ", "private declare ", "public ", "global declare "})) {
       if (ParseDeclareStatement(ctx_, line, isForm_)) {
         DeclareRecord& declare = ctx_.declares.Last();
         declare.DeclaringFile = fileIndex_;
-        declare.Proc.StartLine = lineNumber_;
+        declare.Proc.StartLine = statementLine_;
         declare.Proc.FilePos = static_cast<std::int32_t>(lineStart_);
       }
     } else if (StartsWithText(line, "option explicit")) {
@@ -123,7 +151,8 @@ class LineScanner {
 
     const int current = ctx_.procs.Count();
     if (ctx_.procs[current].IsDeclarations) {
-      if (StartsWithAny(line, {"global ", "const ", "dim ", "public ", "private "}))
+      if (version5_ && ParseVersion5ModuleLine(ctx_, ctx_.procs[current].FileIndex, line, enum_)) {
+      } else if (StartsWithAny(line, {"global ", "const ", "dim ", "public ", "private "}))
         ParseModuleDeclaration(ctx_, ctx_.procs[current].FileIndex, line);
       else if (StartsWithText(line, "option explicit "))
         ctx_.files[fileIndex_].HasOptionExplicit = true;
@@ -137,6 +166,7 @@ class LineScanner {
   SourceReader& reader_;
   const bool isForm_;
   const bool listsProcsGlobally_;
+  const bool version5_;
   const int procCountAtStart_;
   LineRing ring_;
   bool firstPass_ = true;
@@ -144,6 +174,9 @@ class LineScanner {
   std::int64_t lineStart_ = 0;
   std::int64_t commentBlockStart_ = 0;  // 0 = no comment block pending
   std::int32_t procStartLine_ = 0;
+  std::int32_t statementLine_ = 0;  // the first physical line of the statement being read
+  std::string joined_;              // a statement continued over several lines
+  EnumBlock enum_;
 };
 
 }  // namespace

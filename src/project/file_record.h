@@ -1,9 +1,11 @@
 // One file of the open project: its path, kind flags, counts and table ranges.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "symbols/callee_list.h"
 
 namespace qm {
 
@@ -13,9 +15,10 @@ inline constexpr int kMaxCalls = 50;
 struct FileRecord {
   std::string Name;  // full upper-case DOS path, or a bare library name
   int DeclProc = 0;  // procedure index of the file's declarations section; 0 = none
-  std::array<std::int16_t, kMaxCalledBy + 1> CalledBy{};  // 1..200 used
+  // 1-based file indexes: at most 200 used by and 50 uses in a Visual Basic 3/4 project.
+  CalleeList CalledBy;
   int CalledByCount = 0;
-  std::array<std::int16_t, kMaxCalls + 1> Calls{};  // 1..50 used
+  CalleeList Calls;
   int CallsCount = 0;
   bool IsBasic = false;
   bool IsLibrary = false;
@@ -47,6 +50,10 @@ struct FileRecord {
   // it was read, or is not there.
   std::string ReadError;
   std::int32_t CodeLines = 0;
+  // Visual Basic 5/6: the variables declared WithEvents (their name_Event procedures
+  // are event procedures) and the interfaces named by Implements, as written.
+  std::vector<std::string> WithEventsNames;
+  std::vector<std::string> ImplementsNames;
 };
 
 }  // namespace qm

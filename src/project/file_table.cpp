@@ -6,6 +6,7 @@
 
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
+#include "project/table_limits.h"
 
 namespace qm {
 
@@ -21,7 +22,7 @@ void ShowAddFileError(Context& ctx, const std::string& error, const std::string&
 int AddFile(Context& ctx, const std::string& name) {
   Table<FileRecord>& files = ctx.files;
   int index = files.Count() + 1;
-  if (index > kMaxFiles) {
+  if (index > TableLimit(ctx, kMaxFiles)) {
     ShowAddFileError(ctx, "Overflow", name);
     return 0;
   }

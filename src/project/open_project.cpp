@@ -59,14 +59,11 @@ std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const s
   };
   if (fs.IsDirectory(named)) return cannotOpen(named, EISDIR);
   if (fs.IsDirectory(projectFile)) return cannotOpen(projectFile, EISDIR);
+  if (std::string why = fs.NotRegularReason(projectFile); !why.empty())
+    return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + why + ".";  // a pipe or a device
+  if (!fs.Stat(projectFile)) return cannotOpen(projectFile, ENOENT);
   ReadResult read = fs.ReadFile(projectFile);
-  if (!read.ok) {
-    if (std::string notRegular = fs.NotRegularReason(projectFile); !notRegular.empty())
-      read.error = notRegular;
-    else if (!fs.Stat(projectFile))
-      return cannotOpen(projectFile, ENOENT);
-    return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
-  }
+  if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
   if (!LooksLikeText(read.bytes))
     return ProjectPathForPerson(fs, projectFile) + " is not a Visual Basic project file.";
   return "";

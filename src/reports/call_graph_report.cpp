@@ -33,11 +33,11 @@ void ProcedureLine(const Context& ctx, ReportWriter& w, int proc, int ofFile) {
 }
 
 void FileListSection(const Context& ctx, ReportWriter& w, std::string_view caption,
-                     const std::int16_t* entries, int count) {
+                     const CalleeList& entries, int count) {
   if (count == 0) return;
   BoldCaption(w, caption);
   for (int i = 1; i <= count; ++i) {
-    int g = entries[i];
+    int g = entries[static_cast<size_t>(i)];
     std::string name = g >= 1 && g <= ctx.FileCount() ? GetFileNameExt(ctx.files[g].Name) : "";
     w.ReportLine("- " + AnsiLower(name));
   }
@@ -75,8 +75,8 @@ bool ReportProcedureCalls(const Context& ctx, ReportWriter& w, int procIndex,
 void ReportFileDependencies(const Context& ctx, ReportWriter& w, int fileIndex) {
   if (fileIndex < 1 || fileIndex > ctx.FileCount() || ctx.status.AnalysisRunning) return;
   const FileRecord& f = ctx.files[fileIndex];
-  FileListSection(ctx, w, "Called by:", f.CalledBy.data(), f.CalledByCount);
-  FileListSection(ctx, w, "Calls:", f.Calls.data(), f.CallsCount);
+  FileListSection(ctx, w, "Called by:", f.CalledBy, f.CalledByCount);
+  FileListSection(ctx, w, "Calls:", f.Calls, f.CallsCount);
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include "project/file_names.h"
 #include "project/file_table.h"
+#include "project/table_limits.h"
 #include "reports/report_text.h"
 
 namespace qm {
@@ -105,7 +106,7 @@ bool WalkProcTree(Context& ctx, int root, int caller,
   while (completed && !path.empty()) {
     Frame& top = path.back();
     ProcRecord& rec = ctx.procs[top.proc];
-    if (top.next <= rec.CalleeCount && top.next <= kMaxCallees) {
+    if (top.next <= rec.CalleeCount && top.next <= TableLimit(ctx, kMaxCallees)) {
       int callee = rec.Callees[static_cast<size_t>(top.next++)];
       int depth = top.depth + 1;
       int from = top.proc;
@@ -143,7 +144,7 @@ bool WalkFileTree(Context& ctx, int file,
   while (completed && !path.empty()) {
     Frame& top = path.back();
     FileRecord& rec = ctx.files[top.file];
-    if (top.next <= rec.CallsCount && top.next <= kMaxCalls) {
+    if (top.next <= rec.CallsCount && top.next <= TableLimit(ctx, kMaxCalls)) {
       int g = rec.Calls[static_cast<size_t>(top.next++)];
       completed = enter(g, top.depth + 1);
     } else {

@@ -7,6 +7,7 @@
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
+#include "project/table_limits.h"
 #include "reports/report_sections.h"
 #include "reports/report_text.h"
 #include "xref/call_graph.h"
@@ -64,7 +65,7 @@ std::vector<ListRow> CalleeItems(const Context& ctx, int cur) {
   std::vector<ListRow> items;
   if (!ValidProc(ctx, cur)) return items;
   const ProcRecord& p = ctx.procs[cur];
-  for (int i = 1; i <= p.CalleeCount && i <= kMaxCallees; ++i)
+  for (int i = 1; i <= p.CalleeCount && i <= TableLimit(ctx, kMaxCallees); ++i)
     if (ValidProc(ctx, p.Callees[static_cast<size_t>(i)]))
       items.push_back(ProcRelationItem(ctx, cur, p.Callees[static_cast<size_t>(i)]));
   return items;
@@ -134,7 +135,8 @@ std::vector<ListRow> DependencyItems(const Context& ctx, int fileIndex, bool cal
   std::vector<ListRow> items;
   if (!ValidFile(ctx, fileIndex)) return items;
   const FileRecord& f = ctx.files[fileIndex];
-  int count = calls ? std::min(f.CallsCount, kMaxCalls) : std::min(f.CalledByCount, kMaxCalledBy);
+  int count = calls ? std::min(f.CallsCount, TableLimit(ctx, kMaxCalls))
+                    : std::min(f.CalledByCount, TableLimit(ctx, kMaxCalledBy));
   for (int i = 1; i <= count; ++i) {
     int other = calls ? f.Calls[static_cast<size_t>(i)] : f.CalledBy[static_cast<size_t>(i)];
     if (ValidFile(ctx, other)) items.push_back({FileNameOnly(ctx, other), other});

@@ -5,6 +5,7 @@
 
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
+#include "project/table_limits.h"
 
 namespace qm {
 
@@ -39,7 +40,7 @@ void ReportLibrary(const Context& ctx, ReportWriter& w, int library, bool phase2
   if (phase2) {
     if (file.CalledByCount > 0) {
       w.ReportBoldLine("Called by the following files:");
-      for (int u = 1; u <= file.CalledByCount && u <= kMaxCalledBy; ++u)
+      for (int u = 1; u <= file.CalledByCount && u <= TableLimit(ctx, kMaxCalledBy); ++u)
         w.ReportLine(FileNameOnly(ctx, file.CalledBy[static_cast<size_t>(u)]));
     } else {
       ItalicLine(w, "Dead");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "project/file_table.h"
+#include "project/table_limits.h"
 #include "reports/report_text.h"
 #include "symbols/declaration_text.h"
 #include "xref/liveness.h"
@@ -20,7 +21,7 @@ std::vector<bool> CalledFromOtherFiles(const Context& ctx) {
   std::vector<bool> out(static_cast<size_t>(ctx.procs.Count()) + 1, false);
   for (int q = 1; q <= ctx.procs.Count(); ++q) {
     const ProcRecord& caller = ctx.procs[q];
-    for (int c = 1; c <= caller.CalleeCount && c <= kMaxCallees; ++c) {
+    for (int c = 1; c <= caller.CalleeCount && c <= TableLimit(ctx, kMaxCallees); ++c) {
       int p = caller.Callees[static_cast<size_t>(c)];
       if (p >= 1 && p <= ctx.procs.Count() && ctx.procs[p].FileIndex != caller.FileIndex)
         out[static_cast<size_t>(p)] = true;

@@ -1,4 +1,5 @@
-// The callees of one procedure: a 1-based list of up to 50 procedure indexes.
+// A 1-based list of table indexes that grows as it is written: the callees of a
+// procedure, the files a file uses or is used by.
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,7 @@ std::string IdentDeclText(const Context& ctx, const IdentRecord& ident) {
   const char* privateConst = newScopeWords ? "Private Const " : "Const ";
 
   std::string text;
+  if (ident.Kind == kEventIdent) return "Event " + std::string(TrimBlanks(ident.Name));
   if (ident.ParamKind == kByRefParameter) {
     text = "Parameter ByRef ";
   } else if (ident.ParamKind == kByValParameter) {
@@ -39,7 +40,7 @@ std::string IdentDeclText(const Context& ctx, const IdentRecord& ident) {
 std::string ProcKindText(const Context& ctx, int procIndex) {
   if (procIndex < 1 || procIndex > ctx.ProcCount()) return {};
   const ProcRecord& proc = ctx.procs[procIndex];
-  std::string text = proc.IsPublic ? "Public" : "Private";
+  std::string text = proc.IsFriend ? "Friend" : proc.IsPublic ? "Public" : "Private";
   switch (proc.PropertyKind) {
     case kPropertyGet: return text + " Property Get";
     case kPropertyLet: return text + " Property Let";

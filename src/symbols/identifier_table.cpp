@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/ansi_text.h"
+#include "project/table_limits.h"
 #include "symbols/fixed_text.h"
 
 namespace qm {
@@ -103,7 +104,8 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
                        std::string_view name, std::string_view bounds, std::string_view type,
                        int paramKind) {
   auto& table = ctx.locals;
-  if (table.Count() >= kMaxLocals) {
+  const int limit = TableLimit(ctx, kMaxLocals);
+  if (table.Count() >= limit) {
     if (!ctx.run.localTableMessageShown) {
       ctx.run.localTableMessageShown = true;
       ctx.svc.dialogs->MessageBox(kLocalTableFullMessage, "Out of memory", MessageIcon::Exclamation,
@@ -112,7 +114,7 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
     return 0;
   }
   int index = table.Count() + 1;
-  if (index > table.capacity) table.capacity = std::min(index + kIdentGrowth, kMaxLocals);
+  if (index > table.capacity) table.capacity = std::min(index + kIdentGrowth, limit);
   IdentRecord r;
   r.Name = FixedText(name, kNameLength);
   r.ProcIndex = procIndex;

@@ -24,6 +24,8 @@ struct ProcRecord {
   bool IsFunction = false;
   bool IsDeclarations = false;
   bool IsDeclare = false;
+  // Visual Basic 5/6: reached through an object only, so never in the global index.
+  bool IsFriend = false;
   std::uint8_t PropertyKind = kNoProperty;
   // 1..50 used. 32-bit: the procedure table is not capped at 16-bit indexes, and a
   // wrapped index would silently lose a call.
@@ -39,6 +41,10 @@ struct ProcRecord {
 
 enum ParamKind : std::uint8_t { kNotParameter = 0, kByRefParameter = 1, kByValParameter = 2 };
 
+// What a module-level identifier of Visual Basic 5/6 declares beyond a variable or a
+// constant.
+enum IdentKind : std::uint8_t { kPlainIdent = 0, kEventIdent = 1, kEnumMemberIdent = 2 };
+
 struct IdentRecord {
   std::string Name;      // 64
   std::string TypeName;  // 64; empty when none
@@ -50,6 +56,7 @@ struct IdentRecord {
   int FileIndex = 0;
   int ProcIndex = 0;  // locals: the owning procedure; 0 for module level
   std::uint8_t ParamKind = kNotParameter;
+  std::uint8_t Kind = kPlainIdent;  // an enum member is also IsConst, its enum the TypeName
   int RefCount = 0;
   int AssignCount = 0;
   int SelfIndex = 0;  // module level: index in the non-local table

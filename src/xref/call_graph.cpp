@@ -1,3 +1,4 @@
+#include "project/table_limits.h"
 #include "xref/call_graph.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ void AddCall(Context& ctx, int caller, int callee) {
   if (caller == callee) return;
   if (caller < 1 || caller > ctx.ProcCount() || callee < 1 || callee > ctx.ProcCount()) return;
   ProcRecord& p = ctx.procs[caller];
-  AppendOnce(p.Callees, p.CalleeCount, kMaxCallees, callee);
+  AppendOnce(p.Callees, p.CalleeCount, TableLimit(ctx, kMaxCallees), callee);
 }
 
 void AddFileDependency(Context& ctx, int from, int to) {
@@ -29,8 +30,8 @@ void AddFileDependency(Context& ctx, int from, int to) {
   if (from < 1 || from > ctx.FileCount() || to < 1 || to > ctx.FileCount()) return;
   FileRecord& f = ctx.files[from];
   FileRecord& t = ctx.files[to];
-  AppendOnce(f.Calls, f.CallsCount, kMaxCalls, to);
-  AppendOnce(t.CalledBy, t.CalledByCount, kMaxCalledBy, from);
+  AppendOnce(f.Calls, f.CallsCount, TableLimit(ctx, kMaxCalls), to);
+  AppendOnce(t.CalledBy, t.CalledByCount, TableLimit(ctx, kMaxCalledBy), from);
 }
 
 std::vector<int> CallersOf(const Context& ctx, int proc) {

@@ -1,3 +1,4 @@
+#include "project/table_limits.h"
 #include "xref/ident_uses.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@ void AddIdentUse(Context& ctx, int proc, bool isLocal, int ident, bool isReferen
     (isReference ? r.RefCount : r.AssignCount) += 1;
   }
   Table<IdentRef>& refs = ctx.identRefs;
-  if (refs.Count() >= kMaxIdentRefs) {
+  const int limit = TableLimit(ctx, kMaxIdentRefs);
+  if (refs.Count() >= limit) {
     if (!ctx.run.identRefMessageShown) {
       ctx.run.identRefMessageShown = true;
       if (ctx.svc.dialogs)
@@ -21,7 +23,7 @@ void AddIdentUse(Context& ctx, int proc, bool isLocal, int ident, bool isReferen
     return;
   }
   if (refs.Count() + 1 >= refs.capacity)
-    refs.capacity = std::min(refs.Count() + 1 + kIdentRefGrowth, kMaxIdentRefs);
+    refs.capacity = std::min(refs.Count() + 1 + kIdentRefGrowth, limit);
   refs.items.push_back(IdentRef{proc, isLocal, ident, isReference});
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/ansi_text.h"
+#include "project/table_limits.h"
+#include "xref/interface_calls.h"
 
 namespace qm {
 namespace {
@@ -29,18 +31,19 @@ bool FileHasControl(const Context& ctx, const FileRecord& file, std::string_view
   return false;
 }
 
-int FormLoadOfFirstFile(const Context& ctx) {
+int FormLoadOf(const Context& ctx, int fileIndex) {
   for (int p = 1; p <= ctx.procs.Count(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
-    if (proc.FileIndex != 1) continue;
+    if (proc.FileIndex != fileIndex) continue;
     std::string_view name = TrimBlanks(proc.Name);
     if (TextEquals(name, "mdiform_load") || TextEquals(name, "form_load")) return p;
   }
   return 0;
 }
 
-// Each module's first Main counts; the one in the last such module wins.
-int MainOfLastModule(const Context& ctx) {
+// Each module's first Main counts; the one in the last such module wins. Visual Basic
+// 5/6 starts only a public Main.
+int MainOfLastModule(const Context& ctx, bool publicOnly) {
   std::vector<int> firstMain(static_cast<size_t>(ctx.files.Count()) + 1, 0);
   for (int p = 1; p <= ctx.procs.Count(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
@@ -48,19 +51,63 @@ int MainOfLastModule(const Context& ctx) {
     const FileRecord& file = ctx.files[proc.FileIndex];
     if (!file.IsBasic || file.IsForm) continue;
     int& slot = firstMain[static_cast<size_t>(proc.FileIndex)];
-    if (slot == 0 && TextEquals(TrimBlanks(proc.Name), "main")) slot = p;
+    if (slot == 0 && TextEquals(TrimBlanks(proc.Name), "main") && (proc.IsPublic || !publicOnly)) slot = p;
   }
   for (int f = ctx.files.Count(); f >= 1; --f)
     if (firstMain[static_cast<size_t>(f)] != 0) return firstMain[static_cast<size_t>(f)];
   return 0;
 }
 
+// A handler of a variable declared WithEvents in its own file: the variable's name, an
+// underscore, the event (the name may hold underscores itself, so it is matched whole).
+bool HandlesWithEventsVariable(const FileRecord& file, std::string_view procName) {
+  std::string_view event;
+  for (const std::string& variable : file.WithEventsNames)
+    if (NameHasPrefix(procName, variable, event)) return true;
+  return false;
+}
+
+// The Startup key of a Visual Basic 5/6 project: "Sub Main", a form's name or "(None)".
+int StartupOfKey(const Context& ctx, std::string_view startup) {
+  if (TextEquals(startup, "Sub Main")) return MainOfLastModule(ctx, true);
+  for (int f = 1; f <= ctx.files.Count(); ++f) {
+    const FileRecord& file = ctx.files[f];
+    if (!file.IsForm) continue;
+    if (TextEquals(TrimBlanks(file.FormName), startup) || TextEquals(TrimBlanks(file.ModuleName), startup))
+      return FormLoadOf(ctx, f);
+  }
+  return 0;  // "(None)", or a form the project does not have
+}
+
+// The public procedures of exposed classes and user controls of a component: programs
+// outside the project call them.
+bool IsComponentEntry(const Context& ctx, const ProcRecord& proc) {
+  const std::string_view type = TrimBlanks(ctx.project.ProjectType);
+  if (!TextEquals(type, "OleDll") && !TextEquals(type, "OleExe") && !TextEquals(type, "Control")) return false;
+  if (!proc.IsPublic || proc.IsFriend || proc.IsDeclarations || proc.IsDeclare) return false;
+  if (!ValidFile(ctx, proc.FileIndex)) return false;
+  const FileRecord& file = ctx.files[proc.FileIndex];
+  return (file.IsClass && file.IsExposed) || file.IsUserControl;
+}
+
+// The name before the underscore of the events a form-like file of Visual Basic 5/6
+// raises on itself, as Form does for a form; "" for other files.
+std::string_view OwnEventPrefix(const FileRecord& file) {
+  if (file.IsUserControl) return "UserControl";
+  if (file.IsPropertyPage) return "PropertyPage";
+  if (file.IsUserDocument) return "UserDocument";
+  if (file.IsDesigner) return TrimBlanks(file.FormName);
+  return {};
+}
+
 }  // namespace
 
 int FindStartupProcedure(const Context& ctx) {
   if (ctx.files.Count() == 0) return 0;
-  if (ctx.files[1].IsForm) return FormLoadOfFirstFile(ctx);
-  return MainOfLastModule(ctx);
+  if (ctx.project.VbVersion >= 5 && !TrimBlanks(ctx.project.Startup).empty())
+    return StartupOfKey(ctx, TrimBlanks(ctx.project.Startup));
+  if (ctx.files[1].IsForm) return FormLoadOf(ctx, 1);
+  return MainOfLastModule(ctx, false);
 }
 
 bool IsEventProcedure(const Context& ctx, int procIndex) {
@@ -69,11 +116,13 @@ bool IsEventProcedure(const Context& ctx, int procIndex) {
   if (proc.IsDeclarations || proc.IsDeclare) return false;
   if (!ValidFile(ctx, proc.FileIndex)) return false;
   const FileRecord& file = ctx.files[proc.FileIndex];
+  if (!file.WithEventsNames.empty() && HandlesWithEventsVariable(file, proc.Name)) return true;
   if (!file.IsForm && !file.IsClass) return false;
   std::string_view prefix;
   if (!EventPrefix(proc.Name, prefix)) return false;
   if (TextEquals(prefix, "Form") || TextEquals(prefix, "MDIForm") || TextEquals(prefix, "Class"))
     return true;
+  if (std::string_view own = OwnEventPrefix(file); !own.empty() && TextEquals(prefix, own)) return true;
   return FileHasControl(ctx, file, prefix);
 }
 
@@ -94,7 +143,7 @@ void MarkLive(Context& ctx, int procIndex) {
   while (!stack.empty()) {
     Frame& top = stack.back();
     const ProcRecord& proc = ctx.procs[top.proc];
-    int count = std::clamp(proc.CalleeCount, 0, kMaxCallees);
+    int count = std::clamp(proc.CalleeCount, 0, TableLimit(ctx, kMaxCallees));
     if (top.next > count) {
       stack.pop_back();
       continue;
@@ -110,6 +159,11 @@ void ComputeLiveness(Context& ctx) {
     if (ctx.procs[p].IsLive) continue;
     if (p == start || IsEventProcedure(ctx, p)) MarkLive(ctx, p);
   }
+  if (ctx.project.VbVersion < 5) return;
+  for (int p : OutsideInterfaceProcedures(ctx))
+    if (!ctx.procs[p].IsLive) MarkLive(ctx, p);
+  for (int p = 1; p <= ctx.procs.Count(); ++p)
+    if (!ctx.procs[p].IsLive && IsComponentEntry(ctx, ctx.procs[p])) MarkLive(ctx, p);
 }
 
 bool IsProcDead(const ProcRecord& proc) { return !proc.IsLive && !proc.IsDeclarations; }

@@ -9,15 +9,23 @@
 namespace qm {
 
 // Marks every procedure reachable from the startup procedure and from every event
-// procedure of every form and class. Run once, after all files have been scanned.
+// procedure of every form and class; in a Visual Basic 5/6 project also from the
+// implementations of interfaces outside the project and, in a component (OleDll,
+// OleExe, Control), from the public procedures of its exposed classes and user
+// controls. Run once, after all files have been scanned.
 void ComputeLiveness(Context& ctx);
 
 // The entry procedure: Form_Load (or MDIForm_Load) of the first file when that file is
-// a form, else the last Sub Main among the modules. 0 when there is none.
+// a form, else the last Sub Main among the modules. 0 when there is none. A Visual
+// Basic 5/6 project's Startup key decides when it has one: "Sub Main" (a public Main),
+// a form's name (its Form_Load or MDIForm_Load) or "(None)".
 int FindStartupProcedure(const Context& ctx);
 
 // True for a procedure of a form or class whose name, before its last underscore, is
-// Form, MDIForm, Class or the name of one of its file's controls.
+// Form, MDIForm, Class or the name of one of its file's controls; also UserControl,
+// PropertyPage, UserDocument in those kinds of file and a designer's own name in a
+// designer, and (any file) a variable of the file declared WithEvents, an underscore
+// and the event.
 bool IsEventProcedure(const Context& ctx, int procIndex);
 
 // Marks procIndex and everything it calls, depth-first, letting window events run after

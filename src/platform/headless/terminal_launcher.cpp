@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ansi_text.h"
+
 namespace qm {
 
 namespace {
@@ -86,11 +88,7 @@ bool StartDetached(const std::vector<std::string>& argv, bool silence, std::stri
   return true;
 }
 
-}  // namespace
-
-std::string FindExecutable(const std::string& name) {
-  if (name.empty()) return "";
-  if (name.find('/') != std::string::npos) return IsExecutableFile(name) ? name : "";
+std::string FindOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
   size_t start = 0;
@@ -103,6 +101,19 @@ std::string FindExecutable(const std::string& name) {
     start = colon + 1;
   }
   return "";
+}
+
+}  // namespace
+
+std::string FindExecutable(const std::string& name) {
+  if (name.empty()) return "";
+  if (name.find('/') != std::string::npos) return IsExecutableFile(name) ? name : "";
+  std::string found = FindOnPath(name);
+  // Command texts name DOS programs in capitals ("ARJ"); Debian installs them in
+  // lower case.
+  const std::string lower = AnsiLower(name);
+  if (found.empty() && lower != name) found = FindOnPath(lower);
+  return found;
 }
 
 std::vector<std::string> TerminalCommand(const std::string& terminal,

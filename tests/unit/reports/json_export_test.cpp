@@ -116,10 +116,11 @@ TEST(JsonExport, BadBytesAndOverlongCountsStaySafe) {
   test::TestContext t;
   FileRecord f;
   f.Name = std::string("C:\\P\\\x81\x00X.BAS", 10);
-  f.CalledByCount = 5000;  // more than the array holds
+  for (int i = 1; i <= 3; ++i) f.CalledBy[static_cast<size_t>(i)] = 1;
+  f.CalledByCount = 5000;  // more than the list holds
   t.ctx.files.items.push_back(f);
   nlohmann::json doc = ExportModelJson(t.ctx);
-  EXPECT_EQ(doc["files"][0]["CalledBy"].size(), static_cast<size_t>(kMaxCalledBy));
+  EXPECT_EQ(doc["files"][0]["CalledBy"].size(), 3u);
   EXPECT_NO_THROW(doc.dump());
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+
+#include "unit/platform/temp_folder.h"
 
 namespace qm {
 namespace {
@@ -18,6 +21,23 @@ TEST(TerminalLauncher, HandsTheArgumentsToTheTerminalUnchanged) {
   inTerminal.insert(inTerminal.end(), argv.begin(), argv.end());
   EXPECT_EQ(TerminalCommand("/usr/bin/x-terminal-emulator", argv), inTerminal);
   EXPECT_EQ(TerminalCommand("", argv), argv);
+}
+
+TEST(TerminalLauncher, ProgramsAreFoundAsNamedThenInLowerCase) {
+  test::TempFolder dir;
+  for (const char* name : {"arj", "Pkzip", "pkzip"}) {
+    std::string script = "#!/bin/sh\n";
+    ::chmod(dir.AddFile(name, &script).c_str(), 0755);
+  }
+  const char* old = std::getenv("PATH");
+  const std::string saved = old ? old : "";
+  ::setenv("PATH", ("/nonexistent:" + dir.path()).c_str(), 1);
+  EXPECT_EQ(FindExecutable("ARJ"), dir / "arj");
+  EXPECT_EQ(FindExecutable("arj"), dir / "arj");
+  EXPECT_EQ(FindExecutable("Pkzip"), dir / "Pkzip");  // as named comes first
+  EXPECT_EQ(FindExecutable("PKZIP"), dir / "pkzip");
+  EXPECT_EQ(FindExecutable("LHA"), "");
+  ::setenv("PATH", saved.c_str(), 1);
 }
 
 TEST(TerminalLauncher, AMissingProgramStartsNothing) {

@@ -33,6 +33,27 @@ class XrefProject {
                    "\"\r\n" + Crlf(body));
   }
 
+  // A Visual Basic 5/6 project file line ("Type=OleDll", "Startup=\"Sub Main\""); a
+  // Type line makes the project one of version 5.
+  XrefProject& Key(const std::string& line) {
+    project_ += line + "\r\n";
+    return *this;
+  }
+  // A user control of format 5 with its own controls.
+  XrefProject& UserControl(const std::string& name, const std::string& body,
+                           const std::vector<std::string>& controls = {}) {
+    std::string text = "VERSION 5.00\r\nBegin VB.UserControl " + name + "\r\n";
+    for (const std::string& c : controls) text += "   Begin VB.CommandButton " + c + "\r\n   End\r\n";
+    text += "End\r\nAttribute VB_Name = \"" + name + "\"\r\n";
+    return Add("UserControl=" + name + ".CTL", name + ".CTL", text + Crlf(body));
+  }
+  // A class of format 5 that says whether it is public outside the project.
+  XrefProject& ExposedClass(const std::string& name, bool exposed, const std::string& body) {
+    return Add("Class=" + name + "; " + name + ".CLS", name + ".CLS",
+               "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"" +
+                   name + "\"\r\nAttribute VB_Exposed = " + (exposed ? "True" : "False") + "\r\n" + Crlf(body));
+  }
+
   // Runs the whole analysis; false when the project could not be read.
   bool Analyse() {
     t.fs.AddFile("C:\\P\\P.VBP", project_);
