@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when they are missing.
+# Installs the Debian packages that building and testing need, when they are missing
+# (npm fetches the SARIF Multitool that the findings tests validate with).
 # As root it runs apt-get; otherwise it prints the exact line to run and fails.
 # With --fuzz: clang and its libFuzzer runtime instead, for scripts/fuzz.sh.
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev
-  fonts-liberation xdg-utils xvfb xauth)
+  fonts-liberation xdg-utils xvfb xauth npm)
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES=(build-essential cmake nlohmann-json3-dev libcli11-dev clang)
   # libFuzzer comes with the runtime package of clang's own version.

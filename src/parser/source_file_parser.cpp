@@ -72,7 +72,7 @@ class LineScanner {
       std::string_view line = ReadPhysicalLine();
       statementLine_ = lineNumber_;
       if (version5_ && ContinuesOnNextLine(line)) line = JoinContinuedLines(line);
-      if (!line.empty()) Classify(line);
+      if (!line.empty()) ClassifyAndDate(line);
       TrackCommentBlock(line, ctx_.procs.Count() > countBefore);
     }
     if (ctx_.procs.Count() > countBefore) ProcedureOpened(countBefore);
@@ -125,6 +125,15 @@ class LineScanner {
     if (ctx_.procs[index].IsPublic && !ctx_.procs[index].IsFriend && listsProcsGlobally_)
       AddPublicProc(ctx_, index);
     GrowProcTableIfNeeded(ctx_);
+  }
+
+  // Identifiers a statement declares carry the number of its first line.
+  void ClassifyAndDate(std::string_view line) {
+    const int identsBefore = ctx_.idents.Count();
+    const int localsBefore = ctx_.locals.Count();
+    Classify(line);
+    for (int i = identsBefore + 1; i <= ctx_.idents.Count(); ++i) ctx_.idents[i].DeclLine = statementLine_;
+    for (int i = localsBefore + 1; i <= ctx_.locals.Count(); ++i) ctx_.locals[i].DeclLine = statementLine_;
   }
 
   // The first matching kind of line is acted on; the declaration checks run after it

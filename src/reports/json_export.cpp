@@ -141,6 +141,7 @@ json IdentJson(const IdentRecord& i) {
       {"RefCount", i.RefCount},
       {"AssignCount", i.AssignCount},
       {"SelfIndex", i.SelfIndex},
+      {"DeclLine", i.DeclLine},
   };
 }
 

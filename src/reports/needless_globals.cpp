@@ -54,18 +54,10 @@ void NeedlessProcedures(const Context& ctx, ReportWriter& w) {
     w.ReportLine(kPhase2NotEnded);
     return;
   }
-  const int start = FindStartupProcedure(ctx);
-  const std::vector<bool> needed = CalledFromOtherFiles(ctx);
-  int count = 0;
-  for (int p = 1; p <= ctx.procs.Count(); ++p) {
-    const ProcRecord& proc = ctx.procs[p];
-    if (!proc.IsLive || proc.IsDeclarations || proc.IsDeclare || !proc.IsPublic || p == start)
-      continue;
-    if (needed[static_cast<size_t>(p)]) continue;
-    w.ReportPair(ProcedureTitle(ctx, p), FileDisplayName(ctx, proc.FileIndex));
-    ++count;
-  }
-  if (count == 0) w.ReportLine("None");
+  const std::vector<int> needless = NeedlessGlobalProcedures(ctx);
+  for (int p : needless)
+    w.ReportPair(ProcedureTitle(ctx, p), FileDisplayName(ctx, ctx.procs[p].FileIndex));
+  if (needless.empty()) w.ReportLine("None");
 }
 
 void NeedlessIdentifiers(const Context& ctx, ReportWriter& w) {
@@ -74,19 +66,39 @@ void NeedlessIdentifiers(const Context& ctx, ReportWriter& w) {
     w.ReportLine(kPhase2NotEnded);
     return;
   }
-  const std::vector<bool> needed = UsedFromOtherFiles(ctx);
-  int count = 0;
-  for (int i = 1; i <= ctx.idents.Count(); ++i) {
+  const std::vector<int> needless = NeedlessGlobalIdentifiers(ctx);
+  for (int i : needless) {
     const IdentRecord& ident = ctx.idents[i];
-    if (!ident.IsGlobal || ident.AssignCount + ident.RefCount <= 0) continue;
-    if (needed[static_cast<size_t>(i)]) continue;
     w.ReportPair(IdentDeclText(ctx, ident), FileDisplayName(ctx, ident.FileIndex));
-    ++count;
   }
-  if (count == 0) w.ReportLine("None");
+  if (needless.empty()) w.ReportLine("None");
 }
 
 }  // namespace
+
+std::vector<int> NeedlessGlobalProcedures(const Context& ctx) {
+  const int start = FindStartupProcedure(ctx);
+  const std::vector<bool> needed = CalledFromOtherFiles(ctx);
+  std::vector<int> out;
+  for (int p = 1; p <= ctx.procs.Count(); ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (!proc.IsLive || proc.IsDeclarations || proc.IsDeclare || !proc.IsPublic || p == start)
+      continue;
+    if (!needed[static_cast<size_t>(p)]) out.push_back(p);
+  }
+  return out;
+}
+
+std::vector<int> NeedlessGlobalIdentifiers(const Context& ctx) {
+  const std::vector<bool> needed = UsedFromOtherFiles(ctx);
+  std::vector<int> out;
+  for (int i = 1; i <= ctx.idents.Count(); ++i) {
+    const IdentRecord& ident = ctx.idents[i];
+    if (!ident.IsGlobal || ident.AssignCount + ident.RefCount <= 0) continue;
+    if (!needed[static_cast<size_t>(i)]) out.push_back(i);
+  }
+  return out;
+}
 
 void ReportNeedlessGlobals(const Context& ctx, ReportWriter& w) {
   w.BeginReport();

@@ -187,9 +187,7 @@ void UntypedVariables(const Context& ctx, ReportWriter& w, const std::vector<std
     w.ReportLine(kPhase1NotEnded);
     return;
   }
-  auto untyped = [](const IdentRecord& ident) {
-    return !ident.IsConst && TrimBlanks(ident.TypeName).empty();
-  };
+  auto untyped = IsUntypedVariable;
   int count = 0;
   for (int f = 1; f <= ctx.files.Count(); ++f) {
     FileHeadings headings(ctx, w, f);
@@ -227,6 +225,8 @@ void ComplexProcedures(const Context& ctx, ReportWriter& w) {
   if (count == 0) w.ReportLine("None");
 }
 
+}  // namespace
+
 // Only the last picture property of a control is kept, so the form's icon text is
 // known when that property is its Icon.
 bool FormLacksIcon(const Context& ctx, const FileRecord& form) {
@@ -238,6 +238,8 @@ bool FormLacksIcon(const Context& ctx, const FileRecord& form) {
       TextEquals(TrimBlanks(own.PictureProperty), "Icon") ? TrimBlanks(own.PictureFile) : "";
   return icon.empty() || icon == "0";
 }
+
+namespace {
 
 void FormsWithoutIcon(const Context& ctx, ReportWriter& w) {
   w.ReportHeading("Minimizable Forms Without Specified Icon", "");
@@ -252,6 +254,10 @@ void FormsWithoutIcon(const Context& ctx, ReportWriter& w) {
 }
 
 }  // namespace
+
+bool IsUntypedVariable(const IdentRecord& ident) {
+  return !ident.IsConst && TrimBlanks(ident.TypeName).empty();
+}
 
 int DeclaringFileOf(const Context& ctx, int procIndex) {
   if (procIndex < 1 || procIndex > ctx.procs.Count()) return 0;

@@ -13,5 +13,9 @@ void ReportProblems(Context& ctx, ReportWriter& w);
 bool ProjectIconTaken(Context& ctx);
 // The file whose Declare statement a DLL procedure was copied from; 0 when none.
 int DeclaringFileOf(const Context& ctx, int procIndex);
+// A form that can be minimised shows the default icon: it has none of its own.
+bool FormLacksIcon(const Context& ctx, const FileRecord& form);
+// A variable or parameter declared with no type, which makes it a Variant.
+bool IsUntypedVariable(const IdentRecord& ident);
 
 }  // namespace qm

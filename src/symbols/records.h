@@ -60,6 +60,9 @@ struct IdentRecord {
   int RefCount = 0;
   int AssignCount = 0;
   int SelfIndex = 0;  // module level: index in the non-local table
+  // Line of the file the identifier is declared on (a parameter: its procedure's header
+  // line); 0 when unknown, as for identifiers restored from a saved analysis.
+  int DeclLine = 0;
 };
 
 struct PublicProcEntry {

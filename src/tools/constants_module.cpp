@@ -241,11 +241,11 @@ CommandOutcome RunConstantsModuleCommand(Context& ctx, const std::string& output
     std::filesystem::path absolute = std::filesystem::absolute(outputPath, ec);
     std::optional<std::string> dos =
         ec ? std::nullopt : ctx.svc.fs->ToDosPath(absolute.lexically_normal().string());
-    if (!dos) return {1, "Path not found: " + outputPath};
+    if (!dos) return {2, "Path not found: " + outputPath};
     out = *dos;
   }
   GenerateResult result = GenerateConstantsModule(ctx, commentOut, out, fileIndex);
-  if (!result.ok) return {1, result.error};
+  if (!result.ok) return {2, result.error};
   return {0, "Now you can remove " + listText + " from your project and replace it with " + out + "."};
 }
 

@@ -54,8 +54,8 @@ GenerateOutcome GenerateCommand(Context& ctx, int sourceFileIndex, const std::st
 
 // The headless form for the command line: source is a file name with or without its
 // directory (any case), outputPath a DOS path or a host path. Exit code 0 when written,
-// 1 when generating failed, 2 when there is no such source file; message says what
-// happened, in Windows-1252.
+// 2 when generating failed or there is no such source file; message says what happened,
+// in Windows-1252.
 struct CommandOutcome {
   int exitCode = 0;
   std::string message;

@@ -5,6 +5,7 @@
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_services.h"
 #include "app/cli/file_table_action.h"
+#include "app/cli/findings_action.h"
 #include "app/cli/model_actions.h"
 #include "app/cli/report_actions.h"
 #include "platform/allocator_tuning.h"
@@ -21,6 +22,8 @@ int Run(int argc, char** argv) {
   CliOptions options;
   if (int exitCode = ParseCliOptions(argc, argv, options, std::cout, std::cerr); exitCode >= 0)
     return exitCode;
+
+  if (!CheckRuleNames(options, std::cerr)) return kExitUsage;
 
   CliServices services(options);
   if (!services.settings.ReadError().empty()) {
@@ -76,6 +79,7 @@ int Run(int argc, char** argv) {
       return rc;
     acted = true;
   }
+  if (options.FindingsWanted()) return RunFindings(ctx, options, std::cout, std::cerr);
   if (!acted) PrintFileTable(ctx, services.fs, std::cout);
   return kExitOk;
 }

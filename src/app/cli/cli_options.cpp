@@ -74,6 +74,23 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   app.add_option("--source", options.constantsSource, "constants file for --constants-module");
   app.add_flag("--comment-out", options.commentOut,
                "comment unused constants out instead of leaving them away");
+  app.add_option("--findings", options.findings,
+                 "print the findings: sarif, gnu (path:line:1: level: message [rule]), json "
+                 "or jsonl; to --output FILE when given")
+      ->check(CLI::IsMember({"sarif", "gnu", "json", "jsonl"}));
+  app.add_option("--fail-on", options.failOn,
+                 "exit with 1 when a finding at or above this level is not in the baseline: "
+                 "error, warning or note")
+      ->check(CLI::IsMember({"error", "warning", "note"}));
+  app.add_option("--baseline", options.baseline,
+                 "findings of an earlier run (SARIF or JSON): only new ones count for --fail-on");
+  app.add_option("--write-baseline", options.writeBaseline,
+                 "write the findings of this run as a JSON baseline");
+  app.add_option("--rules", options.rules, "only these rules (ids or names, comma-separated)")
+      ->delimiter(',');
+  app.add_option("--disable", options.disabledRules,
+                 "leave these rules out (ids or names, comma-separated)")
+      ->delimiter(',');
   std::vector<std::string> words = JoinReportArguments(argc, argv);
   std::reverse(words.begin(), words.end());  // CLI11 takes the words last first
   try {
@@ -104,6 +121,10 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   if (procOption->count()) options.reportOptions["procedure"] = procedure;
   for (const auto& [flag, on] : flags)
     if (on) options.reportOptions[flag] = "";
+  if (!options.findings.empty() && !options.reports.empty() && !options.output.empty()) {
+    err << "quillmap-cli: --output takes either the reports or the findings; run twice\n";
+    return kExitUsage;
+  }
   if (!options.constantsModule.empty() && options.constantsSource.empty()) {
     err << "quillmap-cli: --constants-module needs --source NAME\n";
     return kExitUsage;

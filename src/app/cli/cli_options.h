@@ -9,8 +9,12 @@
 namespace qm::cli {
 
 // Exit codes of the program.
+// As linters have them: 1 says the findings failed the build, 2 that there was no
+// verdict (a wrong command line, or a project that could not be read, analysed or
+// written).
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitProjectUnreadable = 1;
+inline constexpr int kExitFindings = 1;
+inline constexpr int kExitProjectUnreadable = 2;
 inline constexpr int kExitUsage = 2;
 
 struct CliOptions {
@@ -36,6 +40,18 @@ struct CliOptions {
   std::string constantsModule;  // --constants-module OUT.BAS
   std::string constantsSource;  // --source NAME
   bool commentOut = false;      // --comment-out
+
+  // Findings: --findings sarif|gnu|json|jsonl, --fail-on note|warning|error, --baseline
+  // FILE, --write-baseline FILE, --rules LIST, --disable LIST (ids or names).
+  std::string findings;
+  std::string failOn;
+  std::string baseline;
+  std::string writeBaseline;
+  std::vector<std::string> rules;
+  std::vector<std::string> disabledRules;
+  bool FindingsWanted() const {
+    return !findings.empty() || !failOn.empty() || !baseline.empty() || !writeBaseline.empty();
+  }
 };
 
 // Parses argv into options. Returns -1 when the program should go on, otherwise the

@@ -90,7 +90,7 @@ TEST(CliReliability, PipesAndDevicesAreRefusedAtOnce) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.args[0] + " " + c.args[2]);
     CliRun run = RunCli(c.args);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2) << "a project or settings file that cannot be read gives no verdict";
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
 }
@@ -179,7 +179,7 @@ TEST(CliReliability, UnreadableSourceIsAnAnalysisError) {
   const std::string mak = dir.AddFile("P.MAK", &project);
   ASSERT_EQ(::chmod(source.c_str(), 0), 0);
   CliRun run = RunCli({mak, "--stats", "--settings", dir / "Q.INI"});
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("An error occurred during analysis phase 1. (MAIN.BAS: Permission denied)"),
             std::string::npos)
       << run.err;

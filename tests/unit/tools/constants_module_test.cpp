@@ -215,7 +215,7 @@ TEST(ConstantsModuleCommand, HeadlessRunFindsTheSourceByName) {
   EXPECT_NE(unknown.message.find("MAIN.FRM, CONSTANT.TXT"), std::string::npos) << unknown.message;
 
   CommandOutcome self = RunConstantsModuleCommand(f.t.ctx, kSource, "CONSTANT.TXT", false);
-  EXPECT_EQ(self.exitCode, 1);
+  EXPECT_EQ(self.exitCode, 2);
   EXPECT_EQ(f.t.fs.Written(kSource), "");
 }
 

@@ -33,6 +33,11 @@ class XrefProject {
                    "\"\r\n" + Crlf(body));
   }
 
+  // A file as written, with its line in the project file.
+  XrefProject& Raw(const std::string& projectLine, const std::string& fileName,
+                   const std::string& text) {
+    return Add(projectLine, fileName, text);
+  }
   // A Visual Basic 5/6 project file line ("Type=OleDll", "Startup=\"Sub Main\""); a
   // Type line makes the project one of version 5.
   XrefProject& Key(const std::string& line) {

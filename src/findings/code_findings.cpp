@@ -1,0 +1,104 @@
+#include "findings/code_findings.h"
+
+#include "platform/ansi_text.h"
+#include "reports/needless_globals.h"
+#include "reports/problem_report.h"
+#include "reports/report_text.h"
+#include "xref/ident_dead.h"
+#include "xref/liveness.h"
+
+namespace qm {
+
+namespace {
+
+std::string_view KindWord(const IdentRecord& ident) {
+  if (ident.ParamKind != kNotParameter) return "Parameter";
+  return ident.IsConst ? "Constant" : "Variable";
+}
+
+void DeadIdentifier(const Context& ctx, FindingBuilder& out, const IdentRecord& ident) {
+  if (!IsIdentDead(ctx, ident)) return;
+  const std::string name = Quoted(ident.Name);
+  if (ident.Kind == kEventIdent) {
+    out.AtIdentifier(RuleId::kEventNeverRaised, ident, "Event " + name + " is never raised");
+    return;
+  }
+  RuleId rule = ident.ParamKind != kNotParameter ? RuleId::kDeadParameter
+                : ident.IsConst                  ? RuleId::kDeadConstant
+                                                 : RuleId::kDeadVariable;
+  std::string_view what =
+      IsUsedOnlyInAssignment(ident) ? " is only assigned, never read" : " is never used";
+  std::string message = std::string(KindWord(ident)) + " " + name + std::string(what);
+  out.AtIdentifier(rule, ident, std::move(message));
+}
+
+void UntypedIdentifier(FindingBuilder& out, const IdentRecord& ident) {
+  if (ident.Kind == kEventIdent || !IsUntypedVariable(ident)) return;
+  out.AtIdentifier(RuleId::kVariantByDefault, ident,
+                   std::string(KindWord(ident)) + " " + Quoted(ident.Name) +
+                       " has no type, so it is a Variant");
+}
+
+void Procedures(const Context& ctx, FindingBuilder& out) {
+  for (int p = 1; p <= ctx.procs.Count(); ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (IsProcDead(proc)) {
+      if (proc.IsDeclare)
+        out.AtProcedure(RuleId::kUnusedDeclare, p,
+                        "DLL procedure " + Quoted(proc.Name) + " of " +
+                            Quoted(ctx.files[proc.FileIndex].Name) +
+                            " is declared but never called");
+      else
+        out.AtProcedure(RuleId::kDeadProcedure, p,
+                        "Procedure " + Quoted(ProcedureTitle(ctx, p)) +
+                            " is dead: no live code calls it");
+    }
+    if (proc.Complexity >= 10)
+      out.AtProcedure(RuleId::kHighComplexity, p,
+                      "Procedure " + Quoted(ProcedureTitle(ctx, p)) +
+                          " has a cyclomatic complexity of " + std::to_string(proc.Complexity) +
+                          " (10 or more)");
+  }
+}
+
+void NeedlessGlobals(const Context& ctx, FindingBuilder& out) {
+  const std::string_view could = " is used only in its own module and could be Private";
+  for (int p : NeedlessGlobalProcedures(ctx))
+    out.AtProcedure(RuleId::kNeedlessGlobal, p,
+                    "Public procedure " + Quoted(ProcedureTitle(ctx, p)) + std::string(could));
+  for (int i : NeedlessGlobalIdentifiers(ctx)) {
+    const IdentRecord& ident = ctx.idents[i];
+    std::string kind = ident.IsConst ? "constant " : "variable ";
+    out.AtIdentifier(RuleId::kNeedlessGlobal, ident,
+                     "Public " + kind + Quoted(ident.Name) + std::string(could));
+  }
+}
+
+}  // namespace
+
+void CollectCodeFindings(const Context& ctx, FindingBuilder& out) {
+  const bool phase2 = ctx.status.AnalysisState >= kAnalysisComplete;
+  if (ctx.status.AnalysisState < kPhase1Finished) return;
+  for (int i = 1; i <= ctx.idents.Count(); ++i) {
+    if (phase2) DeadIdentifier(ctx, out, ctx.idents[i]);
+    UntypedIdentifier(out, ctx.idents[i]);
+  }
+  // Every local of an event procedure is left out of the dead ones: its parameters are
+  // fixed by the event, and so is the shape of its body.
+  int proc = 0;
+  bool inEvent = false;
+  for (int l = 1; l <= ctx.locals.Count(); ++l) {
+    const IdentRecord& local = ctx.locals[l];
+    if (local.ProcIndex != proc) {  // a procedure's locals are together in the table
+      proc = local.ProcIndex;
+      inEvent = phase2 && IsEventProcedure(ctx, proc);
+    }
+    if (phase2 && !inEvent) DeadIdentifier(ctx, out, local);
+    UntypedIdentifier(out, local);
+  }
+  if (!phase2) return;
+  Procedures(ctx, out);
+  NeedlessGlobals(ctx, out);
+}
+
+}  // namespace qm

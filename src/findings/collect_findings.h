@@ -1,0 +1,16 @@
+// Every finding of an analysed project, in the order the outputs write them.
+#pragma once
+
+#include <vector>
+
+#include "findings/finding.h"
+#include "project/context.h"
+
+namespace qm {
+
+// The findings of the rules the problem, needless-globals and DLL reports are made of,
+// sorted by file-table order (the project file first), then line, then rule; lines are
+// still counted in code lines (see Finding::lineInCode).
+std::vector<Finding> CollectFindings(Context& ctx);
+
+}  // namespace qm

@@ -1,0 +1,39 @@
+// One finding: an item of the problem, needless-globals or DLL report with its rule,
+// message and place, as the machine-readable outputs write it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "findings/rules.h"
+
+namespace qm {
+
+enum class BaselineState { kNone, kNew, kUnchanged, kAbsent };
+
+struct Finding {
+  RuleId rule = RuleId::kDeadProcedure;
+  std::string message;     // Windows-1252, as the project's names are
+  int file = 0;            // file-table index; 0 = the project file itself
+  int line = 1;            // 1-based line of the file
+  // The line counts the code lines after a form's or class's header, as the tables do,
+  // until the source is read and it becomes the file's own line number.
+  bool lineInCode = true;
+  std::string module;      // display name of the file; empty for the project
+  std::string procedure;   // procedure title; empty at module level
+  std::string identifier;  // the variable, constant, parameter or event; empty otherwise
+  std::string fingerprint; // stable across edits elsewhere in the file: no line in it
+  std::string hostPath;    // where the file is on this machine, as the outputs show it
+  bool suppressed = false; // by a "quillmap: ignore" comment in the source
+  BaselineState baseline = BaselineState::kNone;
+};
+
+// The findings of one run and what the outputs need around them.
+struct FindingSet {
+  std::vector<Finding> findings;  // file-table order, then line
+  std::vector<Finding> absent;    // baseline entries that are no longer found
+  std::string projectFolder;      // host path of the folder holding the project file
+  std::string projectName;        // host path of the project file
+};
+
+}  // namespace qm

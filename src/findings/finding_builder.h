@@ -1,0 +1,37 @@
+// Building findings from the tables: the place, names and fingerprint of each kind of
+// item that the rules report.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "findings/finding.h"
+#include "project/context.h"
+
+namespace qm {
+
+class FindingBuilder {
+ public:
+  explicit FindingBuilder(const Context& ctx) : ctx_(ctx) {}
+
+  // A finding at line 1 of a file of the table (0: the project file).
+  Finding& AtFile(RuleId rule, int fileIndex, std::string message);
+  // At a procedure's header line (a DLL procedure: its Declare statement's line in the
+  // declaring file).
+  Finding& AtProcedure(RuleId rule, int procIndex, std::string message);
+  // At the declaration line of a module-level identifier or a local.
+  Finding& AtIdentifier(RuleId rule, const IdentRecord& ident, std::string message);
+
+  // The findings built, with their fingerprints made.
+  std::vector<Finding> Take();
+
+ private:
+  Finding& Add(RuleId rule, int fileIndex, int codeLine, std::string message);
+  const Context& ctx_;
+  std::vector<Finding> findings_;
+};
+
+// The quoted name of a record, for messages: 'Name'.
+std::string Quoted(std::string_view name);
+
+}  // namespace qm

@@ -1,0 +1,93 @@
+#include "findings/finding_paths.h"
+
+#include <cctype>
+#include <filesystem>
+#include <unordered_map>
+
+namespace qm {
+
+namespace {
+
+std::string HostPathOf(Context& ctx, const std::string& dosPath) {
+  auto host = ctx.svc.fs ? ctx.svc.fs->ToHostPath(dosPath) : std::nullopt;
+  return host ? *host : dosPath;
+}
+
+}  // namespace
+
+void AssignHostPaths(Context& ctx, FindingSet& set) {
+  set.projectName = HostPathOf(ctx, ctx.project.File);
+  set.projectFolder = std::filesystem::path(set.projectName).parent_path().string();
+  std::unordered_map<int, std::string> byFile;
+  for (Finding& f : set.findings) {
+    if (f.file < 1 || f.file > ctx.files.Count()) {
+      f.hostPath = set.projectName;
+      continue;
+    }
+    auto [it, added] = byFile.try_emplace(f.file);
+    if (added) it->second = HostPathOf(ctx, ctx.files[f.file].Name);
+    f.hostPath = it->second;
+  }
+}
+
+std::optional<std::string> RelativeBelow(std::string_view path, std::string_view folder) {
+  namespace fs = std::filesystem;
+  fs::path p = fs::path(path).lexically_normal();
+  fs::path base = fs::path(folder).lexically_normal();
+  if (!p.is_absolute() || !base.is_absolute()) return std::nullopt;
+  fs::path rel = p.lexically_relative(base);
+  if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+  return rel.string();
+}
+
+std::string PercentEncode(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(path.size());
+  for (char ch : path) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      out += ch;
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string PercentDecode(std::string_view text) {
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string FileUri(std::string_view absolutePath, bool isFolder) {
+  std::string uri = "file://" + PercentEncode(absolutePath);
+  if (isFolder && uri.back() != '/') uri += '/';
+  return uri;
+}
+
+std::optional<std::string> PathOfFileUri(std::string_view uri) {
+  constexpr std::string_view kScheme = "file://";
+  if (uri.substr(0, kScheme.size()) != kScheme) return std::nullopt;
+  uri.remove_prefix(kScheme.size());
+  if (uri.substr(0, 9) == "localhost") uri.remove_prefix(9);
+  return PercentDecode(uri);
+}
+
+}  // namespace qm

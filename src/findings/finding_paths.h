@@ -1,0 +1,29 @@
+// Host paths of findings and the forms the outputs write them in: relative to a folder,
+// file:// URIs, and back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "findings/finding.h"
+#include "project/context.h"
+
+namespace qm {
+
+// Fills in each finding's host path, and the project's folder and file name.
+void AssignHostPaths(Context& ctx, FindingSet& set);
+
+// path relative to folder when it lies below it (lexically, both absolute); nullopt
+// otherwise.
+std::optional<std::string> RelativeBelow(std::string_view path, std::string_view folder);
+// The path as a URI reference: each byte outside the unreserved set and '/' as %XX.
+std::string PercentEncode(std::string_view path);
+std::string PercentDecode(std::string_view text);
+// "file:///home/me/p/X.BAS" for an absolute host path; a folder gets a trailing '/'.
+std::string FileUri(std::string_view absolutePath, bool isFolder = false);
+// The host path of a file:// URI; nullopt for another scheme.
+std::optional<std::string> PathOfFileUri(std::string_view uri);
+
+}  // namespace qm

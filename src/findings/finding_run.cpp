@@ -1,0 +1,36 @@
+#include "findings/finding_run.h"
+
+#include <algorithm>
+
+#include "findings/collect_findings.h"
+#include "findings/finding_paths.h"
+#include "findings/source_pass.h"
+
+namespace qm {
+
+bool RuleChoice::Allows(RuleId rule) const {
+  auto has = [rule](const std::vector<RuleId>& list) {
+    return std::find(list.begin(), list.end(), rule) != list.end();
+  };
+  return (only.empty() || has(only)) && !has(disabled);
+}
+
+FindingSet FindFindings(Context& ctx, const RuleChoice& rules) {
+  FindingSet set;
+  set.findings = CollectFindings(ctx);
+  std::erase_if(set.findings, [&rules](const Finding& f) { return !rules.Allows(f.rule); });
+  PlaceInSource(ctx, set.findings);
+  AssignHostPaths(ctx, set);
+  return set;
+}
+
+int CountFailing(const FindingSet& set, FindingLevel failOn) {
+  if (failOn == FindingLevel::kNone) return 0;
+  int count = 0;
+  for (const Finding& f : set.findings)
+    if (!f.suppressed && f.baseline != BaselineState::kUnchanged && RuleOf(f.rule).level >= failOn)
+      ++count;
+  return count;
+}
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+// One run of the findings: the rules chosen, the findings placed in their files, the
+// baseline marked, and whether they fail the build.
+#pragma once
+
+#include <vector>
+
+#include "findings/finding.h"
+#include "project/context.h"
+
+namespace qm {
+
+struct RuleChoice {
+  std::vector<RuleId> only;      // --rules: empty = every rule
+  std::vector<RuleId> disabled;  // --disable
+
+  bool Allows(RuleId rule) const;
+};
+
+// The findings of the chosen rules, with file lines, suppressions and host paths.
+FindingSet FindFindings(Context& ctx, const RuleChoice& rules);
+
+// The findings that count for --fail-on: at or above failOn, not suppressed and not
+// already in the baseline. 0 for FindingLevel::kNone.
+int CountFailing(const FindingSet& set, FindingLevel failOn);
+
+}  // namespace qm

@@ -1,0 +1,16 @@
+// Findings as the lines editors and CI log parsers pick up:
+// "path:line:1: warning: message [QM1001 dead-procedure]".
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "findings/finding.h"
+
+namespace qm {
+
+// One line per finding that is not suppressed. Paths are relative to currentDir when
+// below it, else absolute.
+void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::ostream& out);
+
+}  // namespace qm

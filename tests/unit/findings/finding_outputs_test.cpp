@@ -1,0 +1,134 @@
+// The findings outputs and baselines over a hand-made set: paths, URIs, suppressions
+// and baseline states as each format writes them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "findings/baseline.h"
+#include "findings/finding_paths.h"
+#include "findings/gnu_format.h"
+#include "findings/json_format.h"
+#include "findings/sarif_format.h"
+
+namespace qm {
+namespace {
+
+Finding Make(RuleId rule, std::string path, int line, std::string identifier, std::string fp) {
+  Finding f;
+  f.rule = rule;
+  f.hostPath = std::move(path);
+  f.line = line;
+  f.lineInCode = false;
+  f.module = "Main";
+  f.procedure = "Go";
+  f.identifier = std::move(identifier);
+  f.message = "Variable '" + f.identifier + "' is never used";
+  f.fingerprint = std::move(fp);
+  return f;
+}
+
+FindingSet Sample() {
+  FindingSet set;
+  set.projectFolder = "/w/proj";
+  set.projectName = "/w/proj/P.VBP";
+  set.findings.push_back(Make(RuleId::kDeadVariable, "/w/proj/sub dir/Main.bas", 4, "x", "f1"));
+  set.findings.push_back(Make(RuleId::kDeadParameter, "/w/other/Lib.bas", 9, "p\xE9", "f2"));
+  set.findings.push_back(Make(RuleId::kDeadVariable, "/w/proj/Main.bas", 5, "y", "f3"));
+  set.findings.back().suppressed = true;
+  return set;
+}
+
+TEST(FindingPaths, RelativeOnlyBelowTheFolder) {
+  EXPECT_EQ(RelativeBelow("/a/b/c.bas", "/a/b"), "c.bas");
+  EXPECT_EQ(RelativeBelow("/a/b/../b/d/c.bas", "/a/b/"), "d/c.bas");
+  EXPECT_EQ(RelativeBelow("/a/bc/c.bas", "/a/b"), std::nullopt);
+  EXPECT_EQ(RelativeBelow("/x/c.bas", "/a/b"), std::nullopt);
+  EXPECT_EQ(FileUri("/a b/%c", true), "file:///a%20b/%25c/");
+  EXPECT_EQ(PathOfFileUri("file:///a%20b/%25c"), "/a b/%c");
+  EXPECT_EQ(PathOfFileUri("https://a/b"), std::nullopt);
+}
+
+TEST(GnuFindings, OneLinePerUnsuppressedFinding) {
+  std::ostringstream out;
+  WriteGnuFindings(Sample(), "/w/proj", out);
+  EXPECT_EQ(out.str(),
+            "sub dir/Main.bas:4:1: warning: Variable 'x' is never used [QM1002 dead-variable]\n"
+            "/w/other/Lib.bas:9:1: note: Variable 'p\xC3\xA9' is never used [QM1004 dead-parameter]\n");
+}
+
+TEST(SarifFindings, LocationsSuppressionsAndRuleIndexes) {
+  FindingSet set = Sample();
+  set.findings[0].baseline = BaselineState::kNew;
+  auto log = SarifLog(set);
+  const auto& run = log["runs"][0];
+  EXPECT_EQ(log["version"], "2.1.0");
+  EXPECT_EQ(run["originalUriBaseIds"]["%SRCROOT%"]["uri"], "file:///w/proj/");
+  const auto& results = run["results"];
+  ASSERT_EQ(results.size(), 3u);
+  const auto& first = results[0]["locations"][0];
+  EXPECT_EQ(first["physicalLocation"]["artifactLocation"]["uri"], "sub%20dir/Main.bas");
+  EXPECT_EQ(first["physicalLocation"]["artifactLocation"]["uriBaseId"], "%SRCROOT%");
+  EXPECT_EQ(first["physicalLocation"]["region"]["startLine"], 4);
+  EXPECT_EQ(first["logicalLocations"][1]["fullyQualifiedName"], "Main.Go");
+  EXPECT_EQ(results[0]["message"]["text"], "Variable 'x' is never used.");
+  EXPECT_EQ(results[0]["baselineState"], "new");
+  EXPECT_EQ(results[0]["partialFingerprints"][kFingerprintKey], "f1");
+  const auto& outside = results[1]["locations"][0]["physicalLocation"]["artifactLocation"];
+  EXPECT_EQ(outside["uri"], "file:///w/other/Lib.bas");
+  EXPECT_FALSE(outside.contains("uriBaseId"));
+  EXPECT_EQ(results[2]["suppressions"][0]["kind"], "inSource");
+  for (const auto& result : results) {
+    int index = result["ruleIndex"];
+    EXPECT_EQ(run["tool"]["driver"]["rules"][static_cast<size_t>(index)]["id"], result["ruleId"]);
+  }
+}
+
+TEST(JsonFindings, DocumentAndLinesLeaveSuppressedOut) {
+  std::ostringstream doc, lines;
+  WriteJsonFindings(Sample(), doc);
+  WriteJsonLinesFindings(Sample(), lines);
+  auto parsed = nlohmann::json::parse(doc.str());
+  ASSERT_EQ(parsed["findings"].size(), 2u);
+  EXPECT_EQ(parsed["project"], "/w/proj/P.VBP");
+  EXPECT_EQ(parsed["findings"][0]["file"], "sub dir/Main.bas");
+  EXPECT_EQ(parsed["findings"][1]["identifier"], "p\xC3\xA9");
+  EXPECT_EQ(parsed["findings"][1]["level"], "note");
+  const std::string text = lines.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
+  std::ostringstream sarif, doc, lines;
+  FindingSet old = Sample();
+  old.findings[2].suppressed = false;
+  WriteSarifFindings(old, sarif);
+  WriteJsonFindings(old, doc);
+  WriteJsonLinesFindings(old, lines);
+  for (const std::string& text : {sarif.str(), doc.str(), lines.str()}) {
+    std::string error;
+    auto baseline = ParseBaseline(text, "/w/proj", error);
+    ASSERT_TRUE(baseline) << error;
+    EXPECT_EQ(baseline->fingerprints.size(), 3u);
+
+    FindingSet now = Sample();
+    now.findings.erase(now.findings.begin());  // x was deleted
+    now.findings.push_back(Make(RuleId::kDeadConstant, "/w/proj/Main.bas", 7, "K", "f4"));
+    ApplyBaseline(*baseline, now);
+    EXPECT_EQ(now.findings[0].baseline, BaselineState::kUnchanged);
+    EXPECT_EQ(now.findings[2].baseline, BaselineState::kNew);
+    ASSERT_EQ(now.absent.size(), 1u);
+    EXPECT_EQ(now.absent[0].message, "Variable 'x' is never used")
+        << "the absent one keeps what the baseline said about it";
+    EXPECT_EQ(now.absent[0].baseline, BaselineState::kAbsent);
+    EXPECT_EQ(now.absent[0].hostPath, "/w/proj/sub dir/Main.bas");
+    EXPECT_EQ(now.absent[0].line, 4);
+  }
+  std::string error;
+  EXPECT_FALSE(ParseBaseline("{\"something\": 1}", "/w", error));
+  EXPECT_FALSE(ParseBaseline("not json", "/w", error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace qm
