@@ -209,8 +209,8 @@ GenerateOutcome GenerateCommand(Context& ctx, int sourceFileIndex, const std::st
     ctx.svc.dialogs->MessageBox(result.error, "", MessageIcon::Exclamation, MessageButtons::Ok);
     return GenerateOutcome::Failed;
   }
-  ctx.svc.dialogs->MessageBox("Now you can remove " + listText +
-                                  " from your project and replace it with " + path + ".",
+  ctx.svc.dialogs->MessageBox("Now you can remove " + listText + " from your project and replace it with " +
+                                  PathForPerson(*ctx.svc.fs, path) + ".",
                               "Module generated", MessageIcon::Information, MessageButtons::Ok);
   return GenerateOutcome::Generated;
 }
@@ -246,7 +246,8 @@ CommandOutcome RunConstantsModuleCommand(Context& ctx, const std::string& output
   }
   GenerateResult result = GenerateConstantsModule(ctx, commentOut, out, fileIndex);
   if (!result.ok) return {2, result.error};
-  return {0, "Now you can remove " + listText + " from your project and replace it with " + out + "."};
+  return {0, "Now you can remove " + listText + " from your project and replace it with " +
+                 PathForPerson(*ctx.svc.fs, out) + "."};
 }
 
 }  // namespace qm

@@ -2,8 +2,11 @@
 // clicks and keys on the windows found by name, over the bundled samples.
 #include <QtTest>
 
+#include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
+#include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -190,6 +193,31 @@ class UserSessionTest : public QObject {
       QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
       QVERIFY(run.Find<QAction>("mFileOpen")->isEnabled());
     }
+  }
+
+  // The file details name the file as it is on disk, and Esc closes them and the
+  // procedure details.
+  void detailWindowsShowHostPathsAndCloseOnEscape() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    QTest::mouseClick(run.Find<QPushButton>("ShowFileDet"), Qt::LeftButton);
+    QWidget* file = run.window->Windows().Find("FileData");
+    QVERIFY(file && file->isVisible());
+    QCOMPARE(file->findChild<QLabel*>("Filename")->text(), Session::Host("examples/vb4/frmMain.frm"));
+    file->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(file));
+    QTest::keyClick(file, Qt::Key_Escape);
+    QVERIFY(!file->isVisible());
+
+    auto* grid = run.Find<QListView>("Grid");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, 1).center());
+    QTest::mouseClick(run.Find<QPushButton>("ShowProcDet"), Qt::LeftButton);
+    QWidget* proc = run.window->Windows().Find("ProcData");
+    QVERIFY(proc && proc->isVisible());
+    proc->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(proc));
+    QTest::keyClick(proc, Qt::Key_Escape);
+    QVERIFY(!proc->isVisible());
   }
 };
 
