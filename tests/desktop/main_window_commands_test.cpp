@@ -678,7 +678,7 @@ class MainWindowCommandsTest : public QObject {
     QList<QUrl> opened;
     run.window->SetUrlOpener([&](const QUrl& url) {
       opened << url;
-      return true;
+      return std::string();
     });
     run.Item("mHelpContents")->trigger();
     QCOMPARE(opened.size(), 1);
@@ -692,7 +692,7 @@ class MainWindowCommandsTest : public QObject {
       QVERIFY2(text.contains(command), command);
 
     // No browser: the user is told so.
-    run.window->SetUrlOpener([](const QUrl&) { return false; });
+    run.window->SetUrlOpener([](const QUrl&) { return std::string("no browser"); });
     run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
     run.Item("mHelpContents")->trigger();
     QCOMPARE(run.dialogs.messages().size(), size_t(1));

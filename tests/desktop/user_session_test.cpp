@@ -5,6 +5,8 @@
 #include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -85,6 +87,20 @@ struct Session {
 };
 
 using qm::test::WhenModal;
+
+// Children of this process that have ended and were not collected.
+int ZombieChildren() {
+  int zombies = 0;
+  const QString self = QString::number(QCoreApplication::applicationPid());
+  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // pid (name) state ppid ...
+    const QStringList fields = QString::fromLatin1(stat.readAll()).section(')', -1).split(' ', Qt::SkipEmptyParts);
+    if (fields.size() > 1 && fields[0] == "Z" && fields[1] == self) ++zombies;
+  }
+  return zombies;
+}
 
 // One notch of the mouse wheel over a widget, towards the user (down) or away.
 void Wheel(QWidget* widget, bool down, Qt::KeyboardModifiers mods = {}) {
@@ -218,6 +234,31 @@ class UserSessionTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(proc));
     QTest::keyClick(proc, Qt::Key_Escape);
     QVERIFY(!proc->isVisible());
+  }
+
+  // An opener that finds no program: F1 says so, and the opener is collected.
+  void helpSaysWhenNoProgramOpensTheManual() {
+    QTemporaryDir bin;
+    auto script = [&bin](const char* name, const char* body) {
+      QFile file(bin.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray("#!/bin/sh\n") + body + "\n");
+      file.close();
+      file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    script("xdg-mime", "[ \"$2\" = filetype ] && echo text/html || echo browser.desktop");
+    script("xdg-open", "exit 3");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    Session run;
+    run.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
+    run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+    QTest::keyClick(run.window.get(), Qt::Key_F1);
+    qputenv("PATH", path);
+    QCOMPARE(run.LastMessage(), QString("No program is set up to open " QUILLMAP_BINARY_DIR
+                                        "/manual.html: no tool to open it is installed."));
+    QTRY_COMPARE(ZombieChildren(), 0);
   }
 };
 

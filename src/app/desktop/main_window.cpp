@@ -35,6 +35,7 @@
 #include "analysis/statistics.h"
 #include "project/file_names.h"
 #include "project/open_project.h"
+#include "tools/editor_launch.h"
 
 namespace qm {
 
@@ -79,7 +80,13 @@ MainWindow::MainWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx
   setObjectName("Quillmap");
   setWindowTitle(kCaption);
   setWindowIcon(QIcon(DefaultProjectIcon()));
-  openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  openUrl_ = [this](const QUrl& url) -> std::string {
+    // Through the program's shell, which sees an opener fail and collects it.
+    if (ctx_.svc.shell && ctx_.svc.fs) {
+      if (auto dos = ctx_.svc.fs->ToDosPath(url.toLocalFile().toStdString())) return OpenDocument(ctx_, *dos);
+    }
+    return QDesktopServices::openUrl(url) ? "" : "no browser could be started";
+  };
 
   mainPanel_ = new QWidget(this);
   mainPanel_->setObjectName("MainPanel");
@@ -558,12 +565,10 @@ void MainWindow::ShowManual() {
                                    MessageIcon::Exclamation, MessageButtons::Ok);
     return;
   }
-  if (!openUrl_ || !openUrl_(QUrl::fromLocalFile(manual))) {
-    if (ctx_.svc.dialogs)
-      ctx_.svc.dialogs->MessageBox("No browser could be started to show the manual " +
-                                       Utf8ToCp1252(manual.toStdString()) + ".",
-                                   "", MessageIcon::Exclamation, MessageButtons::Ok);
-  }
+  std::string failure = openUrl_ ? openUrl_(QUrl::fromLocalFile(manual)) : "no browser is set";
+  if (!failure.empty() && ctx_.svc.dialogs)
+    ctx_.svc.dialogs->MessageBox(NoProgramMessage(Utf8ToCp1252(manual.toStdString()), failure), "",
+                                 MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void MainWindow::ShowAbout() {
