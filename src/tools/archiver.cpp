@@ -70,7 +70,10 @@ std::string NewTemporaryListName(Context& ctx) {
     char name[16];
     std::snprintf(name, sizeof name, "~ARC%04X.TMP", n);
     std::string path = dir + name;
-    if (!ctx.svc.fs->Stat(path) && !ctx.svc.fs->IsDirectory(path)) return path;
+    if (ctx.svc.fs->Stat(path) || ctx.svc.fs->IsDirectory(path)) continue;
+    // Gone at exit with the program's other temporary files.
+    ctx.run.temporaryFiles.push_back(path);
+    return path;
   }
   return "";
 }

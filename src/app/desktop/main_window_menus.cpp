@@ -88,7 +88,7 @@ void MainWindow::BuildMenus() {
   AddHookItem(mView_, "mViewLoops", "&Nested loops...");
   addSeparator(mView_);
   AddHookItem(mView_, "mViewFileTree", "File c&all tree");
-  mViewCallTree_ = addMenu(mView_, "mViewCallTree", "Procedure &call tree");
+  mViewCallTree_ = addMenu(mView_, "mViewCallTree", "Procedure call &tree");
   AddHookItem(mViewCallTree_, "mViewProcTree0", "&All procedures");
   AddHookItem(mViewCallTree_, "mViewProcTree1", "Selected &file only");
   AddHookItem(mViewCallTree_, "mViewProcTree2", "Selected &procedure only");
@@ -112,7 +112,7 @@ void MainWindow::BuildMenus() {
   AddHookItem(mReportProcTree_, "mProjectTreeType2", "Selected &procedure only");
   addSeparator(mReport_);
   AddHookItem(mReport_, "mProjectListFiles", "List fil&es...");
-  AddHookItem(mReport_, "mProjectListProcedures", "List pro&cedures...");
+  AddHookItem(mReport_, "mProjectListProcedures", "List pr&ocedures...");
   AddHookItem(mReport_, "mProjectListVars", "List &variables and constants...");
   AddHookItem(mReport_, "mReportLocalDef", "List &local definitions")->setVisible(false);
   AddHookItem(mReport_, "mNeedlessGlobals", "&Needless globals report");
