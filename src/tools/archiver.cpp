@@ -165,7 +165,9 @@ void SetListFile(PackingList& list, const std::string& dosPath) {
 }
 
 bool SelectListFileCommand(Context& ctx, PackingList& list) {
+  GoToSaveFolder(ctx);
   std::string chosen = ctx.svc.dialogs->SaveFile(SelectListFileRequest());
+  RememberSaveFolder(ctx, chosen);
   if (chosen.empty()) return false;
   SetListFile(list, chosen);
   return true;
@@ -260,7 +262,9 @@ FileDialogRequest ArchiveToRequest(Archiver archiver) {
 }
 
 PackResult PackCommand(Context& ctx, const PackingList& list, Archiver archiver) {
+  GoToSaveFolder(ctx);
   std::string archive = ctx.svc.dialogs->SaveFile(ArchiveToRequest(archiver));
+  RememberSaveFolder(ctx, archive);
   if (archive.empty()) return {};
   return Pack(ctx, list, archiver, archive);
 }

@@ -199,8 +199,10 @@ GenerateOutcome GenerateCommand(Context& ctx, int sourceFileIndex, const std::st
   request.title = "Save Constants Module";
   request.defaultExt = "bas";
   request.filter = "Basic modules|*.bas|All files|*.*";
+  GoToSaveFolder(ctx);
   std::string path = ctx.svc.dialogs->SaveFile(request);
   if (path.empty()) return GenerateOutcome::Cancelled;
+  RememberSaveFolder(ctx, path);
 
   ctx.svc.dialogs->SetBusy(true);
   GenerateResult result = GenerateConstantsModule(ctx, commentOut, path, sourceFileIndex);

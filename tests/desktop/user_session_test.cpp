@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -259,6 +260,41 @@ class UserSessionTest : public QObject {
     QCOMPARE(run.LastMessage(), QString("No program is set up to open " QUILLMAP_BINARY_DIR
                                         "/manual.html: no tool to open it is installed."));
     QTRY_COMPARE(ZombieChildren(), 0);
+  }
+
+  // Save dialogs start in the project's folder, then where the person saved; Open
+  // Project starts beside the last project, wherever reports went.
+  void fileDialogsStartWhereThePersonExpects() {
+    Session run;
+    QVERIFY(qm::OpenProject(run.ctx, *run.fs.ToDosPath(Session::Host("examples/vb4/INVENTRY.VBP").toStdString())));
+    QTemporaryDir reports;
+    QStringList started;  // the folder of each file dialog, in order
+    auto answerFileDialog = [&started](const QString& save) {
+      WhenModal([&started, save](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY2(dialog, qPrintable(modal->objectName()));
+        started << QDir(dialog->directory()).canonicalPath();
+        if (save.isEmpty()) {
+          dialog->reject();
+        } else {
+          dialog->selectFile(save);
+          static_cast<QDialog*>(dialog)->accept();
+        }
+      });
+    };
+    auto saveReport = [&](const QString& save) {
+      WhenModal([&](QWidget* format) {
+        qobject_cast<QDialog*>(format)->accept();
+        answerFileDialog(save);
+      });
+      run.window->findChild<QAction*>("mOutputSwitch2")->trigger();
+    };
+    saveReport(reports.filePath("ONE.TXT"));
+    saveReport("");
+    answerFileDialog("");
+    run.window->findChild<QAction*>("mFileOpen")->trigger();
+    const QString project = QDir(Session::Host("examples/vb4")).canonicalPath();
+    QCOMPARE(started, QStringList({project, QDir(reports.path()).canonicalPath(), project}));
   }
 };
 
