@@ -6,22 +6,12 @@
 #include <map>
 #include <memory>
 
-#include "bench_folder.h"
-#include "platform/headless/scripted_dialogs.h"
-#include "platform/host_file_system.h"
-#include "project/context.h"
-#include "project/open_project.h"
+#include "analysis/open_project.h"
+#include "bench_services.h"
+#include "model/context.h"
 
 namespace qm::bench {
 namespace {
-
-class NoSettings final : public SettingsStore {
- public:
-  std::optional<std::string> Read(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void Write(const std::string&, const std::string&, const std::string&) override {}
-};
 
 // The project's folders: its own and three below it.
 const int kProjectFolders = 4;
@@ -62,19 +52,9 @@ std::string GenerateProject(int entries) {
 void BM_ReadProjectFile(benchmark::State& state) {
   const int entries = static_cast<int>(state.range(0));
   std::string project = GenerateProject(entries);
-  NoSettings settings;
-  HostFileSystem fs(&settings, BenchFolder());
-  fs.MapDrive('C', BenchFolder());
-  ScriptedDialogs dialogs;
-  NullEventPump events;
-  MainView view;
-  auto ctx = std::make_unique<Context>();
-  ctx->svc.fs = &fs;
-  ctx->svc.settings = &settings;
-  ctx->svc.dialogs = &dialogs;
-  ctx->svc.events = &events;
-  ctx->svc.view = &view;
-  ctx->svc.programDir = ctx->svc.writableDir = ctx->svc.startDir = "C:\\";
+  BenchServices services;
+  HostFileSystem& fs = services.fs;
+  auto ctx = services.NewContext();
 
   int listings = 0;
   bool read = false;

@@ -21,13 +21,17 @@ cmake --build "$BUILD" -j"${QUILLMAP_BUILD_JOBS:-$(nproc)}" --target \
 
 # The seeds of each target, from the samples and tests/fuzz/seeds.
 seeds() {
+  local -a names
   case "$1" in
-    project_reader_fuzz) ls examples/*/*.MAK examples/*/*.VBP examples/*/*.vbp 2>/dev/null ;;
-    source_file_fuzz | reports_fuzz) ls examples/*/*.[bB][aA][sS] examples/*/*.[fF][rR][mM] examples/*/*.[cC][lL][sS] ;;
-    saved_analysis_fuzz) ls tests/fuzz/seeds/saved_analysis/* ;;
-    settings_file_fuzz) ls tests/fuzz/seeds/settings/* ;;
-    frx_pictures_fuzz) ls examples/*/*.[fF][rR][xX] ;;
+    project_reader_fuzz) names=('*.mak' '*.vbp') ;;
+    source_file_fuzz | reports_fuzz) names=('*.bas' '*.frm' '*.cls') ;;
+    frx_pictures_fuzz) names=('*.frx') ;;
+    saved_analysis_fuzz) find tests/fuzz/seeds/saved_analysis -type f; return ;;
+    settings_file_fuzz) find tests/fuzz/seeds/settings -type f; return ;;
   esac
+  local -a args=()
+  for n in "${names[@]}"; do args+=(-o -iname "$n"); done
+  find examples -type f \( "${args[@]:1}" \)
 }
 
 failed=0
@@ -35,7 +39,7 @@ for target in project_reader_fuzz source_file_fuzz saved_analysis_fuzz settings_
   frx_pictures_fuzz reports_fuzz; do
   corpus="$BUILD/fuzz/corpus/$target" findings="$BUILD/fuzz/findings/$target"
   mkdir -p "$corpus" "$findings"
-  seeds "$target" | while read -r seed; do cp "$seed" "$corpus/"; done
+  seeds "$target" | while read -r seed; do cp "$seed" "$corpus/${seed//\//_}"; done
   echo "== $target: seeds, then ${SECONDS_EACH} s"
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/open_project.h"
 #include "app/desktop/main_window.h"
 #include "app/startup_paths.h"
 #include "platform/allocator_tuning.h"
@@ -22,7 +23,6 @@
 #include "platform/program_paths.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
-#include "project/open_project.h"
 
 // The time the analysis spent running, without the time it waited (for the disk, for
 // the reader thread): tells a slower window from a noisy machine.

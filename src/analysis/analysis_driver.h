@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "project/saved_analysis.h"
 
 namespace qm {

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "model/context.h"
 #include "platform/date_time.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

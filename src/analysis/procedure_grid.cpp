@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/ansi_text.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 
 namespace qm {
 

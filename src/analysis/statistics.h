@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 // Hands the program's host folders to the engine as DOS paths at start-up.
 #pragma once
 
+#include "model/context.h"
 #include "platform/file_system.h"
 #include "platform/program_paths.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include "platform/ansi_text.h"
 #include "reports/needless_globals.h"
 #include "reports/problem_report.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 #include "xref/ident_dead.h"
 #include "xref/liveness.h"
 

@@ -3,7 +3,7 @@
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
 #include "reports/problem_report.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "findings/finding.h"
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

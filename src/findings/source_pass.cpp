@@ -4,7 +4,7 @@
 
 #include "findings/suppressions.h"
 #include "parser/form_header.h"
-#include "parser/source_reader.h"
+#include "project/source_reader.h"
 
 namespace qm {
 

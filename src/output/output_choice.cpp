@@ -1,8 +1,8 @@
 #include "output/output_choice.h"
 
+#include "model/context.h"
 #include "output/output_settings.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 #include "project/file_names.h"
 
 namespace qm {

@@ -1,14 +1,14 @@
 #include "output/report_writer.h"
 
 #include "analysis/elapsed_time.h"
+#include "model/context.h"
+#include "output/editor_launch.h"
 #include "output/long_date.h"
 #include "output/rtf_text.h"
 #include "output/word_dde.h"
 #include "output/write_file.h"
 #include "platform/ansi_text.h"
 #include "platform/clipboard.h"
-#include "project/context.h"
-#include "tools/editor_launch.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "output/word_dde.h"
 
+#include "model/context.h"
 #include "platform/dde.h"
-#include "project/context.h"
 
 namespace qm {
 

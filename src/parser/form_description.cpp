@@ -151,8 +151,7 @@ std::string ReadFormDescription(Context& ctx, SourceReader& reader, int fileInde
 
 int AddControl(Context& ctx, int fileIndex, std::string_view type, std::string_view name) {
   Table<ControlRecord>& controls = ctx.controls;
-  if (controls.Count() + 1 > controls.capacity) controls.capacity += 100;
-  ControlRecord& control = controls.items.emplace_back();
+  ControlRecord& control = controls.Append();
   control.TypeName = FixedText(type, kNameLength);
   control.Name = FixedText(name, kNameLength);
   control.DisplayName = FixedText(name, kDisplayNameLength);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "parser/source_reader.h"
-#include "project/context.h"
+#include "model/context.h"
+#include "project/source_reader.h"
 
 namespace qm {
 

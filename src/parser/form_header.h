@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "parser/source_reader.h"
-#include "project/context.h"
+#include "model/context.h"
+#include "project/source_reader.h"
 
 namespace qm {
 

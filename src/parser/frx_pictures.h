@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

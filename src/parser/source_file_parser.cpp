@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/source_prefetch.h"
 #include "parser/declarations.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
 #include "parser/procedure_header.h"
-#include "parser/source_reader.h"
+#include "parser/source_prefetch.h"
 #include "parser/version5_declarations.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
+#include "project/source_reader.h"
 #include "symbols/identifier_tables.h"
 
 namespace qm {
@@ -124,7 +124,6 @@ class LineScanner {
     commentBlockStart_ = 0;
     if (ctx_.procs[index].IsPublic && !ctx_.procs[index].IsFriend && listsProcsGlobally_)
       AddPublicProc(ctx_, index);
-    GrowProcTableIfNeeded(ctx_);
   }
 
   // Identifiers a statement declares carry the number of its first line.

@@ -2,7 +2,7 @@
 // every line, handing declarations and procedure headers to their parsers.
 #pragma once
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

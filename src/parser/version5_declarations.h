@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

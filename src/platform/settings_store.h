@@ -1,5 +1,5 @@
 // Raw access to the settings file: texts by section and key. The typed reading of the
-// program's settings is built on top of it (app/settings.h).
+// program's settings is built on top of it (platform/settings.h).
 #pragma once
 
 #include <optional>

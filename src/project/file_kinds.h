@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "project/file_record.h"
+#include "model/file_record.h"
 
 namespace qm {
 

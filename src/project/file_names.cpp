@@ -1,7 +1,7 @@
 #include "project/file_names.h"
 
+#include "model/context.h"
 #include "platform/ansi_text.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <new>
 
+#include "model/table_limits.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
-#include "project/table_limits.h"
 
 namespace qm {
 
@@ -27,13 +27,11 @@ int AddFile(Context& ctx, const std::string& name) {
     return 0;
   }
   try {
-    // The vector grows on its own schedule; capacity keeps the table's steps of 30.
-    files.items.emplace_back();
+    files.Append();
   } catch (const std::bad_alloc&) {
     ShowAddFileError(ctx, "Out of memory", name);
     return 0;
   }
-  if (index > files.capacity) files.capacity = index + kFileTableGrowth;
   files[index].Name = name;
 
   FileListTexts texts = FileListTextsOf(*ctx.svc.fs, name);

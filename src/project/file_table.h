@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 
 // Files are indexed by 16-bit numbers everywhere else (dependency lists, records).
 inline constexpr int kMaxFiles = 32767;
-inline constexpr int kFileTableGrowth = 30;
 
 // Appends a file, reads its date and size, adds its FileList row and shows the count.
 // Returns the new index, or 0 when the table cannot take it (after a message box).

@@ -6,7 +6,7 @@
 #include "project/file_kinds.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
-#include "project/open_project.h"
+#include "project/reset_project.h"
 
 namespace qm {
 

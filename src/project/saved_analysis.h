@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

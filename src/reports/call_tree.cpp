@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "model/table_limits.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
-#include "project/table_limits.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 
 namespace qm {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/context.h"
 #include "platform/dialogs.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 #include "reports/call_tree.h"
 
 namespace qm {

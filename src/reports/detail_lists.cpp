@@ -94,7 +94,7 @@ std::vector<ListRow> IdentWindowRows(const Context& ctx, const IdentWindowFilter
   if (filter.sortByName) {
     Table<IdentRecord> sorted;
     for (int i = 1; i <= ctx.idents.Count(); ++i) {
-      sorted.items.push_back(ctx.idents[i]);
+      sorted.Append(ctx.idents[i]);
       sorted.Last().SelfIndex = i;
     }
     SortIdentRecords(sorted, 1, sorted.Count());

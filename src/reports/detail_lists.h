@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

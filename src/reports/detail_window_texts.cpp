@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "model/table_limits.h"
 #include "parser/form_header.h"
-#include "parser/source_reader.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
-#include "project/table_limits.h"
+#include "project/source_reader.h"
 #include "reports/report_sections.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 #include "xref/call_graph.h"
 #include "xref/liveness.h"
 

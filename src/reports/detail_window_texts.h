@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "reports/detail_lists.h"
 
 namespace qm {

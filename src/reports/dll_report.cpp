@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/table_limits.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
-#include "project/table_limits.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 // call into it, and each declared procedure with its declaring file, alias and state.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // The report on one file: its file section alone, without a title.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "project/context.h"
+#include "model/context.h"
+#include "xref/display_ref.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 // constants and parameters, by file and procedure, with a mark on the unread ones.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

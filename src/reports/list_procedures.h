@@ -2,8 +2,8 @@
 // filtered by liveness, each with its comment block and call sections.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 // declarations by name, or every file's module-level declarations.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

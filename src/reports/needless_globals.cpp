@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "model/table_limits.h"
 #include "project/file_table.h"
-#include "project/table_limits.h"
-#include "reports/report_text.h"
 #include "symbols/declaration_text.h"
+#include "symbols/procedure_title.h"
 #include "xref/liveness.h"
 
 namespace qm {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

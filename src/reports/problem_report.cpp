@@ -7,8 +7,8 @@
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
-#include "reports/report_text.h"
 #include "symbols/declaration_text.h"
+#include "symbols/procedure_title.h"
 #include "xref/ident_dead.h"
 #include "xref/liveness.h"
 

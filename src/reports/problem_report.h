@@ -2,8 +2,8 @@
 // variables, complex procedures, forms without icon, and a missing EXE icon or title.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

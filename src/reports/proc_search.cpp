@@ -3,8 +3,8 @@
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
 #include "reports/report_sections.h"
-#include "reports/report_text.h"
 #include "symbols/fixed_text.h"
+#include "symbols/procedure_title.h"
 #include "xref/like_pattern.h"
 
 namespace qm {

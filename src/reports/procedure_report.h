@@ -1,8 +1,8 @@
 // The report on one procedure: its comment block and both call sections, no title.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 // the limits of the project's Visual Basic version, and the complexity histogram.
 #pragma once
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 
 namespace qm {
 

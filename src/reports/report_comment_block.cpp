@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "parser/source_reader.h"
 #include "platform/ansi_text.h"
+#include "project/source_reader.h"
 
 namespace qm {
 
@@ -24,24 +24,6 @@ bool IsCodeLine(std::string_view line) {
 }
 
 }  // namespace
-
-int DeclareOfProcedure(const Context& ctx, int procIndex) {
-  if (procIndex < 1 || procIndex > ctx.ProcCount() || !ctx.procs[procIndex].IsDeclare) return 0;
-  int first = procIndex;
-  while (first > 1 && ctx.procs[first - 1].IsDeclare) --first;
-  // The declared procedures were appended library by library in file order, each
-  // library's declares in table order: walk that order to the same position.
-  int position = first;
-  for (int f = 1; f <= ctx.FileCount(); ++f) {
-    if (!ctx.files[f].IsLibrary) continue;
-    for (int d = 1; d <= ctx.declares.Count(); ++d) {
-      if (ctx.declares[d].Proc.FileIndex != f) continue;
-      if (position == procIndex) return d;
-      ++position;
-    }
-  }
-  return 0;
-}
 
 void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std::int64_t startPos) {
   if (procIndex < 1 || procIndex > ctx.ProcCount()) return;

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
+#include "symbols/procedure_table.h"
 
 namespace qm {
 
@@ -13,9 +14,5 @@ namespace qm {
 // code line: comments and attributes as comment lines, the header in bold. A declarations
 // section prints no code line. A file that cannot be read prints nothing.
 void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std::int64_t startPos);
-
-// The declare entry that a DLL procedure of the procedure table was copied from, in the
-// order the declared procedures are appended after phase 1; 0 when there is none.
-int DeclareOfProcedure(const Context& ctx, int procIndex);
 
 }  // namespace qm

@@ -5,7 +5,7 @@
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 
 namespace qm {
 

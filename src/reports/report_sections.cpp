@@ -19,7 +19,7 @@ std::vector<int> ModuleDeclarationsInNameOrder(const Context& ctx, int fileIndex
   Table<IdentRecord> copy;
   for (int i = 1; i <= ctx.idents.Count(); ++i) {
     if (ctx.idents[i].FileIndex != fileIndex) continue;
-    copy.items.push_back(ctx.idents[i]);
+    copy.Append(ctx.idents[i]);
     copy.Last().SelfIndex = i;
   }
   SortIdentRecords(copy, 1, copy.Count());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/context.h"
 #include "output/report_writer.h"
-#include "project/context.h"
 #include "reports/call_graph_report.h"
 
 namespace qm {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

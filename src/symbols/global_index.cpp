@@ -55,9 +55,9 @@ int PowerOfTwoSearch(int n, std::string_view name, NameAt nameAt) {
   }
 }
 
-void SortIdentRange(std::vector<IdentRecord>& v, int lo, int hi) {
-  auto name = [&](int k) -> const std::string& { return v[static_cast<size_t>(k)].Name; };
-  auto swap = [&](int a, int b) { std::swap(v[static_cast<size_t>(a)], v[static_cast<size_t>(b)]); };
+void SortIdentRange(Table<IdentRecord>& v, int lo, int hi) {
+  auto name = [&](int k) -> const std::string& { return v[k].Name; };
+  auto swap = [&](int a, int b) { std::swap(v[a], v[b]); };
   // The larger part is sorted by the loop, the smaller by recursion, so the depth stays
   // logarithmic; the order of the parts does not change the result.
   while (lo < hi) {
@@ -92,12 +92,12 @@ void SortIdentRange(std::vector<IdentRecord>& v, int lo, int hi) {
 }
 
 void SortProcRange(Context& ctx, int lo, int hi) {
-  auto& v = ctx.publicProcs.items;
-  auto name = [&](int k) -> const std::string& { return v[static_cast<size_t>(k)].Name; };
+  Table<PublicProcEntry>& v = ctx.publicProcs;
+  auto name = [&](int k) -> const std::string& { return v[k].Name; };
   while (lo < hi) {
     if (ctx.svc.events) ctx.svc.events->ProcessEvents();
     if (hi - lo == 1) {
-      if (Greater(name(lo), name(hi))) std::swap(v[static_cast<size_t>(lo)], v[static_cast<size_t>(hi)]);
+      if (Greater(name(lo), name(hi))) std::swap(v[lo], v[hi]);
       return;
     }
     const std::string pivot = name((lo + hi) / 2);
@@ -111,7 +111,7 @@ void SortProcRange(Context& ctx, int lo, int hi) {
           if (!Greater(name(i), pivot)) ++i;
           else --j;
         } else {
-          std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(j)]);
+          std::swap(v[i], v[j]);
         }
       }
     } while (i < j);
@@ -129,14 +129,13 @@ void SortProcRange(Context& ctx, int lo, int hi) {
 
 void SortIdentRecords(Table<IdentRecord>& table, int lo, int hi) {
   if (lo < 1 || hi > table.Count()) return;
-  SortIdentRange(table.items, lo, hi);
+  SortIdentRange(table, lo, hi);
 }
 
 void SortGlobalIdents(Context& ctx) {
-  ctx.globalIdents.Reset(0);
+  ctx.globalIdents.Clear();
   for (int i = 1; i <= ctx.idents.Count(); ++i)
-    if (ctx.idents[i].IsGlobal) ctx.globalIdents.items.push_back(ctx.idents[i]);
-  ctx.globalIdents.capacity = ctx.globalIdents.Count();
+    if (ctx.idents[i].IsGlobal) ctx.globalIdents.Append(ctx.idents[i]);
   SortIdentRecords(ctx.globalIdents, 1, ctx.globalIdents.Count());
 }
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "model/table_limits.h"
 #include "platform/ansi_text.h"
-#include "project/table_limits.h"
 #include "symbols/fixed_text.h"
 
 namespace qm {
@@ -74,7 +74,6 @@ int Lookup(const SymbolKeyMap& map, std::string& key, std::string_view name, int
 int AddModuleIdentifier(Context& ctx, int fileIndex, std::string_view keyword,
                         std::string_view name, std::string_view bounds, std::string_view type) {
   auto& table = ctx.idents;
-  if (table.Count() >= table.capacity) table.capacity += kIdentGrowth;
   IdentRecord r;
   r.Name = FixedText(name, kNameLength);
   r.TypeName = FixedText(type, kNameLength);
@@ -90,7 +89,7 @@ int AddModuleIdentifier(Context& ctx, int fileIndex, std::string_view keyword,
   } else if (kw == "const" || kw == "private const") {
     r.IsConst = true;
   }
-  table.items.push_back(std::move(r));
+  table.Append(std::move(r));
   int index = table.Count();
   if (fileIndex >= 1 && fileIndex <= ctx.FileCount()) {
     FileRecord& file = ctx.files[fileIndex];
@@ -114,7 +113,6 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
     return 0;
   }
   int index = table.Count() + 1;
-  if (index > table.capacity) table.capacity = std::min(index + kIdentGrowth, limit);
   IdentRecord r;
   r.Name = FixedText(name, kNameLength);
   r.ProcIndex = procIndex;
@@ -128,7 +126,7 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
     if (proc.FirstLocal == 0) proc.FirstLocal = index;
     proc.LastLocal = index;
   }
-  table.items.push_back(std::move(r));
+  table.Append(std::move(r));
   return index;
 }
 

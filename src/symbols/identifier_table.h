@@ -4,12 +4,11 @@
 
 #include <string_view>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 
 inline constexpr int kMaxLocals = 32767;
-inline constexpr int kIdentGrowth = 200;
 inline constexpr char kLocalTableFullMessage[] =
     "Local identifier table exhausted (>32767 identifiers). Analysis will be incomplete.";
 

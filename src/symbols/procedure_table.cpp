@@ -9,28 +9,24 @@
 namespace qm {
 
 void ResetSymbolTables(Context& ctx) {
-  ctx.procs.Reset(kInitialProcCapacity);
-  ctx.idents.Reset(100);
-  ctx.locals.Reset(100);
+  ctx.procs.Clear();
+  ctx.idents.Clear();
+  ctx.locals.Clear();
   // The local table has a fixed limit: room for all of it is only address space until
   // used, and saves copying the table each time the vector would grow.
-  ctx.locals.items.reserve(static_cast<size_t>(kMaxLocals) + 1);
-  ctx.globalIdents.Reset(0);
-  ctx.publicProcs.Reset(100);
-  ctx.declares.Reset(0);
-  ctx.identRefs.Reset(0);
+  ctx.locals.Reserve(kMaxLocals);
+  ctx.globalIdents.Clear();
+  ctx.publicProcs.Clear();
+  ctx.declares.Clear();
+  ctx.identRefs.Clear();
   ctx.frequentKeywords.clear();
   ctx.symbolIndex.Clear();
 }
 
 int AppendProcedure(Context& ctx, const ProcRecord& proc) {
-  ctx.procs.items.push_back(proc);
+  ctx.procs.Append(proc);
   ctx.procs.Last().Name = FixedText(proc.Name, kNameLength);
   return ctx.procs.Count();
-}
-
-void GrowProcTableIfNeeded(Context& ctx) {
-  if (ctx.procs.capacity - ctx.procs.Count() < 3) ctx.procs.capacity = ctx.procs.Count() + kProcGrowth;
 }
 
 int AddDeclare(Context& ctx, std::string_view alias, std::string_view declText,
@@ -42,23 +38,21 @@ int AddDeclare(Context& ctx, std::string_view alias, std::string_view declText,
   std::string storedAlias = FixedText(alias, kNameLength);
   entry.EntryName = storedAlias.empty() ? entry.Proc.Name : storedAlias;
   entry.DeclText = FixedText(declText, kDeclTextLength);
-  ctx.declares.items.push_back(std::move(entry));
-  ctx.declares.capacity = ctx.declares.Count();
+  ctx.declares.Append(std::move(entry));
   return ctx.declares.Count();
 }
 
 void AddPublicProc(Context& ctx, int procIndex) {
   if (procIndex < 1 || procIndex > ctx.procs.Count()) return;
   auto& index = ctx.publicProcs;
-  if (index.Count() >= index.capacity) index.capacity = index.Count() + kPublicProcGrowth;
   PublicProcEntry entry;
   entry.Name = std::string(RightTrim(ctx.procs[procIndex].Name));
   entry.ProcIndex = procIndex;
-  index.items.push_back(std::move(entry));
+  index.Append(std::move(entry));
 }
 
 void ProcessDLLProcs(Context& ctx) {
-  ctx.procs.capacity = ctx.procs.Count() + ctx.declares.Count();
+  ctx.procs.Reserve(ctx.procs.Count() + ctx.declares.Count());
   // Declares by library file, each list in declare-table order.
   std::vector<std::vector<int>> byFile(static_cast<size_t>(ctx.FileCount()) + 1);
   for (int d = 1; d <= ctx.declares.Count(); ++d) {
@@ -72,6 +66,24 @@ void ProcessDLLProcs(Context& ctx) {
       AddPublicProc(ctx, AppendProcedure(ctx, copy));
     }
   }
+}
+
+int DeclareOfProcedure(const Context& ctx, int procIndex) {
+  if (procIndex < 1 || procIndex > ctx.ProcCount() || !ctx.procs[procIndex].IsDeclare) return 0;
+  int first = procIndex;
+  while (first > 1 && ctx.procs[first - 1].IsDeclare) --first;
+  // The declared procedures were appended library by library in file order, each
+  // library's declares in table order: walk that order to the same position.
+  int position = first;
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    if (!ctx.files[f].IsLibrary) continue;
+    for (int d = 1; d <= ctx.declares.Count(); ++d) {
+      if (ctx.declares[d].Proc.FileIndex != f) continue;
+      if (position == procIndex) return d;
+      ++position;
+    }
+  }
+  return 0;
 }
 
 }  // namespace qm

@@ -1,24 +1,18 @@
 // The procedure table, the declare table and the global procedure index: resetting,
-// appending, growing, and entering the declared procedures after phase 1.
+// appending, and entering the declared procedures after phase 1.
 #pragma once
 
 #include <string_view>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 
-inline constexpr int kInitialProcCapacity = 100;
-inline constexpr int kProcGrowth = 100;
-inline constexpr int kPublicProcGrowth = 200;
-
-// Empties every symbol table and gives it its initial capacity (the run state stays).
+// Empties every symbol table (the run state stays).
 void ResetSymbolTables(Context& ctx);
 
 // Appends a procedure record (Name stored as FixedText) and returns its index.
 int AppendProcedure(Context& ctx, const ProcRecord& proc);
-// Grows the procedure table when fewer than three free entries remain.
-void GrowProcTableIfNeeded(Context& ctx);
 
 // Appends a declare entry (EntryName: the alias, else the procedure's name) and returns
 // its index. The caller fills in DeclaringFile.
@@ -30,5 +24,9 @@ void AddPublicProc(Context& ctx, int procIndex);
 // After phase 1: appends every declared procedure to the procedure table, grouped by
 // library in file-table order, and enters each one (public or not) in the global index.
 void ProcessDLLProcs(Context& ctx);
+
+// The declare entry that a DLL procedure of the procedure table was copied from, in the
+// order the declared procedures are appended after phase 1; 0 when there is none.
+int DeclareOfProcedure(const Context& ctx, int procIndex);
 
 }  // namespace qm

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "model/context.h"
 #include "platform/ansi_text.h"
 #include "platform/process_launcher.h"
-#include "project/context.h"
 #include "project/file_names.h"
 
 namespace qm {

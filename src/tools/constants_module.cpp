@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "analysis/elapsed_time.h"
+#include "model/context.h"
 #include "output/report_writer.h"
 #include "parser/lexical.h"
 #include "platform/ansi_text.h"
-#include "project/context.h"
 #include "project/file_names.h"
 #include "symbols/declaration_text.h"
 #include "symbols/fixed_text.h"

@@ -1,4 +1,4 @@
-#include "project/table_limits.h"
+#include "model/table_limits.h"
 #include "xref/call_graph.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -32,6 +32,10 @@ struct DisplayRef {
   bool underline = false;
   bool dead = false;
   bool highlighted = false;
+  // What the analysis made of the word: declared there (a Dim or a header names it), not
+  // used; or the target of an assignment.
+  bool declared = false;
+  bool assigned = false;
 };
 
 inline constexpr int kMaxDisplayRefs = 32767;

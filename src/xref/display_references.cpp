@@ -3,18 +3,22 @@
 #include <string_view>
 
 #include "parser/lexical.h"
-#include "parser/source_reader.h"
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
-#include "xref/hypertext_palette.h"
+#include "project/source_reader.h"
+#include "xref/hypertext_styles.h"
 #include "xref/ident_dead.h"
 #include "xref/name_indexes.h"
 #include "xref/resolve_word.h"
 #include "xref/scope_stack.h"
+#include "xref/statement_scanner.h"
 
 namespace qm {
 
 namespace {
+
+// The view scrolls to the first highlighted line with this many lines above it.
+constexpr int kLinesAboveHighlight = 8;
 
 std::string ExpandTabs(std::string_view raw) {
   std::string line;
@@ -24,11 +28,6 @@ std::string ExpandTabs(std::string_view raw) {
     else line += c;
   }
   return line;
-}
-
-std::string_view SkipBlanks(std::string_view s) {
-  size_t i = s.find_first_not_of(' ');
-  return i == std::string_view::npos ? std::string_view{} : s.substr(i);
 }
 
 // What one resolved word is shown as.
@@ -82,27 +81,88 @@ Classified Classify(const Context& ctx, const LookupResult& r, bool inDeclaratio
   return c;
 }
 
-void Append(Context& ctx, DisplayRef ref) {
-  DisplayList& list = ctx.xref.display;
-  if (list.Count() >= kMaxDisplayRefs) return;
-  list.refs.push_back(std::move(ref));
-}
+// Builds the display list of one procedure from its scanned lines.
+class DisplayLister {
+ public:
+  DisplayLister(const Context& ctx, int file, int proc, std::string_view highlight)
+      : ctx_(ctx), file_(file), proc_(proc), highlight_(highlight),
+        inDeclarations_(ctx.procs[proc].IsDeclarations),
+        strikeOut_(ctx.xref.strikeOutDead && ctx.status.AnalysisState == kAnalysisComplete) {}
+
+  // The comment block above a procedure comes first; its first code line is the header.
+  LineKind KindOf(std::string_view text) {
+    if (inDeclarations_) return LineKind::kDeclarations;
+    if (headerSeen_ || TrimLine(text).empty()) return LineKind::kBody;
+    headerSeen_ = true;
+    return LineKind::kHeader;
+  }
+
+  void AddWord(const ScannedWord& word, std::string_view text, int lineCounter) {
+    if (word.keyword) return;
+    Classified c;
+    if (word.resolved) c = Classify(ctx_, *word.resolved, inDeclarations_, file_);
+    // The name as written, without a leading With period.
+    std::string_view name = word.text;
+    if (!name.empty() && name.front() == '.') name.remove_prefix(1);
+    const bool highlighted = !highlight_.empty() && TextEquals(name, highlight_) && word.text.front() != '.';
+    if (highlighted) {
+      if (!word.resolved) {
+        c.kind = kDisplayHighlightOnly;
+        c.target = -1;
+      }
+      if (list.firstLineToShow == 0 && lineCounter - kLinesAboveHighlight > 0)
+        list.firstLineToShow = lineCounter - kLinesAboveHighlight;
+    }
+    if (c.kind == 0 || IsOwnNameRef(c, name) || list.Count() >= kMaxDisplayRefs) return;
+    DisplayRef ref;
+    ref.name = std::string(name);
+    ref.line = lineCounter + 1;
+    ref.column = static_cast<int>(name.data() - text.data()) + 1;
+    ref.length = static_cast<int>(name.size());
+    ref.kind = c.kind;
+    if (c.kind == kDisplayInDeclarations) ref.subKind = c.subKind;
+    ref.target = c.target;
+    ref.underline = ctx_.xref.styles[c.kind].underline;
+    ref.highlighted = highlighted;
+    ref.dead = c.deadSource && strikeOut_;
+    ref.declared = word.declared;
+    ref.assigned = word.assigned;
+    ref.color = StyleColor(ctx_.xref.styles, ColorEntryOf(ref));
+    list.refs.push_back(std::move(ref));
+  }
+
+  DisplayList list;
+
+ private:
+  // A function's own name stands for its return value, and so does a Property Get's,
+  // whichever property procedure of that name the lookup chose: neither is a link.
+  bool IsOwnNameRef(const Classified& c, std::string_view name) const {
+    if (c.kind != kDisplaySameFileProc && c.kind != kDisplayOtherFileProc) return false;
+    const ProcRecord& p = ctx_.procs[proc_];
+    return c.target == proc_ || (p.PropertyKind == kPropertyGet &&
+                                 ctx_.procs[c.target].FileIndex == p.FileIndex && IsOwnName(ctx_, proc_, name));
+  }
+
+  const Context& ctx_;
+  const int file_;
+  const int proc_;
+  const std::string_view highlight_;
+  const bool inDeclarations_;
+  const bool strikeOut_;
+  bool headerSeen_ = false;
+};
 
 }  // namespace
 
-const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc) {
-  XrefState& x = ctx.xref;
-  x.display = DisplayList{};
-  std::string highlight = x.highlightName;
-  x.highlightName.clear();
-  if (file < 1 || file > ctx.FileCount() || proc < 1 || proc > ctx.ProcCount()) return x.display;
+DisplayList ListProcedureReferences(Context& ctx, int file, int proc, std::string_view highlight) {
+  if (file < 1 || file > ctx.FileCount() || proc < 1 || proc > ctx.ProcCount()) return DisplayList{};
   EnsureXrefIndexes(ctx);
 
   ReadResult read = ctx.svc.fs->ReadFile(ctx.files[file].Name);
   if (!read.ok) {
     if (ctx.svc.dialogs)
       ctx.svc.dialogs->MessageBox(read.error, "Error", MessageIcon::Exclamation, MessageButtons::Ok);
-    return x.display;
+    return DisplayList{};
   }
   SourceReader reader(std::move(read.bytes));
   const ProcRecord& p = ctx.procs[proc];
@@ -110,88 +170,22 @@ const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc) {
   std::int64_t stop = reader.Length() + 1;
   if (proc < ctx.ProcCount() && ctx.procs[proc + 1].FileIndex == p.FileIndex && ctx.procs[proc + 1].FilePos > 0)
     stop = ctx.procs[proc + 1].FilePos;
-  const bool inDeclarations = p.IsDeclarations;
-  const bool strikeOut = x.strikeOutDead && ctx.status.AnalysisState == kAnalysisComplete;
 
-  const int lowest = ScopeTop(ctx) + 1;
-  InitScopes(ctx, file, proc);
-  WordResolver resolver(ctx, proc, lowest);
-
+  ScopeStack scopes(ctx);
+  scopes.Init(file, proc);
+  StatementScanner scanner(ctx, scopes, proc);
+  DisplayLister lister(ctx, file, proc, highlight);
   int lineCounter = 0;
-  std::string raw, lowerWord;
+  std::string raw;
   while (reader.Position() < stop && reader.ReadLine(raw)) {
-    std::string line = ExpandTabs(raw);
+    const std::string line = ExpandTabs(raw);
     // A Rem or apostrophe comment is drawn as text, not as links.
     const std::string_view text = StripComment(std::string_view(line));
-    std::string_view rest = text;
-    bool atStatementStart = true;
-    for (std::string_view word = NextIdentifier(rest); !word.empty(); word = NextIdentifier(rest)) {
-      bool assignmentFollows = false;
-      bool memberAssigned = false;
-      lowerWord = LowerWord(word);
-      if (lowerWord == "set" || lowerWord == "let" || lowerWord == "for") {
-        assignmentFollows = atStatementStart;
-      } else if (lowerWord == "with") {
-        PushScope(ctx, 0, kWithPlaceholder);
-      } else if (lowerWord == "end" && StartsWithText(SkipBlanks(rest), "with")) {
-        NextIdentifier(rest);
-        CloseWithBlock(ctx);
-      } else {
-        bool periodMoved = false;
-        if (!inDeclarations && !rest.empty() && rest.front() == '.') {
-          lowerWord += '.';
-          rest.remove_prefix(1);
-          periodMoved = true;
-        }
-        resolver.SetStatement(rest, atStatementStart);
-        const bool found = resolver.LookupWord(lowerWord);
-        Classified c;
-        if (found) {
-          c = Classify(ctx, ctx.xref.lookup, inDeclarations, file);
-          if (periodMoved) memberAssigned = resolver.IsAssignment(true);
-        }
-        // The name as written, without a leading With period.
-        std::string_view name = word;
-        if (!name.empty() && name.front() == '.') name.remove_prefix(1);
-        bool highlighted = false;
-        if (!highlight.empty() && TextEquals(name, highlight) && word.front() != '.') {
-          highlighted = true;
-          if (!found) {
-            c.kind = kDisplayHighlightOnly;
-            c.target = -1;
-          }
-          if (x.display.firstLineToShow == 0 && lineCounter - 8 > 0) x.display.firstLineToShow = lineCounter - 8;
-        }
-        const bool ownName = (c.kind == kDisplaySameFileProc || c.kind == kDisplayOtherFileProc) &&
-                             (c.target == proc || (p.PropertyKind == kPropertyGet &&
-                                                   ctx.procs[c.target].FileIndex == p.FileIndex &&
-                                                   IsOwnName(ctx, proc, name)));
-        if ((found || highlighted) && !ownName && c.kind != 0) {
-          DisplayRef ref;
-          int entry = highlighted ? 7 : (c.kind == kDisplayInDeclarations ? 6 : c.kind);
-          ref.color = PaletteColor(x.styles[static_cast<size_t>(entry)].colorIndex);
-          ref.name = std::string(name);
-          ref.line = lineCounter + 1;
-          ref.column = static_cast<int>(name.data() - line.data()) + 1;
-          ref.length = static_cast<int>(name.size());
-          ref.kind = c.kind;
-          ref.target = c.target;
-          ref.underline = x.styles[c.kind].underline;
-          ref.highlighted = highlighted;
-          ref.dead = c.deadSource && strikeOut;
-          if (c.kind == kDisplayInDeclarations) ref.subKind = c.subKind;
-          Append(ctx, std::move(ref));
-        }
-      }
-      atStatementStart = assignmentFollows || memberAssigned;
-    }
-    DropQualifierScopes(ctx, lowest + 2);
+    for (const ScannedWord& word : scanner.ScanLine(text, lister.KindOf(text))) lister.AddWord(word, text, lineCounter);
     ++lineCounter;
   }
-
-  TruncateScopes(ctx, lowest - 1);
-  x.display.lineCount = lineCounter;
-  return x.display;
+  lister.list.lineCount = lineCounter;
+  return std::move(lister.list);
 }
 
 std::vector<SelectionLine> ListIdentReferences(const Context& ctx, int identIndex, bool isLocal) {

@@ -3,18 +3,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
+#include "xref/display_ref.h"
 
 namespace qm {
 
-// Rebuilds ctx.xref.display from the text of proc in file: every word that resolves
-// (and the highlight name, ctx.xref.highlightName, even where it resolves to nothing)
-// with its line, tab-expanded column, kind, target, style and dead flag. Clears the
-// highlight name; the scope stack is left as it was found. A file that cannot be read
-// is reported in a message box and leaves the list empty.
-const DisplayList& ListProcedureReferences(Context& ctx, int file, int proc);
+// The display list of the text of proc in file: every word that resolves (and the
+// highlight name, even where it resolves to nothing) with its line, tab-expanded
+// column, kind, target, style and dead flag. A file that cannot be read is reported in
+// a message box and gives an empty list.
+DisplayList ListProcedureReferences(Context& ctx, int file, int proc, std::string_view highlight = {});
 
 struct SelectionLine {
   std::string text;  // "Proc [FileDisplayName] (Assignment)" or "... (Reference)"

@@ -2,9 +2,9 @@
 
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
-#include "reports/report_comment_block.h"
-#include "reports/report_text.h"
 #include "symbols/declaration_text.h"
+#include "symbols/procedure_table.h"
+#include "symbols/procedure_title.h"
 #include "xref/call_graph.h"
 
 namespace qm {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "xref/display_references.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #include "xref/hypertext_styles.h"
 
-#include "app/settings.h"
+#include "platform/settings.h"
 
 namespace qm {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/context.h"
 #include "platform/settings_store.h"
-#include "project/context.h"
 #include "xref/display_references.h"
 #include "xref/hypertext_palette.h"
 

@@ -1,6 +1,6 @@
 #include "xref/hypertext_text.h"
 
-#include "parser/source_reader.h"
+#include "project/source_reader.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // The dead test for variables, constants and parameters, from their use counters.
 #pragma once
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

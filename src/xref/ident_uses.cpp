@@ -1,4 +1,4 @@
-#include "project/table_limits.h"
+#include "model/table_limits.h"
 #include "xref/ident_uses.h"
 
 #include <algorithm>
@@ -22,9 +22,7 @@ void AddIdentUse(Context& ctx, int proc, bool isLocal, int ident, bool isReferen
     }
     return;
   }
-  if (refs.Count() + 1 >= refs.capacity)
-    refs.capacity = std::min(refs.Count() + 1 + kIdentRefGrowth, limit);
-  refs.items.push_back(IdentRef{proc, isLocal, ident, isReference});
+  refs.Append(IdentRef{proc, isLocal, ident, isReference});
 }
 
 }  // namespace qm

@@ -2,11 +2,10 @@
 // parameter, and the use counters on the identifiers.
 #pragma once
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 
-inline constexpr int kIdentRefGrowth = 500;
 inline constexpr char kIdentRefsFullMessage[] =
     "Identifier reference table exhausted (>32767 identifiers). Analysis will be incomplete.";
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/table_limits.h"
 #include "platform/ansi_text.h"
-#include "project/table_limits.h"
 #include "xref/interface_calls.h"
 
 namespace qm {

@@ -1,5 +1,7 @@
 #include "xref/name_indexes.h"
 
+#include <utility>
+
 #include "parser/lexical.h"
 #include "platform/ansi_text.h"
 #include "symbols/frequent_keywords.h"
@@ -8,8 +10,6 @@
 namespace qm {
 
 namespace {
-
-const std::vector<int> kNoProcedures;
 
 bool ValidFile(const Context& ctx, int file) { return file >= 1 && file <= ctx.FileCount(); }
 
@@ -69,6 +69,8 @@ void BuildXrefIndexes(Context& ctx) {
     ix.firstLocalInProc.PutFirst(r.ProcIndex, AddKnownName(ix, FoldedName(r.Name)), i);
   }
   std::vector<int> moduleFiles;
+  std::vector<int> listSizes;                 // by list number - 1
+  std::vector<std::pair<int, int>> listed;    // (list number, procedure), in list order
   for (int f = 1; f <= files; ++f) {
     const FileRecord& file = ctx.files[f];
     std::string_view module = TrimBlanks(file.ModuleName);
@@ -88,13 +90,21 @@ void BuildXrefIndexes(Context& ctx) {
       int id = procNameId[static_cast<size_t>(p)];
       int list = ix.procListOf.Get(f, id);
       if (list == 0) {
-        ix.procLists.emplace_back();
-        list = static_cast<int>(ix.procLists.size());
+        listSizes.push_back(0);
+        list = static_cast<int>(listSizes.size());
         ix.procListOf.PutFirst(f, id, list);
       }
-      ix.procLists[static_cast<size_t>(list) - 1].push_back(p);
+      ++listSizes[static_cast<size_t>(list) - 1];
+      listed.emplace_back(list, p);
     }
   }
+  // The lists end to end in one array: a vector for each of a million names would
+  // double the index.
+  ix.procListStart.assign(listSizes.size() + 1, 0);
+  for (size_t l = 0; l < listSizes.size(); ++l) ix.procListStart[l + 1] = ix.procListStart[l] + listSizes[l];
+  ix.procListItems.assign(static_cast<size_t>(ix.procListStart.back()), 0);
+  std::vector<int> next(ix.procListStart.begin(), ix.procListStart.end() - 1);
+  for (const auto& [list, p] : listed) ix.procListItems[static_cast<size_t>(next[static_cast<size_t>(list) - 1]++)] = p;
 
   // A keyword written with capitals can only match a word written so, which the
   // resolver tests with IsFrequentKeyword itself.
@@ -170,17 +180,21 @@ int LocalIdentifierOfId(const Context& ctx, int proc, int id) {
   return ctx.xref.indexes.firstLocalInProc.Get(proc, id);
 }
 
-const std::vector<int>& FileProceduresOfId(const Context& ctx, int file, int id) {
+std::span<const int> FileProceduresOfId(const Context& ctx, int file, int id) {
   const XrefIndexes& ix = ctx.xref.indexes;
   int list = ix.procListOf.Get(file, id);
-  return list == 0 ? kNoProcedures : ix.procLists[static_cast<size_t>(list) - 1];
+  if (list == 0) return {};
+  const int start = ix.procListStart[static_cast<size_t>(list) - 1];
+  const int end = ix.procListStart[static_cast<size_t>(list)];
+  return std::span<const int>(ix.procListItems).subspan(static_cast<size_t>(start),
+                                                         static_cast<size_t>(end - start));
 }
 
 int FindFileByModuleName(const Context& ctx, std::string_view name) {
   return FileByModuleNameId(ctx, NameIdOf(ctx, TrimBlanks(name)));
 }
 
-const std::vector<int>& FileProceduresNamed(const Context& ctx, int file, std::string_view name) {
+std::span<const int> FileProceduresNamed(const Context& ctx, int file, std::string_view name) {
   return FileProceduresOfId(ctx, file, NameIdOf(ctx, name));
 }
 

@@ -2,10 +2,11 @@
 // by name. Each returns the first match in table order, as a scan of the table would.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 
@@ -19,7 +20,7 @@ void EnsureXrefIndexes(Context& ctx);
 int FindFileByModuleName(const Context& ctx, std::string_view name);
 // The procedures of file named name (text comparison, trailing blanks ignored), in
 // table order; empty when none.
-const std::vector<int>& FileProceduresNamed(const Context& ctx, int file, std::string_view name);
+std::span<const int> FileProceduresNamed(const Context& ctx, int file, std::string_view name);
 
 // The range of a file's procedures after its declarations section: from the one after
 // the declarations section to the last of the run of procedures whose file has the same
@@ -46,6 +47,6 @@ int GlobalProcedureOfId(const Context& ctx, int id);   // FindGlobalProcedure's 
 int GlobalIdentifierOfId(const Context& ctx, int id);  // FindGlobalIdentifier's answer
 int FileIdentifierOfId(const Context& ctx, int file, int id);  // FindFileIdentifier's
 int LocalIdentifierOfId(const Context& ctx, int proc, int id);  // FindLocalIdentifier's
-const std::vector<int>& FileProceduresOfId(const Context& ctx, int file, int id);
+std::span<const int> FileProceduresOfId(const Context& ctx, int file, int id);
 
 }  // namespace qm

@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/gauge.h"
+#include "model/gauge.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
-#include "parser/source_reader.h"
-#include "reports/complexity.h"
+#include "project/source_reader.h"
 #include "xref/call_graph.h"
-#include "xref/declared_names.h"
+#include "xref/complexity.h"
 #include "xref/ident_uses.h"
 #include "xref/name_indexes.h"
 #include "xref/resolve_word.h"
 #include "xref/scope_stack.h"
+#include "xref/statement_scanner.h"
 
 namespace qm {
 
@@ -29,14 +29,8 @@ int NextStartLine(const Context& ctx, int current, int lastOfFile) {
   return current < lastOfFile ? ctx.procs[current + 1].StartLine : 0;
 }
 
-std::string_view SkipBlanks(std::string_view s) {
-  size_t i = s.find_first_not_of(' ');
-  return i == std::string_view::npos ? std::string_view{} : s.substr(i);
-}
-
-void RecordUse(Context& ctx, int caller, std::string_view word, bool assigned,
-               const WordResolver& resolver) {
-  const LookupResult r = ctx.xref.lookup;
+void RecordUse(Context& ctx, int caller, const ScannedWord& word) {
+  const LookupResult& r = *word.resolved;
   const ProcRecord& callerProc = ctx.procs[caller];
   const int callerFile = callerProc.FileIndex;
   switch (r.kind) {
@@ -45,8 +39,9 @@ void RecordUse(Context& ctx, int caller, std::string_view word, bool assigned,
       // Inside a Property Get its own name is the return value, whichever of the
       // property procedures of that name the lookup chose.
       const ProcRecord& callee = ctx.procs[r.procIndex];
+      std::string_view bare = word.lower.back() == '.' ? word.lower.substr(0, word.lower.size() - 1) : word.lower;
       if (callerProc.PropertyKind == kPropertyGet && callee.FileIndex == callerFile &&
-          IsOwnName(ctx, caller, word))
+          IsOwnName(ctx, caller, bare))
         return;
       AddCall(ctx, caller, r.procIndex);
       if (r.kind == kOtherFileProcedure) AddFileDependency(ctx, callerFile, callee.FileIndex);
@@ -56,81 +51,36 @@ void RecordUse(Context& ctx, int caller, std::string_view word, bool assigned,
       AddFileDependency(ctx, callerFile, r.fileIndex);
       return;
     case kNonLocalIdent:
-      AddIdentUse(ctx, caller, false, r.identIndex, !(assigned || resolver.IsAssignment(false)));
+      AddIdentUse(ctx, caller, false, r.identIndex, !word.assigned);
       AddFileDependency(ctx, callerFile, ctx.idents[r.identIndex].FileIndex);
       return;
     case kLocalIdent:
-      AddIdentUse(ctx, caller, true, r.identIndex, !(assigned || resolver.IsAssignment(false)));
+      AddIdentUse(ctx, caller, true, r.identIndex, !word.assigned);
       return;
     default:
       return;
   }
 }
 
-// The words of one trimmed, lower-case body line of proc.
-void ScanLineWords(Context& ctx, WordResolver& resolver, std::string_view line, int proc,
-                   ComplexityCounter& counter) {
-  const DeclaredNames declared = FindDeclaredNames(line);
+// The uses, calls and decision keywords of one trimmed, lower-case body line of proc.
+void RecordLine(Context& ctx, StatementScanner& scanner, std::string_view line, int proc,
+                ComplexityCounter& counter) {
   ProcRecord& procRecord = ctx.procs[proc];
-  std::string qualified;
-  std::string_view rest = line;
-  std::string_view word = NextIdentifier(rest);
-  bool atStatementStart = true;
   counter.firstWordOfLine = true;
   counter.wordIsExit = false;
-  while (!word.empty()) {
-    const size_t offset = static_cast<size_t>(word.data() - line.data());
+  for (const ScannedWord& word : scanner.ScanLine(line, LineKind::kBody)) {
     counter.previousWordWasExit = counter.wordIsExit;
     counter.wordIsExit = false;
-    bool assignmentFollows = false;
-    bool memberAssigned = false;
-    std::string_view w = word;
-    if (!rest.empty() && rest.front() == '.') {
-      qualified.assign(word);
-      qualified += '.';
-      w = qualified;
-      rest.remove_prefix(1);
-    }
     PumpEvents(ctx);
-
-    if (IsComplexityWord(w)) {
-      CountComplexityWord(procRecord, w, rest, counter);
-      if (w == "for") assignmentFollows = atStatementStart;
-    } else if (w == "set" || w == "let") {
-      assignmentFollows = atStatementStart;
-    } else if (w == "with") {
-      PushScope(ctx, 0, kWithPlaceholder);
-    } else if (w == "end") {
-      if (SkipBlanks(rest).substr(0, 4) == "with") {
-        NextIdentifier(rest);
-        CloseWithBlock(ctx);
-      }
-    } else {
-      resolver.SetStatement(rest, atStatementStart);
-      if (resolver.LookupWord(w)) {
-        bool isDeclaredName = declared.Names(offset);
-        if (!(isDeclaredName && declared.kind == DeclarationLine::kDeclares)) {
-          std::string_view bare = w.back() == '.' ? w.substr(0, w.size() - 1) : w;
-          RecordUse(ctx, proc, bare, isDeclaredName, resolver);
-        }
-        if (w.back() == '.') memberAssigned = resolver.IsAssignment(true);
-      }
-    }
-
-    word = NextIdentifier(rest);
-    atStatementStart = assignmentFollows || memberAssigned;
+    if (IsComplexityWord(word.lower)) CountComplexityWord(procRecord, word.lower, word.rest, counter);
+    if (word.resolved && !word.declared) RecordUse(ctx, proc, word);
     counter.firstWordOfLine = false;
   }
-  // A qualifier whose member never came (or was a keyword) names nothing on the next line.
-  DropQualifierScopes(ctx, kProcedureLevel);
 }
 
 }  // namespace
 
-void StartReferencePass(Context& ctx) {
-  BuildXrefIndexes(ctx);
-  TruncateScopes(ctx, 0);
-}
+void StartReferencePass(Context& ctx) { BuildXrefIndexes(ctx); }
 
 void ScanFileReferences(Context& ctx, int fileIndex) {
   if (fileIndex < 1 || fileIndex > ctx.FileCount()) return;
@@ -150,18 +100,18 @@ void ScanFileReferences(Context& ctx, int fileIndex) {
   const int decl = file.DeclProc;
   const int lastProc = LastProcOfFile(ctx, fileIndex);
   if (decl >= 1 && decl <= ctx.ProcCount() && lastProc >= decl + 1) {
-    TruncateScopes(ctx, 0);
-    InitScopes(ctx, fileIndex, decl);
+    ScopeStack scopes(ctx);
+    scopes.Init(fileIndex, decl);
 
     // The declarations section is not scanned: read up to the first header line.
     int current = decl + 1;
-    PopScope(ctx);
-    PushScope(ctx, current, kProcedureScope);
+    scopes.Pop();
+    scopes.Push(current, kProcedureScope);
     std::int64_t lineCounter = 0;
     std::string_view raw;
     while (lineCounter < ctx.procs[current].StartLine && reader.ReadLine(raw)) ++lineCounter;
 
-    WordResolver resolver(ctx, current, 1);
+    StatementScanner scanner(ctx, scopes, current);
     ComplexityCounter counter;
     int nextStart = NextStartLine(ctx, current, lastProc);
     std::string line;
@@ -173,20 +123,20 @@ void ScanFileReferences(Context& ctx, int fileIndex) {
         if (lineCounter == nextStart) {
           ++current;
           // Back to the module scope: a With block left open ends with its procedure.
-          TruncateScopes(ctx, kProcedureLevel);
-          PopScope(ctx);
-          PushScope(ctx, current, kProcedureScope);
-          resolver.SetProcedure(current);
+          scopes.Truncate(kProcedureLevel);
+          scopes.Pop();
+          scopes.Push(current, kProcedureScope);
+          scanner.SetProcedure(current);
           nextStart = NextStartLine(ctx, current, lastProc);
           counter.loopDepth = 0;
         } else {
           LowerWordInto(line, trimmed);
           StripComment(line);
           try {
-            ScanLineWords(ctx, resolver, line, current, counter);
+            RecordLine(ctx, scanner, line, current, counter);
           } catch (const std::exception&) {
             // A failing statement is abandoned; the pass goes on with the next line.
-            TruncateScopes(ctx, kProcedureLevel);
+            scopes.Truncate(kProcedureLevel);
           }
         }
       }

@@ -2,7 +2,7 @@
 // stack; calls, file dependencies, identifier uses, decisions and loops recorded.
 #pragma once
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

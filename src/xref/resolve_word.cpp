@@ -9,7 +9,6 @@
 #include "symbols/identifier_table.h"
 #include "xref/assignment_target.h"
 #include "xref/name_indexes.h"
-#include "xref/scope_stack.h"
 
 namespace qm {
 
@@ -51,8 +50,7 @@ void MemberAfterList(std::string_view rest, bool& qualifier, std::string& member
 
 }  // namespace
 
-WordResolver::WordResolver(Context& ctx, int proc, int lowestLevel)
-    : ctx_(ctx), lowestLevel_(lowestLevel) {
+WordResolver::WordResolver(const Context& ctx, ScopeStack& scopes, int proc) : ctx_(ctx), scopes_(scopes) {
   SetProcedure(proc);
 }
 
@@ -77,11 +75,11 @@ int WordResolver::ChoosePropertyProcedure(int found, int nameId) const {
 void WordResolver::OpenTypeScope(const IdentRecord& ident, bool qualifier, const std::string& member) {
   if (!qualifier || !IsTypedToModule(ident)) return;
   if (member.empty()) {
-    PushTemporaryScope(ctx_, ident.TypeFile, kModuleScope);
+    scopes_.PushTemporary(ident.TypeFile, kModuleScope);
     return;
   }
-  PushScope(ctx_, ident.TypeFile, kMemberScope);
-  ScopeEntry& s = ScopeAt(ctx_, ScopeTop(ctx_));
+  scopes_.Push(ident.TypeFile, kMemberScope);
+  ScopeEntry& s = scopes_.At(scopes_.Top());
   s.memberName = member;
   s.memberOwnerKind = kModuleScope;
 }
@@ -97,12 +95,8 @@ WordResolver::WordIds WordResolver::IdsOf(std::string_view word) const {
   return ids;
 }
 
-bool WordResolver::ResolveWord(std::string_view word, int level) {
-  return ResolveWord(word, level, IdsOf(word));
-}
-
-bool WordResolver::ResolveWord(std::string_view word, int level, const WordIds& ids) {
-  if (level < 1 || level > ScopeTop(ctx_)) return false;
+std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int level, const WordIds& ids) {
+  if (level < 1 || level > scopes_.Top()) return std::nullopt;
   const std::string_view original = word;
   bool qualifier = false;
   std::string member;
@@ -113,26 +107,21 @@ bool WordResolver::ResolveWord(std::string_view word, int level, const WordIds& 
     MemberAfterList(rest_, qualifier, member);
   }
 
-  LookupResult& r = ctx_.xref.lookup;
-  r = LookupResult{};
+  std::optional<LookupResult> r;
   // A copy: pushing a scope may move the entries.
-  const ScopeEntry scope = ScopeAt(ctx_, level);
+  const ScopeEntry scope = scopes_.At(level);
   switch (scope.kind) {
     case kGlobalScope: {
       if (int p = GlobalProcedureOfId(ctx_, ids.whole)) {
         if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, ids.whole);
-        if (p) {
-          r.kind = kOtherFileProcedure;
-          r.procIndex = p;
-        }
+        if (p) r = LookupResult{kOtherFileProcedure, p, 0, 0};
         break;
       }
       int f = word == "me" && file_ >= 1 ? FindFileByModuleName(ctx_, ctx_.files[file_].ModuleName)
                                          : FileByModuleNameId(ctx_, ids.whole);
       if (f) {
-        r.kind = kFileName;
-        r.fileIndex = f;
-        if (qualifier) PushTemporaryScope(ctx_, f, kModuleScope);
+        r = LookupResult{kFileName, 0, 0, f};
+        if (qualifier) scopes_.PushTemporary(f, kModuleScope);
       }
       break;
     }
@@ -147,109 +136,85 @@ bool WordResolver::ResolveWord(std::string_view word, int level, const WordIds& 
       int id = FileIdentifierOfId(ctx_, scope.index, ids.bare);
       if (id == 0) id = GlobalIdentifierOfId(ctx_, ids.bare);
       if (id != 0) {
-        r.kind = kNonLocalIdent;
-        r.identIndex = id;
+        r = LookupResult{kNonLocalIdent, 0, id, 0};
         OpenTypeScope(ctx_.idents[id], qualifier, member);
         break;
       }
-      const std::vector<int>& procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
+      std::span<const int> procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
       if (procs.empty()) break;
       int p = procs.front();
       if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, ids.bare);
-      if (p) {
-        r.kind = ctx_.procs[p].FileIndex == file_ ? kSameFileProcedure : kOtherFileProcedure;
-        r.procIndex = p;
-      }
+      if (p) r = LookupResult{ctx_.procs[p].FileIndex == file_ ? kSameFileProcedure : kOtherFileProcedure, p, 0, 0};
       break;
     }
     case kProcedureScope: {
       if (int id = LocalIdentifierOfId(ctx_, scope.index, ids.whole)) {
-        r.kind = kLocalIdent;
-        r.identIndex = id;
+        r = LookupResult{kLocalIdent, 0, id, 0};
         OpenTypeScope(ctx_.locals[id], qualifier, member);
       }
       break;
     }
     case kMemberScope: {
       if (!scope.memberName.empty() && WithoutLeadingPeriod(word) == scope.memberName) {
-        PushTemporaryScope(ctx_, scope.index, scope.memberOwnerKind);
+        scopes_.PushTemporary(scope.index, scope.memberOwnerKind);
         // The temporary scope removes itself after this lookup.
-        ResolveWord(original, ScopeTop(ctx_), ids);
+        r = ResolveWord(original, scopes_.Top(), ids);
       }
       break;
     }
     default:  // a With placeholder never resolves
       break;
   }
-  bool found = r.kind != kNotFound;
-  if (scope.temporary) RemoveScopeAt(ctx_, level);
-  return found;
+  if (scope.temporary) scopes_.RemoveAt(level);
+  return r;
 }
 
-void WordResolver::ReplaceWithPlaceholder() {
-  int top = ScopeTop(ctx_);
-  if (top < lowestLevel_ || ScopeAt(ctx_, top).kind != kWithPlaceholder) return;
-  PopScope(ctx_);
-  const LookupResult& r = ctx_.xref.lookup;
+void WordResolver::ReplaceWithPlaceholder(const std::optional<LookupResult>& found) {
+  int top = scopes_.Top();
+  if (top < 1 || scopes_.At(top).kind != kWithPlaceholder) return;
+  scopes_.Pop();
   int withFile = 0;
-  if (r.kind == kFileName) {
-    withFile = r.fileIndex;
-  } else if (r.kind == kNonLocalIdent && IsTypedToModule(ctx_.idents[r.identIndex])) {
-    withFile = ctx_.idents[r.identIndex].TypeFile;
+  if (found && found->kind == kFileName) {
+    withFile = found->fileIndex;
+  } else if (found && found->kind == kNonLocalIdent && IsTypedToModule(ctx_.idents[found->identIndex])) {
+    withFile = ctx_.idents[found->identIndex].TypeFile;
   }
   if (withFile == 0) return;
-  PushScope(ctx_, withFile, kModuleScope);
-  ScopeAt(ctx_, ScopeTop(ctx_)).isWith = true;
+  scopes_.Push(withFile, kModuleScope);
+  scopes_.At(scopes_.Top()).isWith = true;
 }
 
-bool WordResolver::LookupWord(std::string_view word) {
-  ctx_.xref.lookup = LookupResult{};
+std::optional<LookupResult> WordResolver::LookupWord(std::string_view word) {
   const WordIds ids = IdsOf(word);
   // The keyword search is exact: a folded word without a period is its own id's text.
   const bool folded = IsFoldedWord(word);
   if (folded && word.back() != '.' && word.front() != '.' ? IsFrequentKeywordId(ctx_, ids.whole)
                                                           : IsFrequentKeyword(ctx_, word))
-    return false;
+    return std::nullopt;
   std::string_view bare = word;
   if (!bare.empty() && bare.back() == '.') bare.remove_suffix(1);
   bare = WithoutLeadingPeriod(bare);
   if (bare != "me" && !IsKnownNameId(ctx_, ids.bare)) {
     // Nothing can be found: only what a failed search does to the stack remains, the
     // first temporary scope from the top ends the search and goes.
-    for (int level = ScopeTop(ctx_); level >= lowestLevel_; --level) {
-      if (ScopeAt(ctx_, level).temporary) {
-        RemoveScopeAt(ctx_, level);
+    for (int level = scopes_.Top(); level >= 1; --level) {
+      if (scopes_.At(level).temporary) {
+        scopes_.RemoveAt(level);
         break;
       }
     }
-    ReplaceWithPlaceholder();
-    return false;
+    ReplaceWithPlaceholder(std::nullopt);
+    return std::nullopt;
   }
-  bool found = false;
-  for (int level = ScopeTop(ctx_); level >= lowestLevel_; --level) {
-    if (level > ScopeTop(ctx_)) continue;
-    bool temporary = ScopeAt(ctx_, level).temporary;
+  std::optional<LookupResult> found;
+  for (int level = scopes_.Top(); level >= 1; --level) {
+    if (level > scopes_.Top()) continue;
+    bool temporary = scopes_.At(level).temporary;
     found = ResolveWord(word, level, ids);
     if (found || temporary) break;
   }
-  if (!found) ctx_.xref.lookup = LookupResult{};
-  ReplaceWithPlaceholder();
+  ReplaceWithPlaceholder(found);
   return found;
-}
-
-void CloseWithBlock(Context& ctx) {
-  int top = ScopeTop(ctx);
-  if (top < 1) return;
-  const ScopeEntry& s = ScopeAt(ctx, top);
-  if (s.kind == kWithPlaceholder || s.isWith) PopScope(ctx);
-}
-
-void DropQualifierScopes(Context& ctx, int level) {
-  while (ScopeTop(ctx) > level) {
-    const ScopeEntry& s = ScopeAt(ctx, ScopeTop(ctx));
-    if (!s.temporary && s.kind != kMemberScope) break;
-    PopScope(ctx);
-  }
 }
 
 bool IsOwnName(const Context& ctx, int proc, std::string_view word) {

@@ -4,46 +4,58 @@
 
 namespace qm {
 
-void PushScope(Context& ctx, int index, std::uint8_t kind) {
-  ScopeStack& s = ctx.xref.scopes;
-  ++s.top;
-  if (static_cast<size_t>(s.top) >= s.entries.size()) s.entries.resize(static_cast<size_t>(s.top) + 1);
-  ScopeEntry& e = s.entries[static_cast<size_t>(s.top)];
+void ScopeStack::Push(int index, std::uint8_t kind) {
+  ++top_;
+  if (static_cast<size_t>(top_) >= entries_.size()) entries_.resize(static_cast<size_t>(top_) + 1);
+  ScopeEntry& e = entries_[static_cast<size_t>(top_)];
   e = ScopeEntry{};
   e.index = index;
   e.kind = kind;
   if (kind == kModuleScope) {
-    e.firstProc = FirstProcOfFile(ctx, index);
-    e.lastProc = LastProcOfFile(ctx, index);
+    e.firstProc = FirstProcOfFile(ctx_, index);
+    e.lastProc = LastProcOfFile(ctx_, index);
   }
 }
 
-void PushTemporaryScope(Context& ctx, int index, std::uint8_t kind) {
-  PushScope(ctx, index, kind);
-  ScopeAt(ctx, ScopeTop(ctx)).temporary = true;
+void ScopeStack::PushTemporary(int index, std::uint8_t kind) {
+  Push(index, kind);
+  At(top_).temporary = true;
 }
 
-void PopScope(Context& ctx) {
-  if (ctx.xref.scopes.top > 0) --ctx.xref.scopes.top;
+void ScopeStack::Pop() {
+  if (top_ > 0) --top_;
 }
 
-void RemoveScopeAt(Context& ctx, int level) {
-  ScopeStack& s = ctx.xref.scopes;
-  if (level < 1 || level > s.top) return;
-  for (int i = level; i < s.top; ++i)
-    s.entries[static_cast<size_t>(i)] = std::move(s.entries[static_cast<size_t>(i) + 1]);
-  --s.top;
+void ScopeStack::RemoveAt(int level) {
+  if (level < 1 || level > top_) return;
+  for (int i = level; i < top_; ++i)
+    entries_[static_cast<size_t>(i)] = std::move(entries_[static_cast<size_t>(i) + 1]);
+  --top_;
 }
 
-void InitScopes(Context& ctx, int file, int proc) {
-  PushScope(ctx, 0, kGlobalScope);
-  PushScope(ctx, file, kModuleScope);
-  PushScope(ctx, proc, kProcedureScope);
-}
-
-void TruncateScopes(Context& ctx, int level) {
+void ScopeStack::Truncate(int level) {
   if (level < 0) level = 0;
-  if (level < ctx.xref.scopes.top) ctx.xref.scopes.top = level;
+  if (level < top_) top_ = level;
+}
+
+void ScopeStack::Init(int file, int proc) {
+  Push(0, kGlobalScope);
+  Push(file, kModuleScope);
+  Push(proc, kProcedureScope);
+}
+
+void ScopeStack::CloseWithBlock() {
+  if (top_ < 1) return;
+  const ScopeEntry& s = At(top_);
+  if (s.kind == kWithPlaceholder || s.isWith) Pop();
+}
+
+void ScopeStack::DropQualifierScopes(int level) {
+  while (top_ > level) {
+    const ScopeEntry& s = At(top_);
+    if (!s.temporary && s.kind != kMemberScope) break;
+    Pop();
+  }
 }
 
 }  // namespace qm

@@ -8,12 +8,12 @@
 #include <QTreeWidget>
 #include <sstream>
 
+#include "analysis/open_project.h"
 #include "app/startup_paths.h"
 #include "output/report_writer.h"
-#include "platform/headless/scripted_dialogs.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
-#include "project/open_project.h"
+#include "platform/posix/scripted_dialogs.h"
 #include "views/calltree/ol_tree.h"
 #include "views/calltree/show_call_tree.h"
 
@@ -54,7 +54,7 @@ struct TreeRun {
     f.Name = path;
     f.ModuleName = module;
     f.IsBasic = basic;
-    ctx.files.items.push_back(f);
+    ctx.files.Append(f);
     return ctx.files.Count();
   }
   int Proc(int file, const std::string& name, bool declarations = false,
@@ -64,7 +64,7 @@ struct TreeRun {
     p.FileIndex = file;
     p.IsDeclarations = declarations;
     p.PropertyKind = property;
-    ctx.procs.items.push_back(p);
+    ctx.procs.Append(p);
     return ctx.procs.Count();
   }
   void Call(int caller, int callee) {

@@ -18,15 +18,14 @@
 #include <QTimer>
 #include <memory>
 
+#include "analysis/open_project.h"
+#include "app/desktop/connect_details.h"
 #include "app/desktop/main_window.h"
-#include "app/desktop/tab_stop_delegate.h"
 #include "app/startup_paths.h"
 #include "platform/ansi_text.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
-#include "project/open_project.h"
-#include "views/details/connect_details.h"
 #include "views/details/detail_windows.h"
 #include "views/details/file_data.h"
 #include "views/details/find_dialog.h"
@@ -34,6 +33,7 @@
 #include "views/details/list_select.h"
 #include "views/details/proc_data.h"
 #include "views/details/proc_list_dialog.h"
+#include "widgets/tab_stop_delegate.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "analysis/open_project.h"
 #include "app/desktop/main_window.h"
 #include "app/startup_paths.h"
 #include "platform/ansi_text.h"
-#include "platform/headless/memory_clipboard.h"
-#include "platform/headless/scripted_dialogs.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
-#include "project/open_project.h"
+#include "platform/posix/scripted_dialogs.h"
+#include "support/memory_clipboard.h"
 #include "views/hypertext/hypertext_form.h"
 #include "views/hypertext/hypertext_options.h"
 #include "views/hypertext/hypertext_paint.h"

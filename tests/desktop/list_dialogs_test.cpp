@@ -18,17 +18,17 @@
 #include <functional>
 #include <memory>
 
-#include "desktop/support/list_rows.h"
+#include "analysis/open_project.h"
 #include "app/desktop/lists/list_dialogs.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
 #include "app/desktop/output/msg_form.h"
 #include "app/desktop/report_commands.h"
 #include "app/startup_paths.h"
+#include "desktop/support/list_rows.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
-#include "project/open_project.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 
+#include "analysis/open_project.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
 #include "app/startup_paths.h"
@@ -26,7 +27,6 @@
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
-#include "project/open_project.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ struct DesktopRun {
 
   // A file of the table with its FileList row; returns its index.
   int AddFile(const std::string& name, bool basic, bool library = false, bool binary = false) {
-    ctx.files.items.emplace_back();
+    ctx.files.Append();
     qm::FileRecord& file = ctx.files.Last();
     file.Name = name;
     file.IsBasic = basic;
@@ -93,7 +93,7 @@ struct DesktopRun {
   // A procedure of a file with its Grid row; the first one of a Basic file is its
   // declarations section.
   int AddProc(int fileIndex, const std::string& name) {
-    ctx.procs.items.emplace_back();
+    ctx.procs.Append();
     qm::ProcRecord& proc = ctx.procs.Last();
     proc.Name = name;
     proc.FileIndex = fileIndex;

@@ -18,15 +18,15 @@
 #include <memory>
 #include <sstream>
 
+#include "analysis/open_project.h"
 #include "app/desktop/default_icon.h"
 #include "app/desktop/gauge.h"
 #include "app/desktop/main_window.h"
-#include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
-#include "project/open_project.h"
+#include "widgets/window_placement.h"
 
 namespace {
 

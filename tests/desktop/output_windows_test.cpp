@@ -22,14 +22,14 @@
 #include "app/desktop/output/output_controller.h"
 #include "app/desktop/output/output_format_dialog.h"
 #include "app/desktop/output/x_message_form.h"
-#include "app/settings.h"
+#include "model/context.h"
 #include "output/report_writer.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
-#include "project/context.h"
+#include "platform/settings.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "app/desktop/gauge.h"
 #include "app/desktop/main_window.h"
-#include "app/desktop/tab_stop_delegate.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_text.h"
+#include "widgets/tab_stop_delegate.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/open_project.h"
 #include "app/desktop/tools/archive_window.h"
 #include "app/desktop/tools/constants_module_window.h"
 #include "app/desktop/tools/frx_pictures_window.h"
 #include "app/desktop/tools/show_tools.h"
 #include "app/startup_paths.h"
-#include "platform/headless/recording_launcher.h"
-#include "platform/headless/scripted_dialogs.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
-#include "project/open_project.h"
+#include "platform/posix/scripted_dialogs.h"
+#include "support/recording_launcher.h"
 
 namespace {
 

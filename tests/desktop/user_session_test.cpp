@@ -26,7 +26,7 @@
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
-#include "project/open_project.h"
+#include "analysis/open_project.h"
 #include "app/desktop/output/x_message_form.h"
 #include "views/hypertext/hypertext_form.h"
 

@@ -1,6 +1,5 @@
-// What every fuzz target runs the engine in: an in-memory file tree holding the
-// delivered keyword list, settings in memory, no window, and dialogs that treat an
-// analysis error trap as the fault it is.
+// What every fuzz target runs the engine in: the unit tests' in-memory context, with an
+// analysis error trap taken for the fault it is.
 #pragma once
 
 #include <cstdint>
@@ -10,62 +9,25 @@
 #include <iterator>
 #include <string>
 
-#include "app/main_view.h"
-#include "platform/dialogs.h"
-#include "platform/event_pump.h"
-#include "project/context.h"
-#include "project/open_project.h"
-#include "support/memory_file_system.h"
-#include "support/memory_settings.h"
+#include "support/test_context.h"
 
 namespace qm::fuzz {
-
-// An exception that escapes an analysis step is a fault, not something to Abort: the
-// run stops here so that libFuzzer keeps the input.
-class TrapFailingDialogs final : public Dialogs {
- public:
-  MessageAnswer MessageBox(const std::string& text, const std::string& title, MessageIcon,
-                           MessageButtons buttons) override {
-    if (buttons == MessageButtons::AbortRetryIgnore) {
-      std::fprintf(stderr, "error trap: %s (%s)\n", text.c_str(), title.c_str());
-      std::abort();
-    }
-    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
-               ? MessageAnswer::Yes
-               : MessageAnswer::Ok;
-  }
-  std::string OpenFile(const FileDialogRequest&) override { return ""; }
-  std::string SaveFile(const FileDialogRequest&) override { return ""; }
-};
 
 inline std::string ReadSourceFile(const char* relative) {
   std::ifstream in(std::string(QUILLMAP_SOURCE_DIR "/") + relative, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct FuzzContext {
-  test::MemoryFileSystem fs;
-  test::MemorySettings settings;
-  TrapFailingDialogs dialogs;
-  NullEventPump events;
-  MainView view;
-  Context ctx;
-
-  FuzzContext() {
-    static const std::string keywords = ReadSourceFile("data/freqkeyw.txt");
-    ctx.svc.fs = &fs;
-    ctx.svc.settings = &settings;
-    ctx.svc.dialogs = &dialogs;
-    ctx.svc.events = &events;
-    ctx.svc.view = &view;
-    ctx.svc.programDir = "C:\\QUILLMAP";
-    ctx.svc.writableDir = "C:\\QUILLMAP";
-    ctx.svc.startDir = "C:\\";
-    fs.AddFile("C:\\QUILLMAP\\freqkeyw.txt", keywords);
-    ResetProject(ctx);
+// The test context; an analysis error trap shown during the run is a fault, not
+// something to Abort: the run ends in an abort so that libFuzzer keeps the input.
+struct FuzzContext : test::TestContext {
+  ~FuzzContext() {
+    for (const RecordedMessage& m : dialogs.messages()) {
+      if (m.buttons != MessageButtons::AbortRetryIgnore) continue;
+      std::fprintf(stderr, "error trap: %s (%s)\n", m.text.c_str(), m.title.c_str());
+      std::abort();
+    }
   }
-  FuzzContext(const FuzzContext&) = delete;
-  FuzzContext& operator=(const FuzzContext&) = delete;
 };
 
 inline std::string Bytes(const std::uint8_t* data, size_t size) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/scripted_dialogs.h"
-#include "project/context.h"
-#include "project/open_project.h"
+#include "analysis/open_project.h"
+#include "model/context.h"
+#include "platform/posix/scripted_dialogs.h"
 #include "support/memory_file_system.h"
 #include "support/memory_settings.h"
 

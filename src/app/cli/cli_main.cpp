@@ -2,6 +2,7 @@
 #include <iostream>
 #include <new>
 
+#include "analysis/open_project.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_services.h"
 #include "app/cli/file_table_action.h"
@@ -12,7 +13,6 @@
 #include "platform/ansi_text.h"
 #include "reports/json_export.h"
 #include "tools/constants_module.h"
-#include "project/open_project.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/cli/cli_options.h"
-#include "app/main_view.h"
+#include "model/context.h"
+#include "model/main_view.h"
 #include "platform/event_pump.h"
-#include "platform/headless/scripted_dialogs.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
+#include "platform/posix/scripted_dialogs.h"
 #include "platform/program_paths.h"
-#include "project/context.h"
 
 namespace qm::cli {
 

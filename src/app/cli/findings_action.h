@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "app/cli/cli_options.h"
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm::cli {
 

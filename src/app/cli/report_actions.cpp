@@ -4,7 +4,7 @@
 
 #include "output/report_writer.h"
 #include "platform/ansi_text.h"
-#include "platform/headless/scripted_dialogs.h"
+#include "platform/posix/scripted_dialogs.h"
 #include "reports/report_catalog.h"
 
 namespace qm::cli {

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "app/cli/cli_options.h"
+#include "model/context.h"
 #include "platform/file_system.h"
-#include "project/context.h"
 
 namespace qm::cli {
 

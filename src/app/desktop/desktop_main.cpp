@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "analysis/open_project.h"
 #include "app/command_line.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
 #include "app/desktop/output/font_substitutes.h"
 #include "app/desktop/report_commands.h"
 #include "app/desktop/view_commands.h"
-#include "app/desktop/window_placement.h"
 #include "app/startup_paths.h"
 #include "platform/allocator_tuning.h"
 #include "platform/ansi_text.h"
 #include "platform/host_file_system.h"
-#include "platform/headless/terminal_launcher.h"
 #include "platform/ini_file.h"
+#include "platform/posix/terminal_launcher.h"
 #include "platform/program_paths.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
-#include "project/open_project.h"
+#include "widgets/window_placement.h"
 
 namespace {
 

@@ -20,22 +20,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "analysis/elapsed_time.h"
+#include "analysis/open_project.h"
+#include "analysis/statistics.h"
 #include "app/desktop/about_dialog.h"
-#include "app/desktop/clickable_label.h"
 #include "app/desktop/default_icon.h"
 #include "app/desktop/gauge.h"
 #include "app/desktop/row_list_model.h"
-#include "app/desktop/tab_stop_delegate.h"
-#include "app/desktop/window_placement.h"
-#include "app/settings.h"
 #include "app/temp_files.h"
+#include "output/editor_launch.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
-#include "analysis/elapsed_time.h"
-#include "analysis/statistics.h"
+#include "platform/settings.h"
 #include "project/file_names.h"
-#include "project/open_project.h"
-#include "tools/editor_launch.h"
+#include "widgets/clickable_label.h"
+#include "widgets/tab_stop_delegate.h"
+#include "widgets/window_placement.h"
 
 namespace qm {
 
@@ -49,10 +49,6 @@ const char* const kCounterLabels[] = {"AllFiles",      "BinaryFiles", "SourceFil
                                       "VarsAndConsts", "LocalVarsAndConsts", "iRefs"};
 
 }  // namespace
-
-QColor FromVbColor(unsigned int bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 QString CaptionText(const QString& caption) {
   QString text;

@@ -16,8 +16,9 @@
 
 #include "app/command_line.h"
 #include "app/desktop/window_list.h"
-#include "app/main_view.h"
-#include "project/context.h"
+#include "model/context.h"
+#include "model/main_view.h"
+#include "widgets/vb_color.h"
 
 class QAction;
 class QActionGroup;
@@ -36,8 +37,6 @@ class Gauge;
 class OutputController;
 class RowListModel;
 
-// VB colour words are 0x00BBGGRR.
-QColor FromVbColor(unsigned int bgr);
 // A caption as a label without an access key shows it: "&&" gives "&", a single "&"
 // (the access key marker) is dropped.
 QString CaptionText(const QString& caption);

@@ -8,8 +8,8 @@
 
 #include "app/desktop/main_window.h"
 #include "app/desktop/row_list_model.h"
-#include "app/settings.h"
 #include "output/output_choice.h"
+#include "platform/settings.h"
 
 namespace qm {
 

@@ -6,8 +6,8 @@
 #include "app/command_line.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/output_controller.h"
-#include "app/settings.h"
 #include "output/report_writer.h"
+#include "platform/settings.h"
 
 namespace qm {
 

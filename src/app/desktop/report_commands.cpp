@@ -5,7 +5,7 @@
 #include "app/desktop/lists/list_dialogs.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
-#include "project/context.h"
+#include "model/context.h"
 #include "reports/call_tree.h"
 #include "reports/call_tree_report.h"
 #include "reports/dll_report.h"

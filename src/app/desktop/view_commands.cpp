@@ -1,16 +1,16 @@
 #include "app/desktop/view_commands.h"
 
+#include "app/desktop/connect_details.h"
 #include "app/desktop/tools/show_tools.h"
+#include "platform/qt/qt_text.h"
 #include "reports/file_report.h"
 #include "reports/procedure_report.h"
-#include "views/details/connect_details.h"
 #include "views/calltree/show_call_tree.h"
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
 #include "views/details/list_select.h"
 #include "views/hypertext/hypertext_form.h"
 #include "views/hypertext/show_hypertext.h"
-#include "platform/qt/qt_text.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -13,7 +13,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
-#include "platform/headless/scripted_dialogs.h"
+#include "platform/posix/scripted_dialogs.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "reports/call_tree.h"
 
 class QWidget;

@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "app/desktop/main_window.h"
-#include "app/desktop/tab_stop_delegate.h"
 #include "platform/qt/qt_text.h"
+#include "widgets/tab_stop_delegate.h"
+#include "widgets/vb_color.h"
 
 namespace qm {
 

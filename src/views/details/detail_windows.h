@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "project/context.h"
+#include "model/context.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 
 #include <QMainWindow>
 
-#include "project/context.h"
+#include "model/context.h"
 
 class QAction;
 class QLabel;

@@ -9,12 +9,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/desktop/main_window.h"
-#include "app/desktop/tab_stop_delegate.h"
 #include "platform/qt/qt_text.h"
 #include "reports/proc_search.h"
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
+#include "widgets/tab_stop_delegate.h"
+#include "widgets/vb_color.h"
 
 namespace qm {
 

@@ -12,13 +12,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/desktop/main_window.h"
-#include "app/desktop/window_placement.h"
-#include "app/settings.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
+#include "platform/settings.h"
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
+#include "widgets/vb_color.h"
+#include "widgets/window_placement.h"
 
 namespace qm {
 

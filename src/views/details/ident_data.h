@@ -5,7 +5,7 @@
 
 #include <QMainWindow>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "reports/detail_lists.h"
 
 class QCheckBox;

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/desktop/clickable_label.h"
-#include "app/desktop/window_placement.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 #include "project/file_names.h"
@@ -18,6 +16,8 @@
 #include "reports/report_sections.h"
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
+#include "widgets/clickable_label.h"
+#include "widgets/window_placement.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include <QMainWindow>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "reports/proc_history.h"
 
 class QAction;

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/desktop/tab_stop_delegate.h"
 #include "reports/proc_search.h"
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
+#include "widgets/tab_stop_delegate.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "project/context.h"
+#include "model/context.h"
 
 class QLabel;
 

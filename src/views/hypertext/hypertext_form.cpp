@@ -26,7 +26,7 @@
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/scroll_input.h"
-#include "reports/report_text.h"
+#include "symbols/procedure_title.h"
 #include "views/hypertext/hypertext_options.h"
 #include "views/hypertext/hypertext_paint.h"
 #include "xref/hypertext_styles.h"
@@ -88,7 +88,7 @@ HyperTextForm::HyperTextForm(Context& ctx, QWidget* parent)
   resize(640, 480);
 }
 
-const DisplayList& HyperTextForm::References() const { return ctx_.xref.display; }
+const DisplayList& HyperTextForm::References() const { return references_; }
 
 void HyperTextForm::BuildWindow() {
   auto* central = new QWidget(this);
@@ -242,7 +242,7 @@ void HyperTextForm::ShowFor(int file, int proc, const std::string& highlight) {
 void HyperTextForm::ClearView() {
   ClearHistory(history_);
   file_ = proc_ = 0;
-  ctx_.xref.display = DisplayList{};
+  references_ = DisplayList{};
   close();
 }
 
@@ -259,10 +259,9 @@ void HyperTextForm::ShowCurrentProcedure() {
   procList_->setCurrentIndex(procList_->findData(proc_));
   setWindowTitle(fileList_->currentText() + " - " + procList_->currentText().trimmed());
 
-  XrefState& x = ctx_.xref;
-  x.highlightName = highlight_;
+  references_ = ListProcedureReferences(ctx_, file_, proc_, highlight_);
   highlight_.clear();
-  const DisplayList& list = ListProcedureReferences(ctx_, file_, proc_);
+  const DisplayList& list = references_;
 
   ProcedureLines all = ReadProcedureLines(ctx_, file_, proc_, 1, -1);
   totalLines_ = all.totalLines;
@@ -300,7 +299,7 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
   painter.fillRect(area, Qt::white);
   if (busy_ || file_ == 0 || proc_ == 0) return;
   const XrefState& x = ctx_.xref;
-  const DisplayList& list = x.display;
+  const DisplayList& list = references_;
   const double w = CharWidth();
   const int h = LineHeight();
   const double xOrigin = -w * hScroll_->value();

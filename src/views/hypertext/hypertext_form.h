@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "xref/hypertext_history.h"
 #include "xref/hypertext_links.h"
 
@@ -106,6 +106,7 @@ class HyperTextForm final : public QMainWindow {
   int file_ = 0;
   int proc_ = 0;
   std::string highlight_;
+  DisplayList references_;  // of the procedure shown
   bool busy_ = false;
   bool readErrorShown_ = false;  // one message per shown procedure, not one per paint
   int totalLines_ = 0;

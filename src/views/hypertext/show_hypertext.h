@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "project/context.h"
+#include "model/context.h"
 
 class QWidget;
 

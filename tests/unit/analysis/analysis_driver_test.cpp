@@ -338,12 +338,12 @@ TEST(AnalysisDriver, TableStepErrorDumpsTheTables) {
   f.AddFile("C:\\P\\A.BAS");
   f.AddProc(1, "(declarations)");
   f.AddProc(1, "Main");
-  f.ctx().publicProcs.items.push_back({"Main", 2});
+  f.ctx().publicProcs.Append({"Main", 2});
   IdentRecord ident;
   ident.Name = "Counter";
-  f.ctx().idents.items.push_back(ident);
+  f.ctx().idents.Append(ident);
   ident.Name = "Total";
-  f.ctx().idents.items.push_back(ident);
+  f.ctx().idents.Append(ident);
   f.t.fs.AddFile("C:\\QUILLMAP\\ERRPROC.LST", "old contents\r\n");
   f.hooks.beforeStep = [](std::string_view step, int) {
     if (step == "SortGlobalProcs") throw std::runtime_error("Overflow");

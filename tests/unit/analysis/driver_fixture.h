@@ -75,7 +75,7 @@ struct DriverFixture {
   int AddFile(const std::string& path) {
     FileRecord file;
     file.Name = path;
-    ctx().files.items.push_back(file);
+    ctx().files.Append(file);
     return ctx().FileCount();
   }
 
@@ -85,7 +85,7 @@ struct DriverFixture {
     proc.FileIndex = fileIndex;
     proc.IsDeclarations = name.rfind("(declarations", 0) == 0;
     proc.PropertyKind = propertyKind;
-    ctx().procs.items.push_back(proc);
+    ctx().procs.Append(proc);
     return ctx().ProcCount();
   }
 

@@ -36,16 +36,16 @@ TEST(Statistics, HelpTextsOfValueAndCaptionLabels) {
 TEST(Statistics, ValuesInWindowOrder) {
   test::TestContext t;
   Context& ctx = t.ctx;
-  for (int i = 0; i < 3; ++i) ctx.files.items.emplace_back();
+  for (int i = 0; i < 3; ++i) ctx.files.Append();
   ctx.status.SourceFilesShown = 2;
   ctx.status.BinaryFilesShown = 1;
   ctx.status.TotalSourceBytes = 2047;  // truncated to whole kilobytes
   ctx.status.TotalSourceLines = 77;
-  ctx.procs.items.resize(4);
+  ctx.procs.Resize(3);
   ctx.procs[3].IsDeclare = true;  // appended after phase 1, not shown
-  ctx.idents.items.resize(6);
-  ctx.locals.items.resize(8);
-  ctx.identRefs.items.resize(10);
+  ctx.idents.Resize(5);
+  ctx.locals.Resize(7);
+  ctx.identRefs.Resize(9);
 
   std::vector<std::pair<std::string, long long>> expected = {
       {"AllFiles", 3},      {"SourceFiles", 2},   {"BinaryFiles", 1},

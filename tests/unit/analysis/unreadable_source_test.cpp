@@ -1,7 +1,7 @@
 // A source file that is there but cannot be read is not analysed as an empty one.
 #include <gtest/gtest.h>
 
-#include "project/open_project.h"
+#include "analysis/open_project.h"
 #include "support/test_context.h"
 
 namespace qm::test {

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "output/editor_launch.h"
 #include "output/output_settings.h"
 #include "output/word_dde.h"
 #include "output_fixture.h"
-#include "platform/headless/process_shell.h"
-#include "tools/editor_launch.h"
+#include "platform/posix/process_shell.h"
 
 namespace qm::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "output/report_writer.h"
-#include "platform/headless/memory_clipboard.h"
-#include "platform/headless/recording_printer.h"
-#include "platform/headless/recording_shell.h"
-#include "platform/headless/unavailable_dde.h"
+#include "platform/posix/unavailable_dde.h"
+#include "support/memory_clipboard.h"
+#include "support/recording_printer.h"
+#include "support/recording_shell.h"
 #include "support/test_context.h"
 
 namespace qm::test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "parser/form_header.h"
-#include "parser/source_reader.h"
+#include "project/source_reader.h"
 #include "support/test_context.h"
 
 namespace qm::test {
@@ -15,7 +15,7 @@ inline int AddFileRecord(TestContext& t, const std::string& dosPath, bool isClas
   FileRecord file;
   file.Name = dosPath;
   file.IsClass = isClass;
-  t.ctx.files.items.push_back(file);
+  t.ctx.files.Append(file);
   int index = t.ctx.files.Count();
   t.view.fileRows.emplace_back(dosPath.substr(dosPath.rfind('\\') + 1), index);
   return index;

@@ -15,7 +15,7 @@ inline int AddSourceFile(TestContext& t, const std::string& path, std::string te
   t.fs.AddFile(path, std::move(text));
   FileRecord record;
   record.Name = path;
-  t.ctx.files.items.push_back(record);
+  t.ctx.files.Append(record);
   return t.ctx.files.Count();
 }
 

@@ -145,7 +145,7 @@ TEST(SourceFileParser, UnreadableOrForeignFilesGetNoCode) {
   t.ctx.files[missing].Name = "C:\\P\\GONE.BAS";
   FileRecord dir;
   dir.Name = "C:\\P\\DIR.BAS";
-  t.ctx.files.items.push_back(dir);
+  t.ctx.files.Append(dir);
   int directory = t.ctx.files.Count();
   int library = test::AddSourceFile(t, "C:\\P\\LIB.DLL", "Sub NotParsed()\r\n");
   int empty = test::AddSourceFile(t, "C:\\P\\EMPTY.BAS", "");

@@ -7,17 +7,9 @@
 namespace qm {
 namespace {
 
-TEST(FileTable, GrowsInStepsOfThirty) {
+TEST(FileTable, NumbersFilesFromOne) {
   test::TestContext t;
-  EXPECT_EQ(t.ctx.files.capacity, 0);
-  std::vector<int> capacities;
-  for (int i = 1; i <= 32; ++i) {
-    EXPECT_EQ(AddFile(t.ctx, "C:\\P\\F" + std::to_string(i) + ".BAS"), i);
-    capacities.push_back(t.ctx.files.capacity);
-  }
-  EXPECT_EQ(capacities[0], 31);   // first file
-  EXPECT_EQ(capacities[30], 31);  // 31st still fits
-  EXPECT_EQ(capacities[31], 62);  // 32nd
+  for (int i = 1; i <= 32; ++i) EXPECT_EQ(AddFile(t.ctx, "C:\\P\\F" + std::to_string(i) + ".BAS"), i);
   EXPECT_EQ(t.ctx.files.Count(), 32);
   EXPECT_EQ(t.ctx.files[32].Name, "C:\\P\\F32.BAS");
   EXPECT_EQ(t.view.labels["AllFiles"], "32");
@@ -49,7 +41,7 @@ TEST(FileTable, RowShowsNameDateAndSize) {
 
 TEST(FileTable, RefusesAFileBeyondTheSixteenBitLimit) {
   test::TestContext t;
-  t.ctx.files.items.resize(kMaxFiles + 1);
+  t.ctx.files.Resize(kMaxFiles);
   EXPECT_EQ(AddFile(t.ctx, "C:\\P\\ONE.BAS"), 0);
   EXPECT_EQ(t.ctx.files.Count(), kMaxFiles);
   ASSERT_EQ(t.dialogs.messages().size(), 1u);

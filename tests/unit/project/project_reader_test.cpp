@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/open_project.h"
 #include "project/file_table.h"
-#include "project/open_project.h"
 #include "support/test_context.h"
 
 namespace qm {

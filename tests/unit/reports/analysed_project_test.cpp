@@ -2,7 +2,7 @@
 // tables they print from are the parser's own.
 #include <gtest/gtest.h>
 
-#include "project/open_project.h"
+#include "analysis/open_project.h"
 #include "report_fixture.h"
 #include "reports/file_report.h"
 #include "reports/procedure_report.h"

@@ -42,6 +42,14 @@ TreeProject BuildTree(ReportFixture& f) {
   return t;
 }
 
+// CHAIN.BAS: procedures 1 to n, each calling the next. Returns the file.
+int AddChain(ReportFixture& f, int n) {
+  int file = f.File("C:\\VB\\CHAIN.BAS");
+  for (int i = 1; i <= n; ++i) f.Proc(file, "P" + std::to_string(i));
+  for (int i = 1; i < n; ++i) f.Call(i, i + 1);
+  return file;
+}
+
 TEST(CallTreeReport, LinesIndentedByDepth) {
   ReportFixture f;
   const struct Case { int depth; const char* line; } cases[] = {
@@ -122,10 +130,7 @@ TEST(CallTreeReport, RefusalsComeBeforeTheReport) {
 // square of its depth, so the bytes run out long before the lines.
 TEST(CallTreeReport, EveryReportStopsAtTheLimitAndSaysSo) {
   ReportFixture f;
-  int file = f.File("C:\\VB\\CHAIN.BAS");
-  const int n = 3001;
-  for (int i = 1; i <= n; ++i) f.Proc(file, "P" + std::to_string(i));
-  for (int i = 1; i < n; ++i) f.Call(i, i + 1);
+  const int file = AddChain(f, 3001);
   const CallTreeReportLimit limit;
   const std::string message = CallTreeReportTooLarge(limit);
   EXPECT_EQ(message, "Call tree too large. The report ends after 200000 lines or 50 MB.");
@@ -246,10 +251,8 @@ TEST(CallTreeOutline, LargeTreeStopsCleanly) {
 
 TEST(CallTreeOutline, DeepChainNeedsNoDeepStack) {
   ReportFixture f;
-  int file = f.File("C:\\VB\\CHAIN.BAS");
   const int n = 30000;
-  for (int i = 1; i <= n; ++i) f.Proc(file, "P" + std::to_string(i));
-  for (int i = 1; i < n; ++i) f.Call(i, i + 1);
+  AddChain(f, n);
   f.Call(n, 1);
   int deepest = 0;
   size_t nodes = 0;

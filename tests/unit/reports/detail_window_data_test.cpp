@@ -14,7 +14,7 @@ int AddFileRecord(Context& ctx, const char* name) {
   FileRecord f;
   f.Name = name;
   f.IsBasic = true;
-  ctx.files.items.push_back(f);
+  ctx.files.Append(f);
   return ctx.files.Count();
 }
 
@@ -22,7 +22,7 @@ int AddProc(Context& ctx, int file, const char* name) {
   ProcRecord p;
   p.Name = name;
   p.FileIndex = file;
-  ctx.procs.items.push_back(p);
+  ctx.procs.Append(p);
   return ctx.procs.Count();
 }
 
@@ -32,7 +32,7 @@ int AddControlRecord(Context& ctx, const char* name, const char* type, int level
   c.TypeName = type;
   c.Level = level;
   c.IsArrayMember = array;
-  ctx.controls.items.push_back(c);
+  ctx.controls.Append(c);
   return ctx.controls.Count();
 }
 

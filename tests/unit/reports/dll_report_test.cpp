@@ -11,7 +11,7 @@ void AddDeclare(ProjectReportFixture& f, int library, const std::string& name, c
   ProcRecord& p = f.AddProc(library, name);
   p.IsDeclare = p.IsPublic = true;
   p.IsLive = live;
-  DeclareRecord& d = f.ctx.declares.items.emplace_back();
+  DeclareRecord& d = f.ctx.declares.Append();
   d.EntryName = entry;
   d.Proc = p;
   d.DeclaringFile = declaringFile;

@@ -22,11 +22,11 @@ TEST(JsonExport, EveryTableWithIndexAndRecordFields) {
   form.LastControl = 2;
   form.Calls[1] = 2;
   form.CallsCount = 1;
-  ctx.files.items.push_back(form);
+  ctx.files.Append(form);
   FileRecord lib;
   lib.Name = "USER";
   lib.IsLibrary = true;
-  ctx.files.items.push_back(lib);
+  ctx.files.Append(lib);
 
   ProcRecord proc;
   proc.Name = "Form_Load";
@@ -38,29 +38,29 @@ TEST(JsonExport, EveryTableWithIndexAndRecordFields) {
   proc.Callees[1] = 7;
   proc.Callees[2] = 9;
   proc.CalleeCount = 2;
-  ctx.procs.items.push_back(proc);
+  ctx.procs.Append(proc);
 
   IdentRecord ident;
   ident.Name = "Counter";
   ident.TypeName = "Integer";
   ident.IsGlobal = true;
   ident.FileIndex = 1;
-  ctx.idents.items.push_back(ident);
+  ctx.idents.Append(ident);
   IdentRecord local;
   local.Name = "n";
   local.ProcIndex = 1;
   local.ParamKind = kByValParameter;
-  ctx.locals.items.push_back(local);
+  ctx.locals.Append(local);
 
   ControlRecord c;
   c.Name = "frmMain";
   c.TypeName = "Form";
-  ctx.controls.items.push_back(c);
+  ctx.controls.Append(c);
   c.Name = "cmdOk";
   c.DisplayName = "cmdOk(3)";
   c.Index = 3;
   c.IsArrayMember = true;
-  ctx.controls.items.push_back(c);
+  ctx.controls.Append(c);
 
   DeclareRecord d;
   d.EntryName = "GetTickCount";
@@ -69,7 +69,7 @@ TEST(JsonExport, EveryTableWithIndexAndRecordFields) {
   d.Proc.IsDeclare = true;
   d.DeclaringFile = 1;
   d.DeclText = "  Declare Function GetTickCount Lib \"USER\" () As Long  ";
-  ctx.declares.items.push_back(d);
+  ctx.declares.Append(d);
 
   nlohmann::json doc = ExportModelJson(ctx);
 
@@ -118,7 +118,7 @@ TEST(JsonExport, BadBytesAndOverlongCountsStaySafe) {
   f.Name = std::string("C:\\P\\\x81\x00X.BAS", 10);
   for (int i = 1; i <= 3; ++i) f.CalledBy[static_cast<size_t>(i)] = 1;
   f.CalledByCount = 5000;  // more than the list holds
-  t.ctx.files.items.push_back(f);
+  t.ctx.files.Append(f);
   nlohmann::json doc = ExportModelJson(t.ctx);
   EXPECT_EQ(doc["files"][0]["CalledBy"].size(), 3u);
   EXPECT_NO_THROW(doc.dump());
@@ -149,7 +149,7 @@ TEST(JsonExport, Version5FactsOnlyInVersion5Projects) {
       f.IsBasic = k.flag != nullptr;
       if (k.flag) f.*k.flag = true;
       f.IsExposed = k.flag == &FileRecord::IsClass;
-      t.ctx.files.items.push_back(f);
+      t.ctx.files.Append(f);
     }
     nlohmann::json doc = ExportModelJson(t.ctx);
     SCOPED_TRACE(version);

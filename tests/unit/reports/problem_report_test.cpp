@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "analysis/open_project.h"
 #include "project_report_fixture.h"
-#include "project/open_project.h"
 #include "reports/problem_report.h"
 
 namespace qm::test {
 namespace {
 
 ControlRecord& AddControl(ProjectReportFixture& f, int file, const std::string& type, const std::string& name) {
-  ControlRecord& c = f.ctx.controls.items.emplace_back();
+  ControlRecord& c = f.ctx.controls.Append();
   c.TypeName = type;
   c.Name = c.DisplayName = name;
   FileRecord& owner = f.ctx.files[file];
@@ -56,7 +56,7 @@ void ProblemProject(ProjectReportFixture& f) {
   f.AddLocal(6, "v").RefCount = 1;
   ProcRecord& version = f.AddProc(5, "GetVersion");
   version.IsDeclare = version.IsFunction = true;
-  DeclareRecord& decl = f.ctx.declares.items.emplace_back();
+  DeclareRecord& decl = f.ctx.declares.Append();
   decl.EntryName = "GetVersion";
   decl.Proc = version;
   decl.DeclaringFile = 2;
@@ -171,9 +171,9 @@ TEST(ProblemReport, CleanProjectPrintsNone) {
   f.ctx.files[3].IsBinary = false;
   f.ctx.files[3].HasOptionExplicit = true;
   f.ctx.files[1].MinButton = false;
-  for (ProcRecord& p : f.ctx.procs.items) p.IsLive = true, p.Complexity = 0;
-  for (IdentRecord& i : f.ctx.idents.items) i.RefCount = 1, i.TypeName = "Long";
-  for (IdentRecord& i : f.ctx.locals.items) i.RefCount = 1, i.TypeName = "Long";
+  for (ProcRecord& p : f.ctx.procs) p.IsLive = true, p.Complexity = 0;
+  for (IdentRecord& i : f.ctx.idents) i.RefCount = 1, i.TypeName = "Long";
+  for (IdentRecord& i : f.ctx.locals) i.RefCount = 1, i.TypeName = "Long";
   ReportProblems(f.ctx, f.writer);
   EXPECT_EQ(f.Text(), f.Titled("Problem report",
                                Heading("Basic Files Saved As Binary") + "None\n" +
@@ -224,7 +224,7 @@ TEST(ProblemReport, DllProcedureNamesItsOwnDeclaringFile) {
   for (int declaring : {1, 2}) {
     ProcRecord& p = f.AddProc(3, "MessageBeep");
     p.IsDeclare = true;
-    DeclareRecord& d = f.ctx.declares.items.emplace_back();
+    DeclareRecord& d = f.ctx.declares.Append();
     d.EntryName = "MessageBeep";
     d.Proc = p;
     d.DeclaringFile = declaring;

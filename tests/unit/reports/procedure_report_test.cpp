@@ -47,8 +47,11 @@ TEST(ProcedureReport, DeclaredProcedureShowsItsStatement) {
   early.Proc.FileIndex = kernel;
   early.Proc.IsDeclare = true;
   early.DeclText = "  Declare Function GetVersion Lib \"Kernel\" () As Long  ";
-  f.t.ctx.declares.items.insert(f.t.ctx.declares.items.begin() + 1, early);
-  f.t.ctx.procs.items.push_back(early.Proc);
+  Table<DeclareRecord> declares;
+  declares.Append(early);
+  for (const DeclareRecord& d : f.t.ctx.declares) declares.Append(d);
+  f.t.ctx.declares = declares;
+  f.t.ctx.procs.Append(early.Proc);
   int getVersion = f.t.ctx.ProcCount();
   f.Call(s.helper, getVersion);
 

@@ -27,7 +27,7 @@ struct ProjectReportFixture {
   }
 
   FileRecord& AddFile(const std::string& name) {
-    FileRecord& f = ctx.files.items.emplace_back();
+    FileRecord& f = ctx.files.Append();
     f.Name = name;
     return f;
   }
@@ -39,14 +39,14 @@ struct ProjectReportFixture {
     return f;
   }
   ProcRecord& AddProc(int file, const std::string& name) {
-    ProcRecord& p = ctx.procs.items.emplace_back();
+    ProcRecord& p = ctx.procs.Append();
     p.Name = name;
     p.FileIndex = file;
     p.IsDeclarations = name.rfind("(declarations", 0) == 0;
     return p;
   }
   IdentRecord& AddIdent(int file, const std::string& name, const std::string& type = "") {
-    IdentRecord& i = ctx.idents.items.emplace_back();
+    IdentRecord& i = ctx.idents.Append();
     i.Name = name;
     i.TypeName = type;
     i.FileIndex = file;
@@ -55,7 +55,7 @@ struct ProjectReportFixture {
   }
   // A local of the procedure added last but any: its range grows to take it.
   IdentRecord& AddLocal(int proc, const std::string& name, const std::string& type = "") {
-    IdentRecord& i = ctx.locals.items.emplace_back();
+    IdentRecord& i = ctx.locals.Append();
     i.Name = name;
     i.TypeName = type;
     i.ProcIndex = proc;
@@ -71,7 +71,7 @@ struct ProjectReportFixture {
     p.Callees[static_cast<size_t>(++p.CalleeCount)] = callee;
   }
   void AddUse(int proc, int ident, bool reference = true) {
-    IdentRef& r = ctx.identRefs.items.emplace_back();
+    IdentRef& r = ctx.identRefs.Append();
     r.ProcIndex = proc;
     r.IdentIndex = ident;
     r.IsReference = reference;

@@ -33,7 +33,7 @@ struct ReportFixture {
     f.Name = path;
     f.ModuleName = module;
     f.IsBasic = basic;
-    t.ctx.files.items.push_back(f);
+    t.ctx.files.Append(f);
     return t.ctx.files.Count();
   }
   int Library(const std::string& name) {
@@ -50,7 +50,7 @@ struct ReportFixture {
     p.IsDeclarations = true;
     p.IsLive = true;
     p.FilePos = filePos;
-    t.ctx.procs.items.push_back(p);
+    t.ctx.procs.Append(p);
     t.ctx.files[file].DeclProc = t.ctx.procs.Count();
     return t.ctx.procs.Count();
   }
@@ -63,7 +63,7 @@ struct ReportFixture {
     p.IsFunction = function;
     p.IsPublic = true;
     p.PropertyKind = property;
-    t.ctx.procs.items.push_back(p);
+    t.ctx.procs.Append(p);
     return t.ctx.procs.Count();
   }
   // A Declare'd procedure of a library and its declare entry, in the order phase 1 ends with.
@@ -75,8 +75,8 @@ struct ReportFixture {
     d.Proc.IsDeclare = true;
     d.Proc.IsPublic = true;
     d.DeclText = declText;
-    t.ctx.declares.items.push_back(d);
-    t.ctx.procs.items.push_back(d.Proc);
+    t.ctx.declares.Append(d);
+    t.ctx.procs.Append(d.Proc);
     return t.ctx.procs.Count();
   }
   void Call(int caller, int callee) {
@@ -98,7 +98,7 @@ struct ReportFixture {
     r.IsConst = isConst;
     r.Bounds = boundsOrValue;
     r.TypeName = type;
-    t.ctx.idents.items.push_back(r);
+    t.ctx.idents.Append(r);
     t.ctx.idents.Last().SelfIndex = t.ctx.idents.Count();
     return t.ctx.idents.Last();
   }
@@ -110,7 +110,7 @@ struct ReportFixture {
     r.FileIndex = t.ctx.procs[proc].FileIndex;
     r.ParamKind = paramKind;
     r.TypeName = type;
-    t.ctx.locals.items.push_back(r);
+    t.ctx.locals.Append(r);
     return t.ctx.locals.Last();
   }
   void Control(int file, const std::string& type, const std::string& name, int level) {
@@ -118,7 +118,7 @@ struct ReportFixture {
     c.TypeName = type;
     c.Name = name;
     c.Level = level;
-    t.ctx.controls.items.push_back(c);
+    t.ctx.controls.Append(c);
     FileRecord& f = t.ctx.files[file];
     if (f.FirstControl == 0) f.FirstControl = t.ctx.controls.Count();
     f.LastControl = t.ctx.controls.Count();

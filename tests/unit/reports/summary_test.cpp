@@ -46,7 +46,7 @@ void SmallProject(ProjectReportFixture& f) {
   f.AddLocal(5, "i", "Integer").RefCount = 3;
   f.AddLocal(6, "K").IsConst = true;
 
-  f.ctx.controls.items.resize(4);
+  f.ctx.controls.Resize(3);
   f.ctx.status.TotalSourceBytes = 10 * 1024 + 500;
   f.ctx.project.SourceFileCount = 3;
   f.ctx.status.AnalysisState = kAnalysisComplete;
@@ -136,7 +136,7 @@ TEST(ProjectSummary, VisualBasic4ProjectShowsClassesAndNameTable) {
   f.AddBasic("C:\\VB\\ACCOUNT.CLS", "Account").IsClass = true;
   f.ctx.project.SourceFileCount = 4;
   // 1100 names in all: the name table rounds to 1 kB.
-  f.ctx.locals.items.resize(f.ctx.locals.items.size() + 1100 - 12);
+  f.ctx.locals.Resize(f.ctx.locals.Count() + 1100 - 12);
   ReportProjectSummary(f.ctx, f.writer);
   const std::string text = f.Text();
   EXPECT_NE(text.find("Project created in Visual Basic 4.0\n"), std::string::npos);

@@ -28,14 +28,14 @@ Table<IdentRecord> IdentTable(const std::vector<Named>& entries) {
     IdentRecord r;
     r.Name = e.name;
     r.SelfIndex = e.id;
-    table.items.push_back(r);
+    table.Append(r);
   }
   return table;
 }
 
 void FillPublicProcs(Context& ctx, const std::vector<Named>& entries) {
-  ctx.publicProcs.Reset(100);
-  for (const auto& e : entries) ctx.publicProcs.items.push_back({e.name, e.id});
+  ctx.publicProcs.Clear();
+  for (const auto& e : entries) ctx.publicProcs.Append({e.name, e.id});
 }
 
 std::string Order(const std::vector<std::string>& names, const std::vector<int>& ids) {

@@ -25,7 +25,7 @@ TEST(AddModuleIdentifier, KeywordDecidesScopeAndKind) {
   }
 }
 
-TEST(AddModuleIdentifier, RecordsRangeOfFileAndGrowsBy200) {
+TEST(AddModuleIdentifier, RecordsRangeOfFile) {
   test::TestContext t;
   Context& ctx = t.ctx;
   int a = test::AddTestFile(ctx, "C:\\P\\A.BAS");
@@ -37,7 +37,6 @@ TEST(AddModuleIdentifier, RecordsRangeOfFileAndGrowsBy200) {
   EXPECT_EQ(ctx.files[a].GlobalIdentCount, 60);
   EXPECT_EQ(ctx.files[b].FirstGlobalIdent, 61);
   EXPECT_EQ(ctx.files[b].GlobalIdentCount, 41);
-  EXPECT_EQ(ctx.idents.capacity, 300);
   EXPECT_EQ(ctx.idents[101].SelfIndex, 101);
   EXPECT_EQ(ctx.idents[101].Bounds, "(1 To 9)");
   EXPECT_EQ(ctx.idents[101].TypeName, "Integer");
@@ -77,7 +76,6 @@ TEST(AddLocalIdentifier, LimitDropsLaterLocalsWithOneMessagePerRun) {
     }
   };
   fill();
-  EXPECT_EQ(ctx.locals.capacity, kMaxLocals);
   EXPECT_TRUE(t.dialogs.messages().empty());
 
   EXPECT_EQ(AddLocalIdentifier(ctx, last, "Dim", "over1", "", "", 0), 0);
@@ -151,13 +149,13 @@ TEST(FindIdentifier, FindsRecordsAppendedOrReplacedDirectly) {
   IdentRecord r;
   r.Name = "Late";
   r.FileIndex = f;
-  ctx.idents.items.push_back(r);
+  ctx.idents.Append(r);
   EXPECT_EQ(FindModuleIdentifier(ctx, "late", f), 1) << "appended after an earlier lookup";
 
-  ctx.idents.Reset(100);
+  ctx.idents.Clear();
   EXPECT_EQ(FindFileIdentifier(ctx, "late", f), 0) << "emptied table";
   r.Name = "Other";
-  ctx.idents.items.push_back(r);
+  ctx.idents.Append(r);
   EXPECT_EQ(FindFileIdentifier(ctx, "other", f), 1);
 }
 

@@ -7,18 +7,6 @@
 namespace qm {
 namespace {
 
-TEST(ProcedureTable, GrowsWhenFewerThanThreeEntriesAreFree) {
-  test::TestContext t;
-  Context& ctx = t.ctx;
-  EXPECT_EQ(ctx.procs.capacity, 100);
-  for (int i = 1; i <= 97; ++i) test::AddTestProc(ctx, 0, "P" + std::to_string(i));
-  GrowProcTableIfNeeded(ctx);
-  EXPECT_EQ(ctx.procs.capacity, 100) << "three free entries are enough";
-  test::AddTestProc(ctx, 0, "P98");
-  GrowProcTableIfNeeded(ctx);
-  EXPECT_EQ(ctx.procs.capacity, 198);
-}
-
 TEST(ProcedureTable, StoresNamesAsFixedText) {
   test::TestContext t;
   int p = test::AddTestProc(t.ctx, 0, std::string(70, 'x'));
@@ -33,15 +21,13 @@ TEST(ProcedureTable, StoresNamesAsFixedText) {
   EXPECT_EQ(t.ctx.declares[d1].DeclText.size(), 180u);
   EXPECT_EQ(t.ctx.declares[d2].EntryName, "GetTickCount") << "a blank alias names nothing";
   EXPECT_EQ(t.ctx.declares[d3].EntryName, "GetTickCountA");
-  EXPECT_EQ(t.ctx.declares.capacity, 3) << "the declare table grows one entry at a time";
 }
 
-TEST(ProcedureTable, PublicIndexGrowsBy200) {
+TEST(ProcedureTable, PublicIndexTakesProceduresInOrder) {
   test::TestContext t;
   Context& ctx = t.ctx;
   for (int i = 1; i <= 101; ++i) AddPublicProc(ctx, test::AddTestProc(ctx, 0, "P" + std::to_string(i)));
   EXPECT_EQ(ctx.publicProcs.Count(), 101);
-  EXPECT_EQ(ctx.publicProcs.capacity, 300);
   EXPECT_EQ(ctx.publicProcs[101].ProcIndex, 101);
 }
 
@@ -73,7 +59,6 @@ TEST(ProcessDLLProcs, AppendsDeclaresByLibraryInFileOrder) {
   declare(user, "SendMessage", true, mod);
 
   ProcessDLLProcs(ctx);
-  EXPECT_EQ(ctx.procs.capacity, 7);
   const char* expected[] = {"FindWindow", "SendMessage", "GetTickCount", "GetVersion"};
   int expectedFile[] = {user, user, kernel, kernel};
   ASSERT_EQ(ctx.ProcCount(), 7);

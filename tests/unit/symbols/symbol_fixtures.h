@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "project/context.h"
+#include "model/context.h"
 #include "symbols/identifier_tables.h"
 
 namespace qm::test {
@@ -24,7 +24,7 @@ inline int AddTestFile(Context& ctx, const std::string& name, FileKind kind = {}
   f.IsLibrary = kind.library;
   f.IsBasic = !kind.library;
   f.ModuleName = moduleName;
-  ctx.files.items.push_back(f);
+  ctx.files.Append(f);
   return ctx.FileCount();
 }
 

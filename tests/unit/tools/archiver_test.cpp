@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/recording_launcher.h"
+#include "support/recording_launcher.h"
 #include "support/test_context.h"
 
 namespace qm {
@@ -20,7 +20,7 @@ struct ArchiveFixture {
                              "C:\\VB\\PROJ\\README.TXT"}) {
       FileRecord f;
       f.Name = path;
-      t.ctx.files.items.push_back(f);
+      t.ctx.files.Append(f);
       t.fs.AddFile(path, "x");
     }
     t.fs.AddDirectory("C:\\OUT");

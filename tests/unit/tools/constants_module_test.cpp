@@ -16,7 +16,7 @@ int AddFileRecord(test::TestContext& t, const std::string& path, bool basic = tr
   f.Name = path;
   f.IsBasic = basic;
   f.IsBinary = binary;
-  t.ctx.files.items.push_back(f);
+  t.ctx.files.Append(f);
   t.fs.AddFile(path, "");
   return t.ctx.files.Count();
 }
@@ -32,7 +32,7 @@ void AddIdent(test::TestContext& t, int file, const std::string& name, bool isCo
   r.FileIndex = file;
   r.RefCount = refs;
   r.AssignCount = assigns;
-  t.ctx.idents.items.push_back(r);
+  t.ctx.idents.Append(r);
 }
 
 // A Visual Basic 3 project whose CONSTANT.TXT declares three names that the project uses

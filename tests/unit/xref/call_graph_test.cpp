@@ -11,14 +11,14 @@ namespace qm {
 namespace {
 
 void AddFiles(Context& ctx, int n) {
-  for (int i = 0; i < n; ++i) ctx.files.items.push_back(FileRecord{});
+  for (int i = 0; i < n; ++i) ctx.files.Append(FileRecord{});
 }
 
 void AddProcs(Context& ctx, int n, int file = 1) {
   for (int i = 0; i < n; ++i) {
     ProcRecord p;
     p.FileIndex = file;
-    ctx.procs.items.push_back(p);
+    ctx.procs.Append(p);
   }
 }
 
@@ -68,11 +68,9 @@ TEST(CallGraph, CallersComeInProcedureTableOrder) {
 
 TEST(IdentUses, FullTableWarnsOnceAndKeepsCounting) {
   test::TestContext t;
-  t.ctx.idents.items.push_back(IdentRecord{});
-  t.ctx.locals.items.push_back(IdentRecord{});
+  t.ctx.idents.Append(IdentRecord{});
+  t.ctx.locals.Append(IdentRecord{});
   for (int i = 1; i < kMaxIdentRefs; ++i) AddIdentUse(t.ctx, 1, false, 1, true);
-  EXPECT_GE(t.ctx.identRefs.capacity, t.ctx.identRefs.Count());
-  EXPECT_LE(t.ctx.identRefs.capacity, kMaxIdentRefs);
   AddIdentUse(t.ctx, 1, true, 1, false);  // the 32767th entry still fits
   EXPECT_EQ(t.ctx.identRefs.Count(), kMaxIdentRefs);
   EXPECT_TRUE(t.dialogs.messages().empty());

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "xref/hypertext_palette.h"
-#include "xref/scope_stack.h"
 #include "xref_fixture.h"
 
 namespace qm {
@@ -60,7 +59,7 @@ TEST(DisplayReferences, WordsOfAProcedureWithTabExpandedColumns) {
   AddDisplayProject(p);
   ASSERT_TRUE(p.Analyse());
   Context& ctx = p.ctx();
-  const DisplayList& list = ListProcedureReferences(ctx, p.File("Module1"), p.Proc("Main"));
+  const DisplayList list = ListProcedureReferences(ctx, p.File("Module1"), p.Proc("Main"));
   EXPECT_EQ(DescribeAll(list), (Names{
                                    // Main's own name on its header line is not listed.
                                    "2:13 6 n dead",  // only assigned
@@ -89,7 +88,7 @@ TEST(DisplayReferences, DeclarationsSectionShowsItsNamesAndDeadDeclares) {
   ASSERT_TRUE(p.Analyse());
   Context& ctx = p.ctx();
   int file = p.File("Module1");
-  const DisplayList& list = ListProcedureReferences(ctx, file, ctx.files[file].DeclProc);
+  const DisplayList list = ListProcedureReferences(ctx, file, ctx.files[file].DeclProc);
   EXPECT_EQ(DescribeAll(list), (Names{
                                    "1:5 9 gCount sub=0",
                                    "2:8 9 gTotal sub=0",
@@ -107,7 +106,7 @@ TEST(DisplayReferences, StrikeOutSwitchedOffMarksNothingDead) {
   ctx.xref.strikeOutDead = false;
   int file = p.File("Module1");
   for (int proc : {ctx.files[file].DeclProc, p.Proc("Main")}) {
-    const DisplayList& list = ListProcedureReferences(ctx, file, proc);
+    const DisplayList list = ListProcedureReferences(ctx, file, proc);
     ASSERT_GT(list.Count(), 0);
     for (int i = 1; i <= list.Count(); ++i) EXPECT_FALSE(list[i].dead) << Describe(list[i]);
   }
@@ -121,16 +120,13 @@ TEST(DisplayReferences, HighlightNameIsMarkedEvenWhereItResolvesToNothing) {
   p.Module("Module1", body);
   ASSERT_TRUE(p.Analyse());
   Context& ctx = p.ctx();
-  ctx.xref.highlightName = "Y";
-  const DisplayList& list = ListProcedureReferences(ctx, 1, p.Proc("Main"));
+  const DisplayList list = ListProcedureReferences(ctx, 1, p.Proc("Main"), "Y");
   EXPECT_EQ(DescribeAll(list), (Names{"12:1 5 total", "12:9 7 y target=-1 highlighted", "13:1 7 y target=-1 highlighted",
                                       "13:5 5 total"}));
   EXPECT_EQ(list[2].color, PaletteColor(kDefaultHypertextStyles[7].colorIndex));
   EXPECT_EQ(list.firstLineToShow, 3);  // the first highlighted line, with 8 lines above it
-  EXPECT_EQ(ctx.xref.highlightName, "");
 
-  ctx.xref.highlightName = "total";
-  const DisplayList& again = ListProcedureReferences(ctx, 1, p.Proc("Main"));
+  const DisplayList again = ListProcedureReferences(ctx, 1, p.Proc("Main"), "total");
   EXPECT_EQ(DescribeAll(again), (Names{"12:1 5 total highlighted", "13:5 5 total highlighted"}));
 }
 
@@ -150,18 +146,17 @@ TEST(DisplayReferences, ReturnValuesAreNotListedAndDeclaredNamesAre) {
             (Names{"1:14 1 Amount", "1:21 6 v", "2:5 6 old dead", "3:1 6 old dead", "3:7 5 mAmount", "3:16 5 mAmount", "3:26 6 v"}));
 }
 
-TEST(DisplayReferences, LeavesTheScopeStackAsItFoundIt) {
+TEST(DisplayReferences, AWithBlockLeftOpenEndsWithTheList) {
   XrefProject p;
   p.Form("Form2", "Dim Total As Integer");
   p.Module("Module1", "Sub Main()\nWith Form2\n.Total = 1\nForm2.Total = 2\nEnd Sub");
   ASSERT_TRUE(p.Analyse());
   Context& ctx = p.ctx();
-  TruncateScopes(ctx, 0);
-  PushScope(ctx, 0, kGlobalScope);
-  const DisplayList& list = ListProcedureReferences(ctx, p.File("Module1"), p.Proc("Main"));
-  // The With block is never closed; the unclosed scope must not stay behind.
-  EXPECT_EQ(DescribeAll(list), (Names{"2:6 8 Form2", "3:2 5 Total", "4:1 8 Form2", "4:7 5 Total"}));
-  EXPECT_EQ(ScopeTop(ctx), 1);
+  // The With block is never closed; its scope must not reach the next list.
+  for (int pass = 0; pass < 2; ++pass) {
+    const DisplayList list = ListProcedureReferences(ctx, p.File("Module1"), p.Proc("Main"));
+    EXPECT_EQ(DescribeAll(list), (Names{"2:6 8 Form2", "3:2 5 Total", "4:1 8 Form2", "4:7 5 Total"}));
+  }
 }
 
 TEST(DisplayReferences, UnreadableFileIsReportedAndGivesAnEmptyList) {
@@ -170,7 +165,7 @@ TEST(DisplayReferences, UnreadableFileIsReportedAndGivesAnEmptyList) {
   ASSERT_TRUE(p.Analyse());
   Context& ctx = p.ctx();
   p.t.fs.RemoveFile(ctx.files[1].Name);
-  const DisplayList& list = ListProcedureReferences(ctx, 1, p.Proc("Main"));
+  const DisplayList list = ListProcedureReferences(ctx, 1, p.Proc("Main"));
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(p.t.dialogs.messages().size(), 1u);
 }

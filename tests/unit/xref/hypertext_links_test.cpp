@@ -33,7 +33,7 @@ struct LinkProject {
     f.ModuleName = module;
     f.IsBasic = !library;
     f.IsLibrary = library;
-    ctx.files.items.push_back(f);
+    ctx.files.Append(f);
     return ctx.files.Count();
   }
   int AddProc(const std::string& name, int file, bool declarations = false, bool function = false) {
@@ -42,7 +42,7 @@ struct LinkProject {
     p.FileIndex = file;
     p.IsDeclarations = declarations;
     p.IsFunction = function;
-    ctx.procs.items.push_back(p);
+    ctx.procs.Append(p);
     if (declarations) ctx.files[file].DeclProc = ctx.procs.Count();
     return ctx.procs.Count();
   }
@@ -52,11 +52,11 @@ struct LinkProject {
     i.TypeName = "Integer";
     i.FileIndex = file;
     i.ProcIndex = proc;
-    table.items.push_back(i);
+    table.Append(i);
     return table.Count();
   }
   void AddUse(int proc, bool local, int ident, bool reference) {
-    ctx.identRefs.items.push_back({proc, local, ident, reference});
+    ctx.identRefs.Append({proc, local, ident, reference});
   }
 
   LinkProject() {
@@ -76,8 +76,8 @@ struct LinkProject {
     d.Proc.IsDeclare = true;
     d.Proc.IsFunction = true;
     d.DeclaringFile = util;
-    ctx.declares.items.push_back(d);
-    ctx.procs.items.push_back(d.Proc);
+    ctx.declares.Append(d);
+    ctx.procs.Append(d.Proc);
     AddIdent(ctx.idents, "Count", util, 0);    // 1: module-level in UTIL
     AddIdent(ctx.locals, "i", main, 2);        // 1: local of Start
   }

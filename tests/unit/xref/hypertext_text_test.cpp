@@ -15,12 +15,12 @@ struct TextProject {
     t.fs.AddFile("C:\\P\\A.BAS", text);
     FileRecord f;
     f.Name = "C:\\P\\A.BAS";
-    t.ctx.files.items.push_back(f);
+    t.ctx.files.Append(f);
     auto add = [&](std::int32_t pos) {
       ProcRecord p;
       p.FileIndex = 1;
       p.FilePos = pos;
-      t.ctx.procs.items.push_back(p);
+      t.ctx.procs.Append(p);
     };
     add(0);                                                   // declarations
     add(static_cast<std::int32_t>(text.find("Sub One")) + 1);  // 1-based positions

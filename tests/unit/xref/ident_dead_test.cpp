@@ -46,12 +46,12 @@ TEST(IsIdentDead, UsesInsideDeadProceduresCount) {
   test::TestContext t;
   ProcRecord deadProc;
   deadProc.Name = "NeverCalled";
-  t.ctx.procs.items.push_back(deadProc);
+  t.ctx.procs.Append(deadProc);
   IdentRecord ident;
   ident.Name = "gTotal";
   ident.RefCount = 1;
-  t.ctx.idents.items.push_back(ident);
-  t.ctx.identRefs.items.push_back(IdentRef{1, false, 1, true});
+  t.ctx.idents.Append(ident);
+  t.ctx.identRefs.Append(IdentRef{1, false, 1, true});
   ComputeLiveness(t.ctx);
   ASSERT_FALSE(t.ctx.procs[1].IsLive);
   EXPECT_FALSE(IsIdentDead(t.ctx, t.ctx.idents[1]));

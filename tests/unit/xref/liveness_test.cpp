@@ -29,18 +29,18 @@ struct ProjectBuilder {
     for (const char* name : controls) {
       ControlRecord c;
       c.Name = name;
-      ctx.controls.items.push_back(c);
+      ctx.controls.Append(c);
       if (f.FirstControl == 0) f.FirstControl = ctx.controls.Count();
       f.LastControl = ctx.controls.Count();
     }
-    ctx.files.items.push_back(f);
+    ctx.files.Append(f);
     int index = ctx.files.Count();
     if (kind != Kind::Library) {
       ProcRecord decl;
       decl.Name = "(declarations)";
       decl.FileIndex = index;
       decl.IsDeclarations = true;
-      ctx.procs.items.push_back(decl);
+      ctx.procs.Append(decl);
       ctx.files.Last().DeclProc = ctx.procs.Count();
     }
     return index;
@@ -51,7 +51,7 @@ struct ProjectBuilder {
     p.Name = name;
     p.FileIndex = file;
     p.IsDeclare = isDeclare;
-    ctx.procs.items.push_back(p);
+    ctx.procs.Append(p);
     return ctx.procs.Count();
   }
 
@@ -247,7 +247,7 @@ TEST(MarkLive, FollowsAChainOfAHundredThousandProcedures) {
   test::TestContext t;
   ProjectBuilder b{t.ctx};
   int f = b.File(Kind::Module);
-  t.ctx.procs.items.reserve(kDepth + 2);
+  t.ctx.procs.Reserve(kDepth + 2);
   int first = b.Proc(f, "Main");
   for (int i = 1; i < kDepth; ++i) {
     int p = b.Proc(f, "P");

@@ -47,13 +47,13 @@ TEST(Version5Limits, IdentifierReferencesLocalsAndFilesHaveNoCap) {
   Version5Tables t;
   const int file = test::AddTestFile(t.ctx, "C:\\P\\BIG.BAS");
   const int proc = test::AddTestProc(t.ctx, file, "Big");
-  t.ctx.idents.items.push_back(IdentRecord{});
+  t.ctx.idents.Append(IdentRecord{});
   for (int i = 1; i <= kMaxIdentRefs + 5; ++i) AddIdentUse(t.ctx, proc, false, 1, true);
   EXPECT_EQ(t.ctx.identRefs.Count(), kMaxIdentRefs + 5);
   for (int i = 1; i <= kMaxLocals + 5; ++i)
     ASSERT_EQ(AddLocalIdentifier(t.ctx, proc, "Dim", "v" + std::to_string(i), "", "", 0), i);
   EXPECT_EQ(t.ctx.procs[proc].LastLocal, kMaxLocals + 5);
-  t.ctx.files.items.resize(kMaxFiles + 1);
+  t.ctx.files.Resize(kMaxFiles);
   EXPECT_EQ(AddFile(t.ctx, "C:\\P\\ONE.BAS"), kMaxFiles + 1);
   EXPECT_TRUE(t.dialogs.messages().empty());
 }

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/open_project.h"
 #include "platform/ansi_text.h"
-#include "project/open_project.h"
 #include "support/test_context.h"
 
 namespace qm::test {

@@ -1,6 +1,6 @@
 #include "app/desktop/output/desktop_output.h"
 
-#include "project/context.h"
+#include "model/context.h"
 
 namespace qm {
 

@@ -10,8 +10,8 @@
 
 #include "app/desktop/output/output_controller.h"
 #include "output/report_writer.h"
-#include "platform/headless/process_shell.h"
-#include "platform/headless/unavailable_dde.h"
+#include "platform/posix/process_shell.h"
+#include "platform/posix/unavailable_dde.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_printer.h"
 

@@ -7,13 +7,13 @@
 #include "app/desktop/output/msg_form.h"
 #include "app/desktop/output/output_format_dialog.h"
 #include "app/desktop/output/x_message_form.h"
-#include "app/settings.h"
+#include "model/context.h"
 #include "output/output_choice.h"
 #include "output/output_settings.h"
 #include "output/report_writer.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_text.h"
-#include "project/context.h"
+#include "platform/settings.h"
 
 namespace qm {
 

@@ -8,11 +8,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/desktop/tab_stop_delegate.h"
 #include "app/desktop/tools/show_tools.h"
 #include "app/temp_files.h"
 #include "platform/qt/qt_text.h"
 #include "project/file_table.h"
+#include "widgets/tab_stop_delegate.h"
 
 namespace qm {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/context.h"
 #include "parser/frx_pictures.h"
-#include "project/context.h"
 
 class QLabel;
 class QListWidget;

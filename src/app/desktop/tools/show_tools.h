@@ -2,7 +2,7 @@
 // the pictures of a form's .FRX file.
 #pragma once
 
-#include "project/context.h"
+#include "model/context.h"
 
 class QWidget;
 

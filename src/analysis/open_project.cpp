@@ -1,0 +1,120 @@
+#include "analysis/open_project.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "analysis/analysis_driver.h"
+#include "platform/ansi_text.h"
+#include "project/file_names.h"
+#include "project/saved_analysis.h"
+
+namespace qm {
+
+namespace {
+
+// The Open Project dialog; "" when cancelled.
+std::string AskForProject(Context& ctx) {
+  GoToProjectDirectory(ctx);
+  FileDialogRequest request;
+  request.title = "Open Project";
+  request.fileName = "";
+  request.defaultExt = "vbp";
+  request.filter = "Project files|*.vbp;*.mak;*.anl|All files|*.*";
+  std::string name = ctx.svc.dialogs->OpenFile(request);
+  ctx.svc.events->ProcessEvents();
+  if (!name.empty()) {
+    // The dialog leaves the chosen folder current; that folder is the one remembered.
+    ctx.svc.fs->ChangeDirectory(GetFileDir(name));
+    SaveProjectDirectory(ctx);
+  }
+  return name;
+}
+
+// The project file as the person named it: on the host, in the spelling given.
+std::string ProjectPathForPerson(FileSystem& fs, const std::string& dosPath) {
+  std::optional<std::string> host = fs.ToHostPath(dosPath);
+  return host ? Utf8ToCp1252(*host) : dosPath;
+}
+
+// Bytes no project file holds: NUL, and control characters other than tab, line ends,
+// form feed and the DOS end-of-file mark.
+bool LooksLikeText(std::string_view bytes) {
+  for (unsigned char c : bytes)
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A) return false;
+  return true;
+}
+
+// Why the project file cannot be opened, as a message naming it; "" when it can.
+// Checked before the window shows anything of a new project, so that a mistyped name
+// leaves the open project, the caption and the gauge as they were.
+std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const std::string& projectFile) {
+  auto cannotOpen = [&fs](const std::string& dos, int err) {
+    return "Cannot open " + ProjectPathForPerson(fs, dos) + ": " + std::strerror(err) + ".";
+  };
+  if (fs.IsDirectory(named)) return cannotOpen(named, EISDIR);
+  if (fs.IsDirectory(projectFile)) return cannotOpen(projectFile, EISDIR);
+  if (std::string why = fs.NotRegularReason(projectFile); !why.empty())
+    return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + why + ".";  // a pipe or a device
+  if (!fs.Stat(projectFile)) return cannotOpen(projectFile, ENOENT);
+  ReadResult read = fs.ReadFile(projectFile);
+  if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
+  if (!LooksLikeText(read.bytes))
+    return ProjectPathForPerson(fs, projectFile) + " is not a Visual Basic project file.";
+  return "";
+}
+
+}  // namespace
+
+bool OpenProject(Context& ctx, const std::string& fileName) {
+  Services& svc = ctx.svc;
+  svc.dialogs->SetBusy(true);
+  std::string name = fileName.empty() ? AskForProject(ctx) : fileName;
+  if (name.empty()) {
+    svc.dialogs->SetBusy(false);
+    return false;
+  }
+
+  // An analysis file (or a bare name) stands for the project of the same base name.
+  std::string ext = AnsiLower(GetFileExt(name));
+  std::string projectFile = name;
+  std::string analysisFile;
+  if ((ext == "anl" || ext.empty()) && !svc.fs->IsDirectory(name)) {
+    projectFile = ChangeExtension(name, "vbp");
+    if (!FileExists(*svc.fs, projectFile)) projectFile = ChangeExtension(name, "mak");
+    if (ext == "anl") analysisFile = name;
+  }
+  if (std::string problem = ProjectFileProblem(*svc.fs, name, projectFile); !problem.empty()) {
+    svc.dialogs->MessageBox(problem, "", MessageIcon::Exclamation, MessageButtons::Ok);
+    svc.dialogs->SetBusy(false);
+    return false;
+  }
+
+  // The next Open Project starts beside this one, also when it was named on the command line.
+  svc.settings->Write("General", "ProjectDirectory", GetFileDir(projectFile));
+
+  svc.view->ClearLists();
+  ctx.status.Gauge_MAX = 1;
+  ctx.status.GAUGE_VALUE = 0;
+  svc.view->SetGauge(0, 1);
+  StartAnalysisUI(ctx);
+  svc.events->ProcessEvents();
+  svc.view->ShowProjectMenus();
+
+  ctx.project.File = AnsiUpper(projectFile);
+  svc.view->SetCaption("Quillmap 3.0 - " + GetFileNameExt(ctx.project.File));
+
+  bool ok = ReadProjectFile(ctx, ctx.project.File);
+  if (ok) {
+    std::unique_ptr<SavedAnalysisReader> saved;
+    if (!analysisFile.empty()) saved = OpenSavedAnalysis(ctx, analysisFile);
+    RunAnalysis(ctx, saved.get());
+  }
+  // Also after a failed read: the window must leave its analysing state, or opening
+  // another project would stay disabled.
+  EndAnalysisUI(ctx);
+  svc.dialogs->SetBusy(false);
+  return ok;
+}
+
+}  // namespace qm

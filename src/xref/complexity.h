@@ -1,0 +1,32 @@
+// Cyclomatic complexity and loop nesting of every procedure: the decision and loop
+// keywords counted word by word in phase 2, and the finished values.
+#pragma once
+
+#include <string_view>
+
+#include "model/context.h"
+
+namespace qm {
+
+// Loop nesting and the word context of the phase-2 word loop.
+struct ComplexityCounter {
+  int loopDepth = 0;  // 0..255; reset at each file and each procedure header
+  bool previousWordWasExit = false;
+  bool wordIsExit = false;
+  bool firstWordOfLine = false;
+};
+
+// Whether the (lower-case) word is a decision or loop keyword, counted in place of a
+// lookup: then, case, do, for, while, loop, next, wend, exit, select.
+bool IsComplexityWord(std::string_view word);
+
+// Counts one keyword of proc's body. rest is the text after the word on its line
+// (Select counts only when Case follows). Exit marks the next word as following it.
+void CountComplexityWord(ProcRecord& proc, std::string_view word, std::string_view rest,
+                         ComplexityCounter& counter);
+
+// Every procedure's complexity becomes 0 for a declarations section or a DLL
+// procedure, otherwise its decision count plus one.
+void FinishComplexity(Context& ctx);
+
+}  // namespace qm
