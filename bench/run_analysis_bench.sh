@@ -5,6 +5,8 @@
 # each command, phase-1 MB/s and the ratios the project keeps itself to.
 #
 # usage: bench/run_analysis_bench.sh [BUILD_DIR] [SIZES...]
+# VB6=1 generates Visual Basic 6 projects instead (VB6=1 ... 425000: the largest public
+# one's shape).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-bench}
@@ -40,8 +42,8 @@ printf '%8s %7s | %7s %7s | %7s %7s | %7s %7s %7s | %7s %7s %7s | %6s %6s\n' \
   ph1/ct all/ct
 for n in $SIZES; do
   dir="$WORK/p$n"
-  python3 bench/generate_project.py "$dir" "$n"
-  bytes=$(cat "$dir"/*.frm "$dir"/*.bas "$dir"/*.cls | wc -c)
+  python3 bench/generate_project.py "$dir" "$n" ${VB6:+--vb6}
+  bytes=$( (cat "$dir"/*.frm "$dir"/*.bas "$dir"/*.cls "$dir"/*.ctl 2>/dev/null || true) | wc -c)
   mb=$(awk -v b="$bytes" 'BEGIN{printf "%.2f", b/1e6}')
   read -r cat_s cat_k < <(measure sh -c "cat '$dir'/* > /dev/null")
   read -r ct_s ct_k < <(measure ctags -f /dev/null --map-Basic=+.frm --map-Basic=+.cls -R "$dir")

@@ -37,6 +37,8 @@ struct XrefIndexes {
   std::vector<int> moduleFileOf;
   ScopedIdMap firstIdentInFile;  // (file, id) -> first non-local of the file
   ScopedIdMap firstLocalInProc;  // (proc, id) -> first local of the procedure
+  std::vector<int> localNameId;  // by local index: its name's id
+  ScopedIdMap userControlOfControl;  // (form file, id) -> the user control a control is
   // (file, id) -> number of the list of the file's procedures of that name (after its
   // declarations section, within the run of procedures that share its path). List n is
   // procListItems from procListStart[n - 1] up to procListStart[n].

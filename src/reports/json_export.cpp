@@ -1,7 +1,9 @@
 #include "reports/json_export.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/statistics.h"
 #include "platform/ansi_text.h"
@@ -55,6 +57,12 @@ json ProjectJson(const Context& ctx) {
   };
 }
 
+json TextList(const std::vector<std::string>& texts) {
+  json out = json::array();
+  for (const std::string& text : texts) out.push_back(Text(text));
+  return out;
+}
+
 json Version5ProjectJson(const ProjectInfo& p) {
   return {
       {"ProjectType", Text(p.ProjectType)},
@@ -72,6 +80,17 @@ json Version5FileJson(const FileRecord& f) {
       {"IsDesigner", f.IsDesigner},
       {"IsExposed", f.IsExposed},
       {"IsPredeclared", f.IsPredeclared},
+      {"WithEvents", TextList(f.WithEventsNames)},
+      {"Implements", TextList(f.ImplementsNames)},
+  };
+}
+
+json Version5IdentJson(const IdentRecord& i) {
+  const bool member = i.Kind == kEnumMemberIdent;
+  return {
+      {"Keyword", i.Kind == kEventIdent ? "event" : member ? "enum" : ""},
+      {"IsEnumMember", member},
+      {"EnumName", member ? Text(i.TypeName) : ""},
   };
 }
 
@@ -226,7 +245,11 @@ json ExportModelJson(const Context& ctx) {
   if (version5)
     for (int i = 1; i <= ctx.FileCount(); ++i) doc["files"][i - 1].update(Version5FileJson(ctx.files[i]));
   doc["procedures"] = TableJson(ctx.procs, ProcJson);
+  if (version5)
+    for (int i = 1; i <= ctx.ProcCount(); ++i) doc["procedures"][i - 1]["IsFriend"] = ctx.procs[i].IsFriend;
   doc["identifiers"] = TableJson(ctx.idents, IdentJson);
+  if (version5)
+    for (int i = 1; i <= ctx.idents.Count(); ++i) doc["identifiers"][i - 1].update(Version5IdentJson(ctx.idents[i]));
   doc["locals"] = TableJson(ctx.locals, IdentJson);
   for (int i = 1; i <= ctx.idents.Count(); ++i) doc["identifiers"][i - 1]["IsDead"] = IsIdentDead(ctx, ctx.idents[i]);
   for (int i = 1; i <= ctx.locals.Count(); ++i) doc["locals"][i - 1]["IsDead"] = IsIdentDead(ctx, ctx.locals[i]);

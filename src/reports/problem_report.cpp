@@ -162,7 +162,7 @@ void DeadIdentifiers(const Context& ctx, ReportWriter& w, const std::vector<std:
     FileHeadings headings(ctx, w, f);
     for (int i : identsByFile[static_cast<size_t>(f)]) {
       const IdentRecord& ident = ctx.idents[i];
-      if (!IsIdentDead(ctx, ident)) continue;
+      if (!IsIdentDead(ctx, ident) || ident.Kind == kEventIdent) continue;
       headings.BeforeModuleLevel();
       w.ReportPair(IdentDeclText(ctx, ident), AssignmentNote(ident));
       ++count;
@@ -204,6 +204,23 @@ void UntypedVariables(const Context& ctx, ReportWriter& w, const std::vector<std
       w.ReportLine(IdentDeclText(ctx, local));
       ++count;
     });
+  }
+  ReportTotal(w, count);
+}
+
+// Visual Basic 5/6: an event that no RaiseEvent names reaches no handler.
+void EventsNeverRaised(const Context& ctx, ReportWriter& w) {
+  w.ReportHeading("Events never raised", "");
+  if (ctx.status.AnalysisState < kAnalysisComplete) {
+    w.ReportLine(kPhase2NotEnded);
+    return;
+  }
+  int count = 0;
+  for (int i = 1; i <= ctx.idents.Count(); ++i) {
+    const IdentRecord& ident = ctx.idents[i];
+    if (ident.Kind != kEventIdent || !IsIdentDead(ctx, ident)) continue;
+    w.ReportPair(std::string(TrimBlanks(ident.Name)), FileDisplayName(ctx, ident.FileIndex));
+    ++count;
   }
   ReportTotal(w, count);
 }
@@ -256,7 +273,8 @@ void FormsWithoutIcon(const Context& ctx, ReportWriter& w) {
 }  // namespace
 
 bool IsUntypedVariable(const IdentRecord& ident) {
-  return !ident.IsConst && TrimBlanks(ident.TypeName).empty();
+  // An event has no type, and is no variable.
+  return !ident.IsConst && ident.Kind != kEventIdent && TrimBlanks(ident.TypeName).empty();
 }
 
 int DeclaringFileOf(const Context& ctx, int procIndex) {
@@ -302,6 +320,7 @@ void ReportProblems(Context& ctx, ReportWriter& w) {
   WithoutOptionExplicit(ctx, w);
   DeadProcedures(ctx, w);
   DeadIdentifiers(ctx, w, identsByFile, procsByFile);
+  if (ctx.project.VbVersion >= 5) EventsNeverRaised(ctx, w);
   UntypedVariables(ctx, w, identsByFile, procsByFile);
   ComplexProcedures(ctx, w);
   if (ctx.status.AnalysisState < kPhase1Finished) {

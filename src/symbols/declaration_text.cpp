@@ -12,6 +12,18 @@ std::string IdentDeclText(const Context& ctx, const IdentRecord& ident) {
 
   std::string text;
   if (ident.Kind == kEventIdent) return "Event " + std::string(TrimBlanks(ident.Name));
+  if (ident.Kind == kEnumMemberIdent) {
+    // As a member is written where it is used: Enum.Member, and its value when given.
+    text = ident.IsGlobal ? "Public " : "Private ";
+    text += TrimBlanks(ident.TypeName);
+    text += '.';
+    text += TrimBlanks(ident.Name);
+    if (!TrimBlanks(ident.Bounds).empty()) {
+      text += " = ";
+      text += TrimBlanks(ident.Bounds);
+    }
+    return text;
+  }
   if (ident.ParamKind == kByRefParameter) {
     text = "Parameter ByRef ";
   } else if (ident.ParamKind == kByValParameter) {

@@ -177,10 +177,15 @@ DisplayList ListProcedureReferences(Context& ctx, int file, int proc, std::strin
   DisplayLister lister(ctx, file, proc, highlight);
   int lineCounter = 0;
   std::string raw;
+  const bool version5 = ctx.project.VbVersion >= 5;
   while (reader.Position() < stop && reader.ReadLine(raw)) {
     const std::string line = ExpandTabs(raw);
-    // A Rem or apostrophe comment is drawn as text, not as links.
-    const std::string_view text = StripComment(std::string_view(line));
+    // A Rem or apostrophe comment is drawn as text, not as links; so are the directives
+    // and procedure attributes of Visual Basic 5/6, which are no statements.
+    std::string_view text = StripComment(std::string_view(line));
+    if (std::string_view trimmed = TrimLine(text);
+        version5 && !trimmed.empty() && (trimmed.front() == '#' || StartsWithText(trimmed, "attribute ")))
+      text = {};
     for (const ScannedWord& word : scanner.ScanLine(text, lister.KindOf(text))) lister.AddWord(word, text, lineCounter);
     ++lineCounter;
   }

@@ -7,6 +7,19 @@ namespace qm {
 
 namespace {
 
+// The procedures of each file (not its declarations section, not Declares), in table
+// order: element f for file f. Built once per question, only for a project that
+// implements something.
+std::vector<std::vector<int>> ProceduresByFile(const Context& ctx) {
+  std::vector<std::vector<int>> out(static_cast<size_t>(ctx.FileCount()) + 1);
+  for (int p = 1; p <= ctx.ProcCount(); ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (proc.IsDeclarations || proc.IsDeclare || proc.FileIndex < 1 || proc.FileIndex > ctx.FileCount()) continue;
+    out[static_cast<size_t>(proc.FileIndex)].push_back(p);
+  }
+  return out;
+}
+
 int FileOfModule(const Context& ctx, std::string_view module) {
   for (int f = 1; f <= ctx.FileCount(); ++f)
     if (ctx.files[f].IsBasic && TextEquals(TrimBlanks(ctx.files[f].ModuleName), module)) return f;
@@ -14,11 +27,11 @@ int FileOfModule(const Context& ctx, std::string_view module) {
 }
 
 // The interface's procedure named member, preferring the implementation's property kind.
-int InterfaceMember(const Context& ctx, int interfaceFile, std::string_view member, std::uint8_t kind) {
+int InterfaceMember(const Context& ctx, const std::vector<int>& interfaceProcs, std::string_view member,
+                    std::uint8_t kind) {
   int any = 0;
-  for (int p = 1; p <= ctx.ProcCount(); ++p) {
+  for (int p : interfaceProcs) {
     const ProcRecord& proc = ctx.procs[p];
-    if (proc.FileIndex != interfaceFile || proc.IsDeclarations || proc.IsDeclare) continue;
     if (!TextEquals(TrimBlanks(proc.Name), member)) continue;
     if (proc.PropertyKind == kind) return p;
     if (any == 0) any = p;
@@ -26,19 +39,20 @@ int InterfaceMember(const Context& ctx, int interfaceFile, std::string_view memb
   return any;
 }
 
-// Calls visit(implementation, interface file or 0, member) for each procedure of the
-// project that implements a member of an interface its file names.
+// Calls visit(implementation, interface file or 0, member, procedures by file) for each
+// procedure of the project that implements a member of an interface its file names.
 template <typename Visit>
 void ForEachImplementation(const Context& ctx, Visit visit) {
+  bool any = false;
+  for (int f = 1; f <= ctx.FileCount() && !any; ++f) any = !ctx.files[f].ImplementsNames.empty();
+  if (!any) return;
+  const std::vector<std::vector<int>> byFile = ProceduresByFile(ctx);
   for (int f = 1; f <= ctx.FileCount(); ++f) {
-    const FileRecord& file = ctx.files[f];
-    for (const std::string& name : file.ImplementsNames) {
+    for (const std::string& name : ctx.files[f].ImplementsNames) {
       const int interfaceFile = FileOfModule(ctx, name);
-      for (int p = 1; p <= ctx.ProcCount(); ++p) {
-        const ProcRecord& proc = ctx.procs[p];
+      for (int p : byFile[static_cast<size_t>(f)]) {
         std::string_view member;
-        if (proc.FileIndex != f || proc.IsDeclarations || proc.IsDeclare) continue;
-        if (NameHasPrefix(proc.Name, name, member)) visit(p, interfaceFile, member);
+        if (NameHasPrefix(ctx.procs[p].Name, name, member)) visit(p, interfaceFile, member, byFile);
       }
     }
   }
@@ -56,16 +70,19 @@ bool NameHasPrefix(std::string_view procName, std::string_view prefix, std::stri
 }
 
 void EnterInterfaceCalls(Context& ctx) {
-  ForEachImplementation(ctx, [&](int implementation, int interfaceFile, std::string_view member) {
+  ForEachImplementation(ctx, [&](int implementation, int interfaceFile, std::string_view member,
+                                 const std::vector<std::vector<int>>& byFile) {
     if (interfaceFile == 0) return;
-    int declared = InterfaceMember(ctx, interfaceFile, member, ctx.procs[implementation].PropertyKind);
+    int declared = InterfaceMember(ctx, byFile[static_cast<size_t>(interfaceFile)], member,
+                                   ctx.procs[implementation].PropertyKind);
     if (declared != 0) AddCall(ctx, declared, implementation);
   });
 }
 
 std::vector<int> OutsideInterfaceProcedures(const Context& ctx) {
   std::vector<int> out;
-  ForEachImplementation(ctx, [&](int implementation, int interfaceFile, std::string_view) {
+  ForEachImplementation(ctx, [&](int implementation, int interfaceFile, std::string_view,
+                                 const std::vector<std::vector<int>>&) {
     if (interfaceFile == 0) out.push_back(implementation);
   });
   return out;

@@ -1,5 +1,6 @@
 #include "xref/name_indexes.h"
 
+#include <string>
 #include <utility>
 
 #include "parser/lexical.h"
@@ -38,6 +39,31 @@ bool SameSizes(const Context& ctx, const XrefIndexes& ix) {
          ix.publicProcCount == ctx.publicProcs.Count() && ix.frequentKeywords == ctx.frequentKeywords;
 }
 
+// Visual Basic 5/6: a control whose type is a user control of the project (written
+// "Project.Name" or "Name") stands for that user control in its form's code, as a
+// variable typed by a class does.
+void IndexUserControlInstances(const Context& ctx, XrefIndexes& ix) {
+  std::vector<std::pair<std::string, int>> userControls;  // folded module name, file
+  for (int f = 1; f <= ctx.FileCount(); ++f)
+    if (ctx.files[f].IsUserControl && !TrimBlanks(ctx.files[f].ModuleName).empty())
+      userControls.emplace_back(FoldedName(TrimBlanks(ctx.files[f].ModuleName)), f);
+  if (userControls.empty()) return;
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    const FileRecord& file = ctx.files[f];
+    if (file.FirstControl < 1) continue;
+    for (int c = file.FirstControl; c <= file.LastControl && c <= ctx.controls.Count(); ++c) {
+      std::string_view type = TrimBlanks(ctx.controls[c].TypeName);
+      if (size_t dot = type.rfind('.'); dot != std::string_view::npos) type.remove_prefix(dot + 1);
+      const std::string folded = FoldedName(type);
+      for (const auto& [module, ucFile] : userControls) {
+        if (module != folded) continue;
+        ix.userControlOfControl.PutFirst(f, AddKnownName(ix, FoldedName(TrimBlanks(ctx.controls[c].Name))), ucFile);
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string FoldedName(std::string_view name) { return AnsiLower(RightTrim(name)); }
@@ -64,9 +90,12 @@ void BuildXrefIndexes(Context& ctx) {
     const IdentRecord& r = ctx.idents[i];
     ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownName(ix, FoldedName(r.Name)), i);
   }
+  ix.localNameId.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
-    ix.firstLocalInProc.PutFirst(r.ProcIndex, AddKnownName(ix, FoldedName(r.Name)), i);
+    const int id = AddKnownName(ix, FoldedName(r.Name));
+    ix.localNameId[static_cast<size_t>(i)] = id;
+    ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
   }
   std::vector<int> moduleFiles;
   std::vector<int> listSizes;                 // by list number - 1
@@ -105,6 +134,8 @@ void BuildXrefIndexes(Context& ctx) {
   ix.procListItems.assign(static_cast<size_t>(ix.procListStart.back()), 0);
   std::vector<int> next(ix.procListStart.begin(), ix.procListStart.end() - 1);
   for (const auto& [list, p] : listed) ix.procListItems[static_cast<size_t>(next[static_cast<size_t>(list) - 1]++)] = p;
+
+  if (ctx.project.VbVersion >= 5) IndexUserControlInstances(ctx, ix);
 
   // A keyword written with capitals can only match a word written so, which the
   // resolver tests with IsFrequentKeyword itself.
@@ -176,8 +207,25 @@ int FileIdentifierOfId(const Context& ctx, int file, int id) {
   return ctx.xref.indexes.firstIdentInFile.Get(file, id);
 }
 
+int UserControlOfControlId(const Context& ctx, int file, int id) {
+  return ctx.xref.indexes.userControlOfControl.Get(file, id);
+}
+
 int LocalIdentifierOfId(const Context& ctx, int proc, int id) {
-  return ctx.xref.indexes.firstLocalInProc.Get(proc, id);
+  const XrefIndexes& ix = ctx.xref.indexes;
+  // Most procedures have a handful of locals, next to each other in the table: looking
+  // through them stays in the cache, where the map's slots are spread over megabytes.
+  constexpr int kScanned = 16;
+  if (id > 0 && proc >= 1 && proc <= ctx.ProcCount()) {
+    const ProcRecord& p = ctx.procs[proc];
+    if (p.FirstLocal < 1) return 0;
+    if (p.LastLocal - p.FirstLocal < kScanned && static_cast<size_t>(p.LastLocal) < ix.localNameId.size()) {
+      for (int l = p.FirstLocal; l <= p.LastLocal; ++l)
+        if (ix.localNameId[static_cast<size_t>(l)] == id && ctx.locals[l].ProcIndex == proc) return l;
+      return 0;
+    }
+  }
+  return ix.firstLocalInProc.Get(proc, id);
 }
 
 std::span<const int> FileProceduresOfId(const Context& ctx, int file, int id) {

@@ -22,6 +22,10 @@ int FindFileByModuleName(const Context& ctx, std::string_view name);
 // table order; empty when none.
 std::span<const int> FileProceduresNamed(const Context& ctx, int file, std::string_view name);
 
+// Visual Basic 5/6: the user control file that the control of form file named by id is an
+// instance of; 0 when none.
+int UserControlOfControlId(const Context& ctx, int file, int id);
+
 // The range of a file's procedures after its declarations section: from the one after
 // the declarations section to the last of the run of procedures whose file has the same
 // path. Last is below first when the file has none.

@@ -7,6 +7,7 @@
 #include "model/gauge.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
+#include "parser/version5_declarations.h"
 #include "project/source_reader.h"
 #include "xref/call_graph.h"
 #include "xref/complexity.h"
@@ -78,6 +79,20 @@ void RecordLine(Context& ctx, StatementScanner& scanner, std::string_view line, 
   }
 }
 
+// Visual Basic 5/6 lines that are no statements: compiler directives (#If, #Const; both
+// branches are read) and the procedure attributes the IDE writes below a header.
+bool IsVersion5NonStatement(std::string_view trimmed) {
+  return trimmed.front() == '#' || StartsWithText(trimmed, "attribute ");
+}
+
+// A declaration in a procedure body, whose declared names must be known on every line
+// it is continued over.
+bool IsLocalDeclaration(std::string_view lower) {
+  for (std::string_view word : {"dim ", "static ", "const ", "redim "})
+    if (lower.substr(0, word.size()) == word) return true;
+  return false;
+}
+
 }  // namespace
 
 void StartReferencePass(Context& ctx) { BuildXrefIndexes(ctx); }
@@ -115,10 +130,15 @@ void ScanFileReferences(Context& ctx, int fileIndex) {
     ComplexityCounter counter;
     int nextStart = NextStartLine(ctx, current, lastProc);
     std::string line;
+    std::string joined;
+    const bool version5 = ctx.project.VbVersion >= 5;
+    bool headerGoesOn = false;  // the lines a header is continued over are no body lines
     while (reader.ReadLine(raw)) {
       ++lineCounter;
       std::string_view trimmed = TrimLine(raw);
-      if (!trimmed.empty() && trimmed.front() != '\'') {
+      if (headerGoesOn) {
+        headerGoesOn = ContinuesOnNextLine(trimmed);
+      } else if (!trimmed.empty() && trimmed.front() != '\'') {
         if (ctx.status.StopRequested) break;
         if (lineCounter == nextStart) {
           ++current;
@@ -129,8 +149,23 @@ void ScanFileReferences(Context& ctx, int fileIndex) {
           scanner.SetProcedure(current);
           nextStart = NextStartLine(ctx, current, lastProc);
           counter.loopDepth = 0;
+          headerGoesOn = version5 && ContinuesOnNextLine(trimmed);
+        } else if (version5 && IsVersion5NonStatement(trimmed)) {
         } else {
           LowerWordInto(line, trimmed);
+          if (version5 && ContinuesOnNextLine(trimmed) && IsLocalDeclaration(line)) {
+            // Read with its continuation lines, as phase 1 declared it.
+            joined.assign(WithoutContinuation(trimmed));
+            bool more = true;
+            while (more && lineCounter + 1 != nextStart && reader.ReadLine(raw)) {
+              ++lineCounter;
+              std::string_view next = TrimLine(raw);
+              more = ContinuesOnNextLine(next);
+              joined += ' ';
+              joined += WithoutContinuation(next);
+            }
+            LowerWordInto(line, joined);
+          }
           StripComment(line);
           try {
             RecordLine(ctx, scanner, line, current, counter);

@@ -141,7 +141,13 @@ std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int
         break;
       }
       std::span<const int> procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
-      if (procs.empty()) break;
+      if (procs.empty()) {
+        if (int userControl = UserControlOfControlId(ctx_, scope.index, ids.bare)) {
+          r = LookupResult{kFileName, 0, 0, userControl};
+          if (qualifier) scopes_.PushTemporary(userControl, kModuleScope);
+        }
+        break;
+      }
       int p = procs.front();
       if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, ids.bare);
       if (p) r = LookupResult{ctx_.procs[p].FileIndex == file_ ? kSameFileProcedure : kOtherFileProcedure, p, 0, 0};

@@ -173,3 +173,46 @@ TEST(JsonExport, Version5FactsOnlyInVersion5Projects) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(JsonExport, Version5LanguageFacts) {
+  for (float version : {4.0f, 5.0f}) {
+    test::TestContext t;
+    t.ctx.project.VbVersion = version;
+    FileRecord f;
+    f.Name = "C:\\P\\OWNER.CLS";
+    f.WithEventsNames = {"m_w"};
+    f.ImplementsNames = {"IShape"};
+    t.ctx.files.Append(f);
+    ProcRecord p;
+    p.Name = "Start";
+    p.IsFriend = true;
+    t.ctx.procs.Append(p);
+    for (std::uint8_t kind : {kEventIdent, kEnumMemberIdent, kPlainIdent}) {
+      IdentRecord& i = t.ctx.idents.Append();
+      i.Kind = kind;
+      i.TypeName = kind == kEnumMemberIdent ? "eColor" : "";
+    }
+    nlohmann::json doc = ExportModelJson(t.ctx);
+    SCOPED_TRACE(version);
+    if (version == 4) {
+      EXPECT_FALSE(doc["procedures"][0].contains("IsFriend"));
+      EXPECT_FALSE(doc["identifiers"][0].contains("Keyword"));
+      EXPECT_FALSE(doc["files"][0].contains("WithEvents"));
+      continue;
+    }
+    EXPECT_EQ(doc["procedures"][0]["IsFriend"], true);
+    EXPECT_EQ(doc["identifiers"][0]["Keyword"], "event");
+    EXPECT_EQ(doc["identifiers"][1]["Keyword"], "enum");
+    EXPECT_EQ(doc["identifiers"][1]["IsEnumMember"], true);
+    EXPECT_EQ(doc["identifiers"][1]["EnumName"], "eColor");
+    EXPECT_EQ(doc["identifiers"][2]["Keyword"], "");
+    EXPECT_EQ(doc["files"][0]["WithEvents"], nlohmann::json::array({"m_w"}));
+    EXPECT_EQ(doc["files"][0]["Implements"], nlohmann::json::array({"IShape"}));
+  }
+}
+
+}  // namespace
+}  // namespace qm

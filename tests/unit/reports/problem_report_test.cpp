@@ -308,3 +308,34 @@ TEST(ProblemReport, AnalysedProjectFromItsFiles) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// An event nothing raises is listed on its own, never as a dead or untyped variable; a
+// version-4 report has no such heading.
+TEST(ProblemReport, EventsNeverRaisedHaveTheirOwnHeading) {
+  for (float version : {4.0f, 5.0f}) {
+    ProjectReportFixture f;
+    f.ctx.project.VbVersion = version;
+    f.AddBasic("C:\\VB\\WIDGET.CLS", "Widget").HasOptionExplicit = true;
+    f.AddProc(1, "(declarations)");
+    f.AddIdent(1, "Changed").Kind = kEventIdent;
+    f.AddIdent(1, "Raised").Kind = kEventIdent;
+    f.AddIdent(1, "spare", "Long");
+    f.AddUse(1, 2);
+    f.ctx.status.AnalysisState = kAnalysisComplete;
+    ReportProblems(f.ctx, f.writer);
+    const std::string text = f.Text();
+    SCOPED_TRACE(version);
+    EXPECT_EQ(text.find("Changed\n"), std::string::npos) << text;  // not among the variables
+    EXPECT_NE(text.find(Heading("Variables with no type") + "(Implicit variants)\nNone\n"), std::string::npos)
+        << text;
+    const bool listed = text.find(Heading("Events never raised") + "Changed\tWidget\n\nTotal: 1\n") != std::string::npos;
+    EXPECT_EQ(listed, version == 5) << text;
+    EXPECT_EQ(text.find("Events never raised") != std::string::npos, version == 5);
+  }
+}
+
+}  // namespace
+}  // namespace qm::test

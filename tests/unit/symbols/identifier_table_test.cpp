@@ -224,3 +224,25 @@ TEST(IdentDeclText, DescribesDeclarationsByVersion) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(IdentDeclText, EventsAndEnumMembersOfVersion5) {
+  test::TestContext t;
+  t.ctx.project.VbVersion = 5;
+  int f = test::AddTestFile(t.ctx, "C:\\P\\A.CLS");
+  struct Case { const char* keyword; const char* name; const char* bounds; const char* type; std::uint8_t kind; const char* text; } cases[] = {
+      {"event", "Changed", "", "", kEventIdent, "Event Changed"},
+      {"public const", "ecRed", "&HFF", "eColor", kEnumMemberIdent, "Public eColor.ecRed = &HFF"},
+      {"private const", "esOne", "", "eSecret", kEnumMemberIdent, "Private eSecret.esOne"},
+  };
+  for (const auto& c : cases) {
+    IdentRecord& r = t.ctx.idents[AddModuleIdentifier(t.ctx, f, c.keyword, c.name, c.bounds, c.type)];
+    r.Kind = c.kind;
+    EXPECT_EQ(IdentDeclText(t.ctx, r), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace qm

@@ -102,6 +102,64 @@ TEST(Version5Xref, ComponentsExposeTheirPublicProcedures) {
   }
 }
 
+TEST(Version5Xref, EventsRaisedCallbacksAndEnumMembersAreUses) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "Public Enum eColor\n  ecRed = 1\n  ecBlue\nEnd Enum\n"
+                       "Declare Function SetTimer Lib \"user32\" (ByVal h As Long, ByVal id As Long, _\n"
+                       "  ByVal ms As Long, ByVal fn As Long) As Long\n"
+                       "Public Sub Main()\n  SetTimer 0, 0, 10, AddressOf Tick\n  Debug.Print eColor.ecRed\nEnd Sub\n"
+                       "Public Sub Tick()\nEnd Sub")
+      .Class("Widget", "Public Event Changed(ByVal v As Long)\nPublic Event Unused()\n"
+                       "Public Sub Poke()\n  RaiseEvent Changed(ecBlue)\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(p.Callees(p.Proc("Main")), (Names{"SetTimer", "Tick"}));
+  EXPECT_EQ(p.Uses("ecRed"), "0/1");
+  EXPECT_EQ(p.Uses("ecBlue"), "0/1");  // a public member of a module's enum, used in a class
+  EXPECT_EQ(p.Uses("Changed"), "0/1");
+  EXPECT_EQ(p.Uses("Unused"), "0/0");
+  EXPECT_EQ(p.Ident("eColor").Name, "<none>");  // a type, not a variable
+  EXPECT_EQ(p.Ident("v").Name, "<none>");       // an event's parameter is no local
+}
+
+TEST(Version5Xref, HeaderContinuationsDirectivesAndAttributesAreNotStatements) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "Public Value As Long\nPublic Sub Main()\n  Value = Area(1, _\n    2)\nEnd Sub\n"
+                       "Public Function Area(ByVal w As Long, _\n"
+                       "                     ByVal h As Long) As Long\n"
+                       "Attribute Area.VB_Description = \"w times h\"\n"
+                       "  #If Debugging Then\n  #Const Trace = 1\n  #End If\n"
+                       "  Dim a As Long, _\n      b As String\n"
+                       "  If w > 0 Then Area = w * h\nEnd Function");
+  ASSERT_TRUE(p.Analyse());
+  const int area = p.Proc("Area");
+  EXPECT_EQ(p.ctx().procs[area].StartLine, 6);
+  EXPECT_EQ(p.Uses("w", "Area"), "0/2");
+  EXPECT_EQ(p.Uses("h", "Area"), "0/1");  // the header's own lines are no uses
+  EXPECT_EQ(p.Uses("a", "Area"), "0/0");  // declared on a continued line, never used
+  EXPECT_EQ(p.Uses("b", "Area"), "0/0");
+  EXPECT_EQ(p.ctx().procs[area].Complexity, 2);  // the If of the body, not #If
+  EXPECT_EQ(p.Uses("Value"), "1/0");
+}
+
+TEST(Version5Xref, UserControlsOnAFormAreTheirInstances) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Form("frmMain", "Private Sub Form_Load()\n  gauTemp.Value = 3\n  Debug.Print gauArray(0).Max\nEnd Sub",
+            {"Kiln.Gauge gauTemp", "Gauge gauArray", "VB.Label Value"})
+      .UserControl("Gauge", "Public Property Get Value() As Long\nEnd Property\n"
+                            "Public Property Let Value(ByVal v As Long)\nEnd Property\n"
+                            "Public Property Get Max() As Long\nEnd Property");
+  ASSERT_TRUE(p.Analyse());
+  const int load = p.Proc("Form_Load");
+  EXPECT_EQ(p.Callees(load), (Names{"Value", "Max"}));
+  EXPECT_EQ(p.ctx().procs[p.ctx().procs[load].Callees[1]].PropertyKind, kPropertyLet);
+  EXPECT_EQ(p.Calls(p.File("frmMain")), (Names{"Gauge"}));
+}
+
 TEST(Version5Xref, VersionFourKnowsNoHandlersOrInterfaces) {
   XrefProject p;
   p.Module("Start", "Sub Main()\nEnd Sub")

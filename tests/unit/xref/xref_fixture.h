@@ -19,7 +19,9 @@ class XrefProject {
   XrefProject& Form(const std::string& name, const std::string& body,
                     const std::vector<std::string>& controls = {}) {
     std::string text = "VERSION 4.00\r\nBegin VB.Form " + name + "\r\n   Caption = \"" + name + "\"\r\n";
-    for (const std::string& c : controls) text += "   Begin VB.CommandButton " + c + "\r\n   End\r\n";
+    // A control is a command button, or written "Library.Type Name".
+    for (const std::string& c : controls)
+      text += "   Begin " + (c.find(' ') == std::string::npos ? "VB.CommandButton " + c : c) + "\r\n   End\r\n";
     text += "End\r\nAttribute VB_Name = \"" + name + "\"\r\n";
     return Add("Form=" + name + ".FRM", name + ".FRM", text + Crlf(body));
   }
