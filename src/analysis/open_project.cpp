@@ -7,6 +7,7 @@
 #include "analysis/analysis_driver.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
+#include "project/project_group.h"
 #include "project/saved_analysis.h"
 
 namespace qm {
@@ -20,7 +21,7 @@ std::string AskForProject(Context& ctx) {
   request.title = "Open Project";
   request.fileName = "";
   request.defaultExt = "vbp";
-  request.filter = "Project files|*.vbp;*.mak;*.anl|All files|*.*";
+  request.filter = "Project files|*.vbp;*.mak;*.anl;*.vbg|All files|*.*";
   std::string name = ctx.svc.dialogs->OpenFile(request);
   ctx.svc.events->ProcessEvents();
   if (!name.empty()) {
@@ -45,9 +46,33 @@ bool LooksLikeText(std::string_view bytes) {
   return true;
 }
 
-// Why the project file cannot be opened, as a message naming it; "" when it can.
-// Checked before the window shows anything of a new project, so that a mistyped name
-// leaves the open project, the caption and the gauge as they were.
+// The project the user picks from a group file; "" when the group cannot be read (after
+// its message) or the choice is cancelled.
+std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
+  ProjectGroup group;
+  std::string error = ProjectFileProblem(*ctx.svc.fs, groupFile, groupFile);
+  if (!error.empty() || !ReadProjectGroup(*ctx.svc.fs, groupFile, group, error)) {
+    ctx.svc.dialogs->MessageBox(error, "", MessageIcon::Exclamation, MessageButtons::Ok);
+    return "";
+  }
+  std::vector<std::string> names;
+  for (const std::string& project : group.projects) names.push_back(GetFileNameExt(project));
+  int choice = ctx.svc.view->ChooseGroupProject(names);
+  if (choice < 1 || choice > static_cast<int>(group.projects.size())) return "";
+  return group.projects[static_cast<size_t>(choice - 1)];
+}
+
+// One message for every file that was not read as what the project file says it is.
+void ShowMisreadFiles(Context& ctx) {
+  const std::vector<std::string>& files = ctx.project.MisreadFiles;
+  if (files.empty()) return;
+  std::string text = "These files could not be read as what the project file says they are:";
+  for (const std::string& file : files) text += "\n" + file;
+  ctx.svc.dialogs->MessageBox(text, "", MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+}  // namespace
+
 std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const std::string& projectFile) {
   auto cannotOpen = [&fs](const std::string& dos, int err) {
     return "Cannot open " + ProjectPathForPerson(fs, dos) + ": " + std::strerror(err) + ".";
@@ -64,12 +89,11 @@ std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const s
   return "";
 }
 
-}  // namespace
-
 bool OpenProject(Context& ctx, const std::string& fileName) {
   Services& svc = ctx.svc;
   svc.dialogs->SetBusy(true);
   std::string name = fileName.empty() ? AskForProject(ctx) : fileName;
+  if (IsGroupFileName(name)) name = ChooseFromGroup(ctx, name);
   if (name.empty()) {
     svc.dialogs->SetBusy(false);
     return false;
@@ -113,6 +137,7 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   // Also after a failed read: the window must leave its analysing state, or opening
   // another project would stay disabled.
   EndAnalysisUI(ctx);
+  if (ok) ShowMisreadFiles(ctx);
   svc.dialogs->SetBusy(false);
   return ok;
 }

@@ -13,5 +13,9 @@ namespace qm {
 // The command "Open project..." (empty name: the Open Project dialog) and the
 // command-line start. Returns true when the project file was read.
 bool OpenProject(Context& ctx, const std::string& fileName);
+// Why the project file (named by the person as named) cannot be opened, as a message
+// naming it; "" when it can. Checked before the window shows anything of a new project,
+// so that a mistyped name leaves the open project, the caption and the gauge as they were.
+std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const std::string& projectFile);
 
 }  // namespace qm

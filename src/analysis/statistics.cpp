@@ -56,14 +56,23 @@ std::string StatisticsHelpText(const Context& ctx, std::string_view control) {
   for (const CaptionOf& c : kCaptions)
     if (control == c.caption) control = c.value;
 
-  if (control == "AllFiles")
+  const bool vb5 = ctx.project.VbVersion >= 5;
+  if (control == "AllFiles") {
+    if (vb5)
+      return "Files: The number of all files in your project, including OCX, FRX, CTX, type "
+             "library, referenced project and DLL files.";
     return "Files: The number of all files in your project, including VBX, OCX, FRX and DLL "
            "files.";
+  }
   if (control == "SourceFiles")
     return "Source files: The number of Visual Basic form and code files in your project";
-  if (control == "BinaryFiles")
+  if (control == "BinaryFiles") {
+    if (vb5)
+      return "Binary files: The number of VB form and code files saved as binary. Applies to "
+             "VB 3.0 projects only. In VB 5.0 and 6.0, this should always be 0.";
     return "Binary files: The number of VB form and code files saved as binary. Applies to VB "
            "3.0 projects only. In VB 4.0, this should always be 0.";
+  }
   if (control == "SourceSize")
     return "Source size: The total size of your Visual Basic form and code files";
   if (control == "SourceLines") return "Source lines: The lines of code in your project.";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -57,6 +58,11 @@ class MainView {
   virtual void RestoreAnalysisListOptions() {}
   // Windows other than the main window are unloaded when a project is reset.
   virtual void UnloadProjectWindows() {}
+  // Offers the projects of a group file (names, the start-up project first) to choose
+  // one; returns its 1-based position, 0 when cancelled. Without a window: the first.
+  virtual int ChooseGroupProject(const std::vector<std::string>& names) {
+    return names.empty() ? 0 : 1;
+  }
   // Enables or disables a button or menu item by its control name (ShowFileDet, ...).
   virtual void SetControlEnabled(std::string_view control, bool enabled) {}
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -21,6 +22,9 @@ struct ProjectInfo {
   std::string ProjectType;  // Type: "Exe", "OleExe", "OleDll" or "Control"
   std::string Startup;      // "Sub Main", a form's name or "(None)"; "" = no Startup key
   std::string ProjectName;  // Name
+  // Files that could not be read as what the project file says they are, each as
+  // "NAME: why"; named in one message when the analysis ends.
+  std::vector<std::string> MisreadFiles;
 };
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "parser/form_text.h"
 #include "platform/ansi_text.h"
 #include "project/file_kinds.h"
+#include "project/file_names.h"
 #include "symbols/fixed_text.h"
 
 namespace qm {
@@ -30,6 +31,19 @@ std::string BinaryFormName(SourceReader& reader) {
   size_t end = 0;
   while (end < line.size() && static_cast<unsigned char>(line[end]) >= 32) ++end;
   return FixedText(std::string_view(line).substr(0, end), kNameLength);
+}
+
+// A form-like file is known by its version line; without one it is read as code, and
+// the user is told. So is a file kind of Visual Basic 5/6 in an older project.
+void NoteMisreadForm(Context& ctx, int fileIndex, HeaderKind kind) {
+  const FileRecord& file = ctx.files[fileIndex];
+  std::string name = GetFileNameExt(file.Name);
+  if (kind == HeaderKind::kPlainCode)
+    ctx.project.MisreadFiles.push_back(name + ": no form description (its first line is no version line)");
+  const bool version5Kind = file.IsUserControl || file.IsPropertyPage || file.IsUserDocument || file.IsDesigner;
+  if (version5Kind && ctx.project.VbVersion < 5)
+    ctx.project.MisreadFiles.push_back(name + ": a file of Visual Basic 5/6 in a Visual Basic " +
+                                       (ctx.project.VbVersion < 4 ? "3" : "4") + " project");
 }
 
 int TextFormVersion(HeaderKind kind) {
@@ -59,6 +73,7 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
                         const std::string& firstLine) {
   HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine);
   SetFormLikeKind(ctx.files[fileIndex], FormLikeKindOfName(NameWithExtension(ctx.files[fileIndex].Name)));
+  if (ctx.files[fileIndex].IsForm) NoteMisreadForm(ctx, fileIndex, kind);
   switch (kind) {
     case HeaderKind::kBinaryForm2: {
       std::string name = BinaryFormName(reader);

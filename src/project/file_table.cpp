@@ -70,10 +70,26 @@ std::string FileDisplayName(const Context& ctx, int fileIndex) {
   return AnsiLower(TrimBlanks(GetFileNameExt(f.Name)));
 }
 
+std::string Version5KindName(const FileRecord& file) {
+  if (file.IsUserControl) return "User Control";
+  if (file.IsPropertyPage) return "Property Page";
+  if (file.IsUserDocument) return "User Document";
+  if (file.IsDesigner) return "Designer";
+  return "";
+}
+
 FileKindTexts FileKindCaption(const Context& ctx, int fileIndex) {
   const FileRecord& f = ctx.files[fileIndex];
   FileKindTexts t;
-  if (f.IsForm) {
+  if (std::string kind = Version5KindName(f); !kind.empty()) {
+    t.kindLabel = kind + ":";
+    t.caption = kind + ": " + f.FormName;
+    t.nameShown = f.FormName;
+    t.icon = f.IsUserControl    ? FileKindIcon::UserControl
+             : f.IsPropertyPage ? FileKindIcon::PropertyPage
+             : f.IsUserDocument ? FileKindIcon::UserDocument
+                                : FileKindIcon::Designer;
+  } else if (f.IsForm) {
     t.kindLabel = f.IsMDIForm ? "MDI Form:" : f.IsMDIChild ? "MDI Child:" : "Form:";
     t.icon = f.IsMDIForm ? FileKindIcon::MdiParent
              : f.IsMDIChild ? FileKindIcon::MdiChild
@@ -110,8 +126,9 @@ std::string FormatVersionText(float version) {
   return s;
 }
 
-std::string LineCountText(const FileRecord& file) {
+std::string LineCountText(const FileRecord& file, float vbVersion) {
   if (file.IsLibrary) return "(DLL file)";
+  if (vbVersion >= 5) return std::to_string(file.CodeLines);
   return std::to_string(file.CodeLines) + " (max 65534)";
 }
 

@@ -23,16 +23,22 @@ bool IsBasicFileName(std::string_view name);
 std::string FileDisplayName(const Context& ctx, int fileIndex);
 
 // The pictures the file details window shows for a kind of file.
-enum class FileKindIcon { MdiParent, MdiChild, Form, Class, Module };
+enum class FileKindIcon {
+  MdiParent, MdiChild, Form, Class, Module,
+  UserControl, PropertyPage, UserDocument, Designer  // Visual Basic 5/6
+};
 
 struct FileKindTexts {
-  std::string kindLabel;  // "Form:", "MDI Child:", "Class:", "Library:", "Module:", ...
+  std::string kindLabel;  // "Form:", "MDI Child:", "Class:", "Library:", "Module:", "User Control:", ...
   std::string caption;    // "Form: Form1", "Module: UTIL.BAS"
   std::string nameShown;
   FileKindIcon icon = FileKindIcon::Module;
   bool showsFormIcon = false;  // a form's own icon follows the kind icon when it has one
 };
 FileKindTexts FileKindCaption(const Context& ctx, int fileIndex);
+// "User Control", "Property Page", "User Document" or "Designer" for the form-like files
+// of Visual Basic 5/6; "" for every other file.
+std::string Version5KindName(const FileRecord& file);
 
 // The date and size texts of a file as the file list shows them: "yyyy-mm-dd" and
 // "2 kB"; "Not found" and no size for a missing file, no date for the bare name KERNEL.
@@ -46,7 +52,7 @@ FileListTexts FileListTextsOf(FileSystem& fs, const std::string& name);
 std::string KilobyteText(std::int64_t bytes);
 // A header version, "2.0" or "1.25"; 0 (none) gives "N/A".
 std::string FormatVersionText(float version);
-// "120 (max 65534)", or "(DLL file)" for a library.
-std::string LineCountText(const FileRecord& file);
+// "120 (max 65534)", "120" in a Visual Basic 5/6 project, or "(DLL file)" for a library.
+std::string LineCountText(const FileRecord& file, float vbVersion);
 
 }  // namespace qm

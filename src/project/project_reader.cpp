@@ -6,6 +6,7 @@
 #include "project/file_kinds.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
+#include "project/project_group.h"
 #include "project/reset_project.h"
 
 namespace qm {
@@ -118,6 +119,12 @@ void ReadMak(Context& ctx, SourceReader& reader, const std::string& projDir) {
   ProjectFileAdder adder(ctx);
   std::string line;
   for (int lineNo = 1; reader.ReadLine(line); ++lineNo) {
+    if (lineNo == 1 && IsGroupFirstLine(line)) {
+      // Its project lines are no files of a project: the user is told, nothing is read.
+      ctx.project.MisreadFiles.push_back(GetFileNameExt(ctx.project.File) +
+                                         ": a project group, not a project (open it as a .vbg)");
+      return;
+    }
     if (line.find('=') != std::string::npos) {
       if (lineNo == 1)
         ReadVbpKeys(ctx, reader);
@@ -216,7 +223,11 @@ bool ReadProjectFile(Context& ctx, const std::string& dosPath) {
 
   ctx.svc.view->SetLabel("AllFiles", std::to_string(ctx.files.Count()));
   ctx.svc.view->SelectFirstFile();
-  ctx.svc.view->SetLabel("ProjectTitle", info.Title);
+  // A Visual Basic 5/6 project's name stands beside its title, as its own window shows.
+  std::string shownTitle = info.Title;
+  if (!TrimBlanks(info.ProjectName).empty() && !TextEquals(info.ProjectName, info.Title))
+    shownTitle += " (" + info.ProjectName + ")";
+  ctx.svc.view->SetLabel("ProjectTitle", shownTitle);
   return file.ok;
 }
 

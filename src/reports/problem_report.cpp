@@ -74,7 +74,10 @@ class FileHeadings {
   void ShowFile() {
     fileShown_ = true;
     w_.ReportLine("");
-    w_.ReportBoldLine(FileDisplayName(ctx_, file_));
+    // A form-like file of Visual Basic 5/6 is named with its kind, as it is nothing a
+    // form or module name tells apart.
+    std::string kind = Version5KindName(ctx_.files[file_]);
+    w_.ReportBoldLine(FileDisplayName(ctx_, file_) + (kind.empty() ? "" : " (" + kind + ")"));
   }
   const Context& ctx_;
   ReportWriter& w_;
@@ -328,7 +331,10 @@ void ReportProblems(Context& ctx, ReportWriter& w) {
     w.ReportLine(kPhase1NotEnded);
   } else {
     FormsWithoutIcon(ctx, w);
-    if (!ProjectIconTaken(ctx)) w.ReportHeading("EXE file icon not specified", "");
+    // An ActiveX DLL or control is no program with an icon of its own.
+    const std::string_view type = ctx.project.ProjectType;
+    const bool hasIcon = !TextEquals(type, "OleDll") && !TextEquals(type, "Control");
+    if (hasIcon && !ProjectIconTaken(ctx)) w.ReportHeading("EXE file icon not specified", "");
   }
   if (!ctx.project.TitleGiven) w.ReportHeading("EXE file title not specified", "");
   w.EndReport();

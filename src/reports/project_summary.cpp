@@ -18,6 +18,7 @@ constexpr int kComplexityBuckets = 11;  // 0-4, 5-9, ..., 45-49, 50 and more
 struct SummaryCounts {
   int files = 0, sourceFiles = 0, forms = 0, libraries = 0, binaryFiles = 0, classes = 0,
       vbxOcx = 0;
+  int userControls = 0, propertyPages = 0, userDocuments = 0, designers = 0;
   std::int64_t totalLines = 0, fileNameWeight = 0;
 
   int procs = 0, dllProcs = 0, functions = 0, publicProcs = 0, deadProcs = 0;
@@ -46,6 +47,10 @@ SummaryCounts CountProject(const Context& ctx) {
       c.totalLines += file.CodeLines;
       if (file.IsBinary) ++c.binaryFiles;
     }
+    if (file.IsUserControl) ++c.userControls;
+    if (file.IsPropertyPage) ++c.propertyPages;
+    if (file.IsUserDocument) ++c.userDocuments;
+    if (file.IsDesigner) ++c.designers;
     if (file.IsForm) ++c.forms;
     if (file.IsLibrary) ++c.libraries;
     if (file.IsClass) ++c.classes;
@@ -137,25 +142,54 @@ void ReportComplexity(const Context& ctx, ReportWriter& w, const SummaryCounts& 
   w.SetReportItalic(false);
 }
 
+// The names the Visual Basic 5/6 project properties give the project types.
+std::string ProjectTypeText(std::string_view type) {
+  if (TextEquals(type, "Exe")) return "Standard EXE";
+  if (TextEquals(type, "OleExe")) return "ActiveX EXE";
+  if (TextEquals(type, "OleDll")) return "ActiveX DLL";
+  if (TextEquals(type, "Control")) return "ActiveX Control";
+  return std::string(type);
+}
+
+void ReportVersion5Project(const Context& ctx, ReportWriter& w) {
+  const ProjectInfo& p = ctx.project;
+  if (!TrimBlanks(p.ProjectName).empty()) w.ReportLine("Project name: " + p.ProjectName);
+  if (!TrimBlanks(p.ProjectType).empty()) w.ReportLine("Project type: " + ProjectTypeText(p.ProjectType));
+  if (!TrimBlanks(p.Startup).empty()) w.ReportLine("Startup object: " + p.Startup);
+}
+
 }  // namespace
 
 void ReportProjectSummary(const Context& ctx, ReportWriter& w) {
-  const SummaryCounts c = CountProject(ctx);
+  SummaryCounts c = CountProject(ctx);
   const bool vb4 = ctx.project.VbVersion >= 4;
+  // Visual Basic 5/6 has none of the older versions' table limits, so no maxima are shown.
+  const bool vb5 = ctx.project.VbVersion >= 5;
+  auto limit = [vb5](const char* text) { return vb5 ? std::string() : std::string(" ") + text; };
   const bool phase2 = ctx.status.AnalysisState >= kAnalysisComplete;
 
   w.BeginReport();
   w.ReportTitle("Project summary");
   w.SetReportItalic(true);
-  w.ReportLine("Project created in Visual Basic " + FormatOneDecimal(ctx.project.VbVersion));
+  w.ReportLine(vb5 ? std::string("Project created in Visual Basic 5/6")
+                   : "Project created in Visual Basic " + FormatOneDecimal(ctx.project.VbVersion));
   w.SetReportItalic(false);
+  if (vb5) ReportVersion5Project(ctx, w);
 
   w.ReportHeading("Files", "");
   BoldLine(w, "Files: " + Num(c.files));
   w.ReportLine("DLL files: " + Num(c.libraries));
   w.ReportLine("VBX and OCX files: " + Num(c.vbxOcx));
-  w.ReportLine("Source files: " + Num(c.sourceFiles) + " (max approx. 400)");
-  if (vb4) {
+  w.ReportLine("Source files: " + Num(c.sourceFiles) + limit("(max approx. 400)"));
+  if (vb5) {
+    w.ReportLine("Class modules: " + Num(c.classes));
+    w.ReportLine("User controls: " + Num(c.userControls));
+    w.ReportLine("Property pages: " + Num(c.propertyPages));
+    w.ReportLine("User documents: " + Num(c.userDocuments));
+    w.ReportLine("Designers: " + Num(c.designers));
+    // The form-like files are counted apart from the forms.
+    c.forms -= c.userControls + c.propertyPages + c.userDocuments + c.designers;
+  } else if (vb4) {
     w.ReportLine("Class modules: " + Num(c.classes));
     w.ReportLine("Files opened on project load: " + Num(c.vbxOcx + c.sourceFiles) + " (max 384)");
   } else {
@@ -163,7 +197,7 @@ void ReportProjectSummary(const Context& ctx, ReportWriter& w) {
   }
 
   w.ReportHeading("Forms and controls", "");
-  w.ReportLine("Forms: " + Num(c.forms) + " (max 230)");
+  w.ReportLine("Forms: " + Num(c.forms) + limit("(max 230)"));
   w.ReportLine("Controls: " + Num(ctx.controls.Count()));
 
   const int basicProcs = c.procs - c.dllProcs;
@@ -180,7 +214,7 @@ void ReportProjectSummary(const Context& ctx, ReportWriter& w) {
   w.ReportLine("Subs: " + Num(c.procs - c.functions));
   w.ReportLine("Functions: " + Num(c.functions));
   w.ReportLine("");
-  w.ReportLine("Procedures + modules + forms: " + Num(c.procs + c.sourceFiles) + " (max 5200)");
+  w.ReportLine("Procedures + modules + forms: " + Num(c.procs + c.sourceFiles) + limit("(max 5200)"));
 
   w.ReportHeading("Variables and constants", "");
   BoldLine(w, "Total variables and constants: " + Num(c.idents + c.locals));
@@ -197,7 +231,11 @@ void ReportProjectSummary(const Context& ctx, ReportWriter& w) {
   w.ReportLine("- Procedure-level variables: " + Num(c.locals - c.parameters - c.procConsts));
   w.ReportLine("- Procedure parameters: " + Num(c.parameters));
 
-  if (vb4) {
+  if (vb5) {
+    const std::int64_t names = c.idents + c.locals + c.sourceFiles + c.dllProcs;
+    w.ReportHeading("Number of identifiers", "");
+    w.ReportLine("Total number of identifiers: " + Num(names + ctx.controls.Count()));
+  } else if (vb4) {
     const std::int64_t names = c.idents + c.locals + c.sourceFiles + c.dllProcs;
     w.ReportHeading("Number of identifiers", "");
     w.ReportLine("Total number of identifiers: " + Num(names + ctx.controls.Count()) +

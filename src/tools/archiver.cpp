@@ -20,6 +20,10 @@ bool ExtensionIn(std::string_view path, std::initializer_list<std::string_view> 
 }
 
 bool Preselected(const Context& ctx, const FileRecord& file) {
+  // The files of a Visual Basic 5/6 project: its form-like files and their companions.
+  if (ctx.project.VbVersion >= 5 &&
+      ExtensionIn(file.Name, {"CTL", "PAG", "DOB", "DSR", "CTX", "PGX", "DOX", "DCA"}))
+    return true;
   if (ctx.status.AnalysisState >= kPhase1Finished)
     return file.IsBasic || ExtensionIn(file.Name, {"FRX", "RES"});
   return ExtensionIn(file.Name, {"FRM", "FRX", "BAS", "TXT", "GLB", "RES", "CLS"});

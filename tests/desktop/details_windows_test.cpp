@@ -55,7 +55,7 @@ struct DetailsRun {
   std::unique_ptr<qm::DetailWindows> details;
   std::vector<HypertextCall> hypertext;
 
-  DetailsRun() {
+  explicit DetailsRun(const char* project = "/examples/vb4/INVENTRY.VBP") {
     ctx.svc.fs = &fs;
     ctx.svc.settings = &settings;
     ctx.svc.dialogs = &dialogs;
@@ -64,7 +64,7 @@ struct DetailsRun {
     window = std::make_unique<qm::MainWindow>(ctx);
     ctx.svc.view = window.get();
     dialogs.SetParent(window.get());
-    auto dos = fs.ToDosPath(QUILLMAP_SOURCE_DIR "/examples/vb4/INVENTRY.VBP");
+    auto dos = fs.ToDosPath(QUILLMAP_SOURCE_DIR + std::string(project));
     opened = dos && qm::OpenProject(ctx, *dos);
     qm::DetailHooks hooks;
     hooks.showHypertext = [this](int f, int p, const std::string& h) { hypertext.push_back({f, p, h}); };
@@ -389,6 +389,23 @@ class DetailsWindowsTest : public QObject {
       run.details->ShowFileDetails(library);
       QCOMPARE(Items(Child<QListWidget>(w, "CallsList")), QStringList{"Can't analyze DLL"});
     }
+  }
+
+  // The form-like files of Visual Basic 5/6 have their own kind name and icon.
+  void fileDetailsOfAUserControl() {
+    DetailsRun run("/examples/vb6/Kiln.vbp");
+    QVERIFY(run.opened);
+    run.details->ShowFileDetails(run.File("GAUGE.CTL"));
+    qm::FileData* w = run.details->fileData();
+    QCOMPARE(w->windowTitle(), QString("User Control: Gauge"));
+    QCOMPARE(Text(w, "FileNameLabel"), QString("User Control:"));
+    QCOMPARE(Text(w, "FormName"), QString("Gauge"));
+    QCOMPARE(Text(w, "Version"), QString("5.0"));
+    QVERIFY2(!Text(w, "CodeLines").contains("max"), qPrintable(Text(w, "CodeLines")));
+    QImage icon = Child<QLabel>(w, "FileIcon")->pixmap().toImage();
+    QCOMPARE(icon, Child<QLabel>(w, "Icon_UserControl")->pixmap().toImage());
+    QVERIFY(icon != Child<QLabel>(w, "Icon_Form")->pixmap().toImage());
+    QVERIFY(Items(Child<QListWidget>(w, "CtrlList")).filter(QRegularExpression("^\\s*lblValue\tLabel")).size() == 1);
   }
 
   // Each column of the procedure and control lists starts under its heading, also on

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -378,6 +379,44 @@ class MainWindowTest : public QObject {
 
     run.Find<QAction>("mFileExit")->trigger();
     QVERIFY(!run.window->isVisible());
+  }
+
+  // A group file offers its projects, the start-up project first and selected; the one
+  // chosen is opened, and Cancel opens none.
+  void groupFileOffersItsProjects() {
+    DesktopRun run;
+    run.window->show();
+    auto* open = run.Find<QAction>("mFileOpen");
+    QStringList offered;
+    int selectedRow = -1;
+    auto choose = [&](bool openSecond) {
+      qm::test::WhenModal([&, openSecond](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>("List");
+        offered.clear();
+        for (int i = 0; list && i < list->count(); ++i) offered << list->item(i)->text();
+        selectedRow = list ? list->currentRow() : -1;
+        if (!openSecond) {
+          QTest::mouseClick(modal->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+          return;
+        }
+        QRect second = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseClick(modal->findChild<QPushButton*>("OK"), Qt::LeftButton);
+      });
+    };
+
+    choose(false);
+    run.dialogs.QueueFileName(run.Dos("examples/vb6/Kiln.vbg"));
+    open->trigger();
+    QCOMPARE(offered, QStringList({"KILN.VBP", "KILNLOG.VBP"}));
+    QCOMPARE(selectedRow, 0);
+    QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0"));
+
+    choose(true);
+    run.dialogs.QueueFileName(run.Dos("examples/vb6/Kiln.vbg"));
+    open->trigger();
+    QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0 - KILNLOG.VBP"));
+    QCOMPARE(run.ctx.project.ProjectType, std::string("OleDll"));
   }
 };
 

@@ -275,6 +275,8 @@ class ToolWindowTest : public QObject {
     QTest::addColumn<QString>("line");
     QTest::newRow("vb4 picture record") << "vb4/INVENTRY.VBP" << "FRMMAIN.FRX"
                                         << "Pictures in frmmain.frx" << "1. frmMain.Icon\t(Icon) \t774 bytes";
+    QTest::newRow("vb6 user control picture") << "vb6/Kiln.vbp" << "GAUGE.CTX" << "Pictures in gauge.ctx"
+                                              << "1. Gauge.Picture\t(Icon) \t774 bytes";
     QTest::newRow("vb3 icon") << "vb3/ORDERS.MAK" << "ORDERS.FRX" << "Pictures in orders.frx"
                               << "1. frmOrders.Icon\t(Icon) \t766 bytes";
   }

@@ -27,6 +27,8 @@ class RecordingView final : public MainView {
   int windowsUnloaded = 0;
   int menusShown = 0;
   int firstFileSelected = 0;
+  std::vector<std::string> groupProjectsOffered;
+  int groupProjectChoice = 1;  // what ChooseGroupProject answers; 0 = cancelled
 
   void SetCaption(const std::string& c) override { caption = c; }
   void ClearLists() override { fileRows.clear(); gridRows.clear(); }
@@ -42,6 +44,10 @@ class RecordingView final : public MainView {
   void UnloadProjectWindows() override { ++windowsUnloaded; }
   void ShowProjectMenus() override { ++menusShown; }
   void SelectFirstFile() override { ++firstFileSelected; }
+  int ChooseGroupProject(const std::vector<std::string>& names) override {
+    groupProjectsOffered = names;
+    return groupProjectChoice;
+  }
 };
 
 struct TestContext {

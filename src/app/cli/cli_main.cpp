@@ -7,6 +7,7 @@
 #include "app/cli/cli_services.h"
 #include "app/cli/file_table_action.h"
 #include "app/cli/findings_action.h"
+#include "app/cli/group_choice.h"
 #include "app/cli/model_actions.h"
 #include "app/cli/report_actions.h"
 #include "platform/allocator_tuning.h"
@@ -45,6 +46,7 @@ int Run(int argc, char** argv) {
     std::cerr << "quillmap-cli: " << options.project << ": no drive holds this path\n";
     return kExitProjectUnreadable;
   }
+  if (int rc = ChooseGroupProject(services.fs, options, project); rc != kExitOk) return rc;
   // The reader shows why a project cannot be read through the dialogs, on stderr.
   if (!qm::OpenProject(ctx, project)) return kExitProjectUnreadable;
 

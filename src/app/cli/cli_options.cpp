@@ -37,9 +37,12 @@ std::vector<std::string> JoinReportArguments(int argc, const char* const* argv) 
 
 int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std::ostream& out,
                     std::ostream& err) {
-  CLI::App app{"Loads a Visual Basic 3 or 4 project and prints what Quillmap finds in it.",
+  CLI::App app{"Loads a Visual Basic 3, 4, 5 or 6 project and prints what Quillmap finds in it.",
                "quillmap-cli"};
-  app.add_option("PROJECT", options.project, "project file (.VBP, .MAK or .ANL)")->required();
+  app.add_option("PROJECT", options.project, "project file (.VBP, .MAK, .VBG or .ANL)")->required();
+  app.add_option("--group-project", options.groupProject,
+                 "of a group file (.VBG): the project to analyse, by its file name; "
+                 "the start-up project when not given");
   app.add_option("--settings", options.settingsFile,
                  "settings file to use in place of the default QUILLMAP.INI");
   app.add_flag("--stats", options.stats, "print the statistics of the analysis as Label: value");

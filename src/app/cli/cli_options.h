@@ -18,8 +18,9 @@ inline constexpr int kExitProjectUnreadable = 2;
 inline constexpr int kExitUsage = 2;
 
 struct CliOptions {
-  std::string project;       // host path of the .VBP, .MAK or .ANL, as given
+  std::string project;       // host path of the .VBP, .MAK, .VBG or .ANL, as given
   std::string settingsFile;  // host path of the settings file; empty = the default
+  std::string groupProject;  // --group-project NAME: the project of a .VBG to analyse
   bool stats = false;        // print the main window's statistics as "Label: value"
   bool json = false;         // print the whole model as one JSON document
   int phases = 2;            // 1: stop after phase 1 (for timing it)

@@ -23,7 +23,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   bold.setBold(true);
   version->setFont(bold);
   auto* purpose = new QLabel(
-      "Analyses the source of Visual Basic 3 and 4 projects: what the code contains,\n"
+      "Analyses the source of Visual Basic 3, 4, 5 and 6 projects: what the code contains,\n"
       "what uses what, dead code, call trees, complexity and reports.");
   purpose->setObjectName("Purpose");
 

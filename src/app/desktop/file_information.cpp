@@ -20,7 +20,10 @@ FileInfoChoice ChooseFileInformation(const Context& ctx, int fileIndex, bool asR
     return {asReport ? FileInfoAction::DetailsReport : FileInfoAction::DetailsWindow, {}};
   }
   std::string ext = AnsiLower(GetFileExt(file.Name));
-  if (ext == "frx") return {FileInfoAction::Pictures, {}};
+  // The binary companions of the form-like files of Visual Basic 5/6 hold their pictures
+  // as a form's .FRX does.
+  if (ext == "frx" || ext == "ctx" || ext == "pgx" || ext == "dox" || ext == "dca")
+    return {FileInfoAction::Pictures, {}};
   if (ext == "res") return Message("Sorry, no information available on resource files!");
   if (ext == "vbx" || ext == "ocx") return Message("Sorry, no information available on VBX or OCX files!");
   if ((ext == "bas" || ext == "frm" || ext == "txt" || ext == "glb") &&

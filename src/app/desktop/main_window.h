@@ -129,6 +129,8 @@ class MainWindow final : public QMainWindow, public MainView {
   void HideAnalysisListOptions() override;
   void RestoreAnalysisListOptions() override;
   void UnloadProjectWindows() override;
+  // The list-selection dialog "Select" with the group's projects, the first selected.
+  int ChooseGroupProject(const std::vector<std::string>& names) override;
 
   // --- Commands of this window ----------------------------------------------------
   // "&Open project...": the Open Project dialog, then the analysis.

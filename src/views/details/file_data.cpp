@@ -41,6 +41,10 @@ QPixmap KindPixmap(const QStyle* style, FileKindIcon icon) {
     case FileKindIcon::Form: which = QStyle::SP_ComputerIcon; break;
     case FileKindIcon::Class: which = QStyle::SP_FileDialogDetailedView; break;
     case FileKindIcon::Module: which = QStyle::SP_FileIcon; break;
+    case FileKindIcon::UserControl: which = QStyle::SP_DesktopIcon; break;
+    case FileKindIcon::PropertyPage: which = QStyle::SP_FileDialogInfoView; break;
+    case FileKindIcon::UserDocument: which = QStyle::SP_FileDialogContentsView; break;
+    case FileKindIcon::Designer: which = QStyle::SP_DirIcon; break;
   }
   return style->standardIcon(which).pixmap(32, 32);
 }
@@ -66,7 +70,9 @@ FileData::FileData(DetailWindows& hub, QWidget* parent)
   const std::pair<const char*, FileKindIcon> icons[] = {
       {"Icon_Form", FileKindIcon::Form}, {"Icon_MDIChild", FileKindIcon::MdiChild},
       {"Icon_MDIParent", FileKindIcon::MdiParent}, {"Icon_Class", FileKindIcon::Class},
-      {"Icon_Module", FileKindIcon::Module}};
+      {"Icon_Module", FileKindIcon::Module}, {"Icon_UserControl", FileKindIcon::UserControl},
+      {"Icon_PropertyPage", FileKindIcon::PropertyPage},
+      {"Icon_UserDocument", FileKindIcon::UserDocument}, {"Icon_Designer", FileKindIcon::Designer}};
   for (const auto& [name, icon] : icons) {
     QLabel* picture = NamedLabel(name, "", central);
     picture->setPixmap(KindPixmap(style(), icon));
@@ -221,7 +227,7 @@ void FileData::Display() {
   fileIcon_->setPixmap(KindPixmap(style(), kind.icon));
   filename_->setText(ctx_.svc.fs ? AnsiToQString(PathForPerson(*ctx_.svc.fs, file_.Name))
                                  : AnsiToQString(file_.Name));
-  codeLines_->setText(AnsiToQString(LineCountText(file_)));
+  codeLines_->setText(AnsiToQString(LineCountText(file_, ctx_.project.VbVersion)));
   version_->setText(AnsiToQString(FormatVersionText(file_.FormatVersion)));
   size_->setText(ctx_.svc.fs ? AnsiToQString(FileListTextsOf(*ctx_.svc.fs, file_.Name).size) : QString());
 

@@ -23,12 +23,72 @@ TEST(OpenProject, DialogAsksForAProjectAndRemembersItsFolder) {
   EXPECT_EQ(r.title, "Open Project");
   EXPECT_EQ(r.fileName, "");
   EXPECT_EQ(r.defaultExt, "vbp");
-  EXPECT_EQ(r.filter, "Project files|*.vbp;*.mak;*.anl|All files|*.*");
+  EXPECT_EQ(r.filter, "Project files|*.vbp;*.mak;*.anl;*.vbg|All files|*.*");
   EXPECT_EQ(t.settings.Read("General", "ProjectDirectory"), "C:\\VB\\PROJ");
   EXPECT_EQ(t.view.caption, "Quillmap 3.0 - P.VBP");
   EXPECT_EQ(t.view.menusShown, 1);
   EXPECT_EQ(t.ctx.project.File, "C:\\VB\\PROJ\\P.VBP");
   EXPECT_EQ(t.ctx.files.Count(), 1);
+}
+
+// A file that cannot be read as what the project file says is named in one message
+// after the analysis; files read as listed are not.
+TEST(OpenProject, FilesNotReadAsListedAreNamedOnce) {
+  struct Case { const char* project; const char* text; const char* named; } cases[] = {
+      {"C:\\VB\\P.MAK", "GOOD.FRM\r\nINDENT.FRM\r\nCODE.FRM\r\nEMPTY.FRM\r\n",
+       "\nCODE.FRM: no form description (its first line is no version line)"
+       "\nEMPTY.FRM: no form description (its first line is no version line)"},
+      {"C:\\VB\\P.VBP", "Form=GAUGE.CTL\r\n",
+       "\nGAUGE.CTL: a file of Visual Basic 5/6 in a Visual Basic 4 project"},
+      {"C:\\VB\\P.MAK", "VBGROUP 5.0\r\nStartupProject=A.vbp\r\n",
+       "\nP.MAK: a project group, not a project (open it as a .vbg)"},
+      {"C:\\VB\\P.VBP", "Type=Exe\r\nUserControl=GAUGE.CTL\r\nForm=GOOD.FRM\r\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::TestContext t;
+    t.fs.AddFile("C:\\VB\\GOOD.FRM", "VERSION 2.00\r\nBegin Form G\r\nEnd\r\n");
+    t.fs.AddFile("C:\\VB\\INDENT.FRM", "   VERSION 2.00\r\nBegin Form I\r\nEnd\r\n");
+    t.fs.AddFile("C:\\VB\\CODE.FRM", "Sub A ()\r\nEnd Sub\r\n");
+    t.fs.AddFile("C:\\VB\\EMPTY.FRM", "");
+    t.fs.AddFile("C:\\VB\\GAUGE.CTL", "VERSION 5.00\r\nBegin VB.UserControl Gauge\r\nEnd\r\n");
+    t.fs.AddFile(c.project, c.text);
+    ASSERT_TRUE(OpenProject(t.ctx, c.project));
+    if (!c.named) {
+      EXPECT_TRUE(t.dialogs.messages().empty());
+      continue;
+    }
+    ASSERT_EQ(t.dialogs.messages().size(), 1u);
+    EXPECT_EQ(t.dialogs.messages()[0].text,
+              std::string("These files could not be read as what the project file says they are:") + c.named);
+  }
+}
+
+TEST(OpenProject, GroupFileOpensTheProjectChosenFromIt) {
+  struct Case { int choice; const char* opened; const char* message; } cases[] = {
+      {2, "C:\\VB\\G\\LIB\\LIB.VBP", nullptr},
+      {0, nullptr, nullptr},  // cancelled
+      {1, nullptr, "Cannot open /memory/C:\\VB\\G\\MAIN.VBP: No such file or directory."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    test::TestContext t;
+    t.fs.AddFile("C:\\VB\\G\\ALL.VBG", "VBGROUP 5.0\r\nStartupProject=Main.vbp\r\nProject=Lib\\Lib.vbp\r\n");
+    t.fs.AddFile("C:\\VB\\G\\LIB\\LIB.VBP", "Type=OleDll\r\n");
+    t.view.groupProjectChoice = c.choice;
+    EXPECT_EQ(OpenProject(t.ctx, "C:\\VB\\G\\ALL.VBG"), c.opened != nullptr);
+    EXPECT_EQ(t.view.groupProjectsOffered, (std::vector<std::string>{"MAIN.VBP", "LIB.VBP"}));
+    if (c.opened) {
+      EXPECT_EQ(t.ctx.project.File, c.opened);
+      EXPECT_EQ(t.ctx.project.ProjectType, "OleDll");
+    } else {
+      EXPECT_EQ(t.view.caption, "");
+    }
+    ASSERT_EQ(t.dialogs.messages().size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(t.dialogs.messages()[0].text, c.message);
+    }
+  }
 }
 
 TEST(OpenProject, CancelledDialogChangesNothing) {

@@ -24,6 +24,8 @@ TEST(Statistics, HelpTextsOfValueAndCaptionLabels) {
       {"LocalVarsAndConsts", 3, "Local vars & consts: The number of procedure-level variables, constants and parameters"},
       {"lIFDeps", 3, "Var & const references: The number of variable and constant references + assignments."},
       {"iRefs", 3, "Var & const references: The number of variable and constant references + assignments."},
+      {"BinaryFiles", 5, "Binary files: The number of VB form and code files saved as binary. Applies to VB 3.0 projects only. In VB 5.0 and 6.0, this should always be 0."},
+      {"AllFiles", 5, "Files: The number of all files in your project, including OCX, FRX, CTX, type library, referenced project and DLL files."},
       {"PhaseNr", 3, ""},
       {"ProjectTitle", 4, ""},
   };

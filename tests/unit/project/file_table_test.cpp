@@ -55,6 +55,9 @@ TEST(FileTable, BasicSourceIsDecidedByExtension) {
       {"A.EXE", false}, {"A.DRV", false}, {"A.286", false}, {"A.386", false}, {"A.RES", false},
       {"A.BAS", true},  {"A.frm", true},  {"A.CLS", true},  {"A.TXT", true},  {"README", true},
       {"C:\\P.RES\\A", true},
+      {"A.CTX", false}, {"A.pgx", false}, {"A.DOX", false}, {"A.DCA", false}, {"A.TLB", false},
+      {"A.OLB", false}, {"A.VBP", false}, {"A.VBG", false},
+      {"A.CTL", true},  {"A.PAG", true},  {"A.DOB", true},  {"A.DSR", true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsBasicFileName(c.name), c.basic) << c.name;
 }
@@ -82,6 +85,22 @@ TEST(FileTable, DisplayNameAndKindCaption) {
     f.IsForm = true;
     f.FormName = "frmAbout";
   });
+  int gauge = add("C:\\P\\GAUGE.CTL", [](FileRecord& f) {
+    f.IsForm = f.IsUserControl = true;
+    f.FormName = "Gauge";
+  });
+  int page = add("C:\\P\\OPTS.PAG", [](FileRecord& f) {
+    f.IsForm = f.IsPropertyPage = true;
+    f.FormName = "ppOpts";
+  });
+  int doc = add("C:\\P\\DOC.DOB", [](FileRecord& f) {
+    f.IsForm = f.IsUserDocument = true;
+    f.FormName = "udDoc";
+  });
+  int designer = add("C:\\P\\DE.DSR", [](FileRecord& f) {
+    f.IsForm = f.IsDesigner = true;
+    f.FormName = "deMain";
+  });
   int cls = add("C:\\P\\STACK.CLS", [](FileRecord& f) {
     f.IsClass = true;
     f.FormName = "CStack";
@@ -104,6 +123,10 @@ TEST(FileTable, DisplayNameAndKindCaption) {
       {cls, "Class:", "Class: CStack", "CStack", FileKindIcon::Class, false},
       {lib, "Library:", "Library: USER.EXE", "user.exe", FileKindIcon::Module, false},
       {mod, "Module:", "Module: UTIL.BAS", "Utilities", FileKindIcon::Module, false},
+      {gauge, "User Control:", "User Control: Gauge", "Gauge", FileKindIcon::UserControl, false},
+      {page, "Property Page:", "Property Page: ppOpts", "ppOpts", FileKindIcon::PropertyPage, false},
+      {doc, "User Document:", "User Document: udDoc", "udDoc", FileKindIcon::UserDocument, false},
+      {designer, "Designer:", "Designer: deMain", "deMain", FileKindIcon::Designer, false},
   };
   for (const auto& c : cases) {
     FileKindTexts k = FileKindCaption(t.ctx, c.index);
@@ -122,9 +145,10 @@ TEST(FileTable, DetailTexts) {
   EXPECT_EQ(FormatVersionText(1.25f), "1.25");
   FileRecord f;
   f.CodeLines = 120;
-  EXPECT_EQ(LineCountText(f), "120 (max 65534)");
+  EXPECT_EQ(LineCountText(f, 4), "120 (max 65534)");
+  EXPECT_EQ(LineCountText(f, 5), "120");  // no 16-bit line numbers in Visual Basic 5/6
   f.IsLibrary = true;
-  EXPECT_EQ(LineCountText(f), "(DLL file)");
+  EXPECT_EQ(LineCountText(f, 4), "(DLL file)");
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ TEST(ProjectReader, Vb5ProjectEntries) {
   EXPECT_EQ(p.Startup, "Sub Main");
   EXPECT_EQ(p.ProjectName, "Widgets");
   EXPECT_EQ(p.Title, "P");
+  EXPECT_EQ(t.view.labels["ProjectTitle"], "P (Widgets)");
 }
 
 // Each key that only Visual Basic 5/6 writes makes a version-5 project; a Visual Basic 4

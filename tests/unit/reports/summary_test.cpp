@@ -157,6 +157,40 @@ TEST(ProjectSummary, VisualBasic4ProjectShowsClassesAndNameTable) {
   EXPECT_EQ(text.find("Global symbol table"), std::string::npos);
 }
 
+TEST(ProjectSummary, VisualBasic5ProjectShowsItsPropertiesAndKindsWithoutLimits) {
+  ProjectReportFixture f;
+  SmallProject(f);
+  f.ctx.project.File = "C:\\VB\\DEMO.VBP";
+  f.ctx.project.VbVersion = 5;
+  f.ctx.project.ProjectName = "Demo";
+  f.ctx.project.ProjectType = "OleDll";
+  f.ctx.project.Startup = "(None)";
+  f.AddBasic("C:\\VB\\ACCOUNT.CLS", "Account").IsClass = true;
+  FileRecord& gauge = f.AddBasic("C:\\VB\\GAUGE.CTL", "Gauge");
+  gauge.IsForm = gauge.IsUserControl = true;
+  FileRecord& data = f.AddBasic("C:\\VB\\DE.DSR", "deMain");
+  data.IsForm = data.IsDesigner = true;
+  ReportProjectSummary(f.ctx, f.writer);
+  const std::string text = f.Text();
+  EXPECT_NE(text.find("Project created in Visual Basic 5/6\n"
+                      "Project name: Demo\n"
+                      "Project type: ActiveX DLL\n"
+                      "Startup object: (None)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Source files: 6\n"
+                      "Class modules: 1\n"
+                      "User controls: 1\n"
+                      "Property pages: 0\n"
+                      "User documents: 0\n"
+                      "Designers: 1\n" +
+                      Heading("Forms and controls") + "Forms: 1\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("(max"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Project name table"), std::string::npos);
+}
+
 TEST(ProjectSummary, GlobalSymbolTableRoundsToNearestKilobyte) {
   struct Case { size_t nameLength; const char* line; } cases[] = {
       // one library file of weight length + 4

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/recording_launcher.h"
 #include "support/test_context.h"
 
@@ -64,6 +66,28 @@ TEST(PackingList, ListsFilesInOrderWithTheProjectLastAndPreselects) {
             (std::vector<std::string>{"c:\\vb\\proj\\main.frm", "c:\\vb\\proj\\main.frx",
                                       "c:\\vb\\proj\\util.bas", "c:\\vb\\proj\\notes.doc",
                                       "c:\\vb\\proj\\proj.res", "c:\\vb\\proj\\proj.mak"}));
+}
+
+// A Visual Basic 5/6 project's user controls and the other form-like files go with their
+// binary companions, before an analysis and after one.
+TEST(PackingList, Version5FormLikeFilesAndCompanionsArePreselected) {
+  ArchiveFixture f;
+  f.t.ctx.project.VbVersion = 5;
+  for (const char* path : {"C:\\VB\\PROJ\\GAUGE.CTL", "C:\\VB\\PROJ\\GAUGE.CTX", "C:\\VB\\PROJ\\DE.DSR",
+                           "C:\\VB\\PROJ\\DE.DCA", "C:\\WINDOWS\\SYSTEM\\STDOLE2.TLB"}) {
+    FileRecord file;
+    file.Name = path;
+    f.t.ctx.files.Append(file);
+  }
+  const std::vector<std::string> expected = {"c:\\vb\\proj\\gauge.ctl", "c:\\vb\\proj\\gauge.ctx",
+                                             "c:\\vb\\proj\\de.dsr", "c:\\vb\\proj\\de.dca"};
+  for (bool analysed : {false, true}) {
+    f.t.ctx.status.AnalysisState = analysed ? kPhase1Finished : kPhase1NotFinished;
+    std::vector<std::string> selected = Selected(OpenPackingList(f.t.ctx));
+    for (const std::string& path : expected)
+      EXPECT_NE(std::find(selected.begin(), selected.end(), path), selected.end()) << path << analysed;
+    EXPECT_EQ(std::find(selected.begin(), selected.end(), "c:\\windows\\system\\stdole2.tlb"), selected.end());
+  }
 }
 
 TEST(PackingList, AddingAListedFileChangesNothing) {
