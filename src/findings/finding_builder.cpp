@@ -41,7 +41,12 @@ Finding& FindingBuilder::Add(RuleId rule, int fileIndex, int codeLine, std::stri
   f.file = fileIndex;
   f.line = codeLine;
   f.message = std::move(message);
-  if (fileIndex >= 1 && fileIndex <= ctx_.files.Count()) f.module = FileDisplayName(ctx_, fileIndex);
+  if (fileIndex >= 1 && fileIndex <= ctx_.files.Count()) {
+    if (modules_.empty()) modules_.resize(static_cast<size_t>(ctx_.files.Count()) + 1);
+    std::string& module = modules_[static_cast<size_t>(fileIndex)];
+    if (module.empty()) module = FileDisplayName(ctx_, fileIndex);
+    f.module = module;
+  }
   return f;
 }
 

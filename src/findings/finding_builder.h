@@ -29,6 +29,7 @@ class FindingBuilder {
   Finding& Add(RuleId rule, int fileIndex, int codeLine, std::string message);
   const Context& ctx_;
   std::vector<Finding> findings_;
+  std::vector<std::string> modules_;  // display names by file index, made when first asked
 };
 
 // The quoted name of a record, for messages: 'Name'.

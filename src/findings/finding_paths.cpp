@@ -40,6 +40,15 @@ std::optional<std::string> RelativeBelow(std::string_view path, std::string_view
   return rel.string();
 }
 
+const std::string* ShownPaths::Relative(const std::string& hostPath) {
+  if (!any_ || hostPath != lastPath_) {
+    any_ = true;
+    lastPath_ = hostPath;
+    lastRelative_ = RelativeBelow(hostPath, folder_);
+  }
+  return lastRelative_ ? &*lastRelative_ : nullptr;
+}
+
 std::string PercentEncode(std::string_view path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

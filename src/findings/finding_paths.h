@@ -21,6 +21,25 @@ std::optional<std::string> RelativeBelow(std::string_view path, std::string_view
 // The path as a URI reference: each byte outside the unreserved set and '/' as %XX.
 std::string PercentEncode(std::string_view path);
 std::string PercentDecode(std::string_view text);
+// How the outputs show host paths: relative to a folder when below it, else as they
+// are. Findings come file by file, so the last answer is kept.
+class ShownPaths {
+ public:
+  explicit ShownPaths(std::string folder) : folder_(std::move(folder)) {}
+  // The path relative to the folder, or nullptr when it does not lie below it.
+  const std::string* Relative(const std::string& hostPath);
+  const std::string& Shown(const std::string& hostPath) {
+    const std::string* relative = Relative(hostPath);
+    return relative ? *relative : hostPath;
+  }
+
+ private:
+  std::string folder_;
+  std::string lastPath_;
+  std::optional<std::string> lastRelative_;
+  bool any_ = false;
+};
+
 // "file:///home/me/p/X.BAS" for an absolute host path; a folder gets a trailing '/'.
 std::string FileUri(std::string_view absolutePath, bool isFolder = false);
 // The host path of a file:// URI; nullopt for another scheme.

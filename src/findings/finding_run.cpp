@@ -19,8 +19,11 @@ FindingSet FindFindings(Context& ctx, const RuleChoice& rules) {
   FindingSet set;
   set.findings = CollectFindings(ctx);
   std::erase_if(set.findings, [&rules](const Finding& f) { return !rules.Allows(f.rule); });
+  // One directory listing serves every file, instead of one listing per file.
+  if (ctx.svc.fs) ctx.svc.fs->BeginOperation();
   PlaceInSource(ctx, set.findings);
   AssignHostPaths(ctx, set);
+  if (ctx.svc.fs) ctx.svc.fs->EndOperation();
   return set;
 }
 

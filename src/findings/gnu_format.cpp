@@ -5,13 +5,23 @@
 
 namespace qm {
 
-void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::ostream& out) {
+void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& text) {
+  ShownPaths paths{std::string(currentDir)};
   for (const Finding& f : set.findings) {
     if (f.suppressed) continue;
     const Rule& rule = RuleOf(f.rule);
-    auto relative = RelativeBelow(f.hostPath, currentDir);
-    out << (relative ? *relative : f.hostPath) << ':' << f.line << ":1: " << LevelName(rule.level)
-        << ": " << Cp1252ToUtf8(f.message) << " [" << rule.id << ' ' << rule.name << "]\n";
+    text += paths.Shown(f.hostPath);
+    text += ':';
+    text += std::to_string(f.line);
+    text += ":1: ";
+    text += LevelName(rule.level);
+    text += ": ";
+    text += Cp1252ToUtf8(f.message);
+    text += " [";
+    text += rule.id;
+    text += ' ';
+    text += rule.name;
+    text += "]\n";
   }
 }
 

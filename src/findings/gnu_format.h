@@ -2,7 +2,7 @@
 // "path:line:1: warning: message [QM1001 dead-procedure]".
 #pragma once
 
-#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "findings/finding.h"
@@ -11,6 +11,6 @@ namespace qm {
 
 // One line per finding that is not suppressed. Paths are relative to currentDir when
 // below it, else absolute.
-void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::ostream& out);
+void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& out);
 
 }  // namespace qm

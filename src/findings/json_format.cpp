@@ -1,45 +1,60 @@
 #include "findings/json_format.h"
 
 #include "findings/finding_paths.h"
+#include "findings/json_text.h"
+#include "findings/parallel_text.h"
 #include "findings/tool_info.h"
-#include "platform/ansi_text.h"
 
 namespace qm {
 
-using json = nlohmann::ordered_json;
+namespace {
 
-json FindingJson(const FindingSet& set, const Finding& f) {
+void AppendFinding(std::string& out, ShownPaths& paths, const Finding& f) {
   const Rule& rule = RuleOf(f.rule);
-  auto relative = RelativeBelow(f.hostPath, set.projectFolder);
-  return {
-      {"rule", rule.id},
-      {"name", rule.name},
-      {"level", LevelName(rule.level)},
-      {"message", Cp1252ToUtf8(f.message)},
-      {"file", relative ? *relative : f.hostPath},
-      {"line", f.line},
-      {"module", Cp1252ToUtf8(f.module)},
-      {"procedure", Cp1252ToUtf8(f.procedure)},
-      {"identifier", Cp1252ToUtf8(f.identifier)},
-      {"fingerprint", f.fingerprint},
-  };
+  JsonObjectText(out)
+      .String("rule", rule.id)
+      .String("name", rule.name)
+      .String("level", LevelName(rule.level))
+      .Cp1252("message", f.message)
+      .String("file", paths.Shown(f.hostPath))
+      .Number("line", f.line)
+      .Cp1252("module", f.module)
+      .Cp1252("procedure", f.procedure)
+      .Cp1252("identifier", f.identifier)
+      .String("fingerprint", f.fingerprint)
+      .Close();
 }
 
-void WriteJsonFindings(const FindingSet& set, std::ostream& out) {
-  json findings = json::array();
-  for (const Finding& f : set.findings)
-    if (!f.suppressed) findings.push_back(FindingJson(set, f));
-  json doc = {
-      {"tool", {{"name", kToolName}, {"version", kToolVersion}}},
-      {"project", set.projectName},
-      {"findings", std::move(findings)},
-  };
-  out << doc.dump(1, ' ', false, json::error_handler_t::replace) << '\n';
+}  // namespace
+
+void WriteJsonFindings(const FindingSet& set, std::string& text) {
+  text += "{\n \"tool\": ";
+  JsonObjectText(text).String("name", kToolName).String("version", kToolVersion).Close();
+  text += ",\n \"project\": ";
+  AppendJsonString(text, set.projectName);
+  text += ",\n \"findings\": [";
+  size_t first = 0;
+  while (first < set.findings.size() && set.findings[first].suppressed) ++first;
+  AppendInParallel(text, set.findings.size(), 300, [&set, first](size_t begin, size_t end, std::string& piece) {
+    ShownPaths paths(set.projectFolder);
+    for (size_t i = begin; i < end; ++i) {
+      if (set.findings[i].suppressed) continue;
+      piece += i == first ? "\n  " : ",\n  ";
+      AppendFinding(piece, paths, set.findings[i]);
+    }
+  });
+  text += first == set.findings.size() ? "]\n}\n" : "\n ]\n}\n";
 }
 
-void WriteJsonLinesFindings(const FindingSet& set, std::ostream& out) {
-  for (const Finding& f : set.findings)
-    if (!f.suppressed) out << FindingJson(set, f).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+void WriteJsonLinesFindings(const FindingSet& set, std::string& text) {
+  AppendInParallel(text, set.findings.size(), 300, [&set](size_t begin, size_t end, std::string& piece) {
+    ShownPaths paths(set.projectFolder);
+    for (size_t i = begin; i < end; ++i) {
+      if (set.findings[i].suppressed) continue;
+      AppendFinding(piece, paths, set.findings[i]);
+      piece += '\n';
+    }
+  });
 }
 
 }  // namespace qm

@@ -1,6 +1,10 @@
 #include "findings/sarif_format.h"
 
+#include <nlohmann/json.hpp>
+
 #include "findings/finding_paths.h"
+#include "findings/json_text.h"
+#include "findings/parallel_text.h"
 #include "findings/tool_info.h"
 #include "platform/ansi_text.h"
 
@@ -9,13 +13,6 @@ namespace qm {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// Viewers show messages as sentences.
-std::string Sentence(std::string_view text) {
-  std::string out = Cp1252ToUtf8(text);
-  if (!out.empty() && out.back() != '.') out += '.';
-  return out;
-}
 
 json RuleJson(const Rule& rule) {
   std::string markdown = "**" + std::string(rule.name) + "** (" + std::string(rule.id) + "): " +
@@ -30,23 +27,42 @@ json RuleJson(const Rule& rule) {
   };
 }
 
-json ArtifactLocation(const FindingSet& set, const Finding& f) {
-  if (auto relative = RelativeBelow(f.hostPath, set.projectFolder))
-    return {{"uri", PercentEncode(*relative)}, {"uriBaseId", kSourceRoot}};
-  return {{"uri", FileUri(f.hostPath)}};
-}
-
-json LogicalLocations(const Finding& f) {
-  json out = json::array();
-  const std::string module = Cp1252ToUtf8(f.module);
-  if (!module.empty()) out.push_back({{"name", module}, {"kind", "module"}});
-  if (!f.procedure.empty()) {
-    const std::string procedure = Cp1252ToUtf8(f.procedure);
-    out.push_back({{"name", procedure},
-                   {"fullyQualifiedName", module.empty() ? procedure : module + "." + procedure},
-                   {"kind", "function"}});
+// The artifact location of one file's findings, written once for all of them.
+class ArtifactLocations {
+ public:
+  explicit ArtifactLocations(const std::string& projectFolder) : paths_(projectFolder) {}
+  const std::string& Of(const std::string& hostPath) {
+    if (text_.empty() || hostPath != path_) {
+      path_ = hostPath;
+      text_.clear();
+      JsonObjectText location(text_);
+      if (const std::string* relative = paths_.Relative(hostPath))
+        location.String("uri", PercentEncode(*relative)).String("uriBaseId", kSourceRoot);
+      else
+        location.String("uri", FileUri(hostPath));
+      location.Close();
+    }
+    return text_;
   }
-  return out;
+
+ private:
+  ShownPaths paths_;
+  std::string path_;
+  std::string text_;
+};
+
+void AppendLogicalLocations(std::string& out, const Finding& f) {
+  out += '[';
+  if (!f.module.empty()) JsonObjectText(out).Cp1252("name", f.module).String("kind", "module").Close();
+  if (!f.procedure.empty()) {
+    if (!f.module.empty()) out += ',';
+    JsonObjectText(out)
+        .Cp1252("name", f.procedure)
+        .Cp1252("fullyQualifiedName", f.module.empty() ? f.procedure : f.module + "." + f.procedure)
+        .String("kind", "function")
+        .Close();
+  }
+  out += ']';
 }
 
 std::string_view BaselineText(BaselineState state) {
@@ -58,34 +74,60 @@ std::string_view BaselineText(BaselineState state) {
   }
 }
 
-json ResultJson(const FindingSet& set, const Finding& f) {
+void AppendResult(std::string& out, ArtifactLocations& artifacts, const Finding& f) {
   const Rule& rule = RuleOf(f.rule);
-  json location = {{"physicalLocation",
-                    {{"artifactLocation", ArtifactLocation(set, f)},
-                     {"region", {{"startLine", f.line < 1 ? 1 : f.line}}}}}};
-  json logical = LogicalLocations(f);
-  if (!logical.empty()) location["logicalLocations"] = std::move(logical);
-  json result = {
-      {"ruleId", rule.id},
-      {"ruleIndex", RuleIndexOf(f.rule)},
-      {"level", LevelName(rule.level)},
-      {"message", {{"text", Sentence(f.message)}}},
-      {"locations", json::array({std::move(location)})},
-      {"partialFingerprints", {{kFingerprintKey, f.fingerprint}}},
-  };
-  if (f.suppressed) result["suppressions"] = json::array({{{"kind", "inSource"}}});
-  if (f.baseline != BaselineState::kNone) result["baselineState"] = BaselineText(f.baseline);
-  return result;
+  JsonObjectText result(out);
+  result.String("ruleId", rule.id)
+      .Number("ruleIndex", RuleIndexOf(f.rule))
+      .String("level", LevelName(rule.level));
+  {
+    // Viewers show messages as sentences.
+    JsonObjectText message(result.Key("message"));
+    std::string& text = message.Key("text");
+    AppendJsonCp1252(text, f.message);
+    if (!f.message.empty() && f.message.back() != '.') text.insert(text.size() - 1, ".");
+    message.Close();
+  }
+  std::string& locations = result.Key("locations");
+  locations += '[';
+  {
+    JsonObjectText location(locations);
+    JsonObjectText physical(location.Key("physicalLocation"));
+    physical.Raw("artifactLocation", artifacts.Of(f.hostPath));
+    JsonObjectText(physical.Key("region")).Number("startLine", f.line < 1 ? 1 : f.line).Close();
+    physical.Close();
+    if (!f.module.empty() || !f.procedure.empty()) AppendLogicalLocations(location.Key("logicalLocations"), f);
+    location.Close();
+  }
+  locations += ']';
+  JsonObjectText(result.Key("partialFingerprints")).String(kFingerprintKey, f.fingerprint).Close();
+  if (f.suppressed) result.Raw("suppressions", "[{\"kind\":\"inSource\"}]");
+  if (f.baseline != BaselineState::kNone) result.String("baselineState", BaselineText(f.baseline));
+  result.Close();
+}
+
+// The results, one a line, indented to their place in the log.
+void AppendResults(std::string& out, const FindingSet& set) {
+  const size_t found = set.findings.size(), count = found + set.absent.size();
+  out += "[";
+  AppendInParallel(out, count, 512, [&set, found](size_t begin, size_t end, std::string& piece) {
+    ArtifactLocations artifacts(set.projectFolder);
+    for (size_t i = begin; i < end; ++i) {
+      piece += i == 0 ? "\n        " : ",\n        ";
+      AppendResult(piece, artifacts, i < found ? set.findings[i] : set.absent[i - found]);
+    }
+  });
+  out += count == 0 ? "]" : "\n      ]";
 }
 
 }  // namespace
 
-json SarifLog(const FindingSet& set) {
+void WriteSarifFindings(const FindingSet& set, std::string& out) {
+  // The log around the results is small: written as a tree, with a marker where the
+  // results go.
+  constexpr std::string_view kResultsMark = "\"@results@\"";
   json rules = json::array();
   for (const Rule& rule : AllRules()) rules.push_back(RuleJson(rule));
-  json results = json::array();
-  for (const Finding& f : set.findings) results.push_back(ResultJson(set, f));
-  for (const Finding& f : set.absent) results.push_back(ResultJson(set, f));
   json run = {
       {"tool",
        {{"driver",
@@ -95,17 +137,19 @@ json SarifLog(const FindingSet& set) {
           {"informationUri", kToolInformationUri},
           {"rules", std::move(rules)}}}}},
       {"originalUriBaseIds", {{kSourceRoot, {{"uri", FileUri(set.projectFolder, true)}}}}},
-      {"results", std::move(results)},
+      {"results", "@results@"},
   };
-  return {
+  json log = {
       {"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
       {"version", "2.1.0"},
       {"runs", json::array({std::move(run)})},
   };
-}
-
-void WriteSarifFindings(const FindingSet& set, std::ostream& out) {
-  out << SarifLog(set).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+  const std::string frame = log.dump(2, ' ', false, json::error_handler_t::replace);
+  const size_t mark = frame.find(kResultsMark);
+  out.append(frame, 0, mark);
+  AppendResults(out, set);
+  out.append(frame, mark + kResultsMark.size());
+  out += '\n';
 }
 
 }  // namespace qm

@@ -9,9 +9,9 @@
 
 namespace qm {
 
-// Reads each Basic text file that has findings once, turns their code lines into the
-// file's lines and marks the findings its comments suppress. A file that cannot be read
-// keeps its findings as they are.
+// Turns the findings' code lines into the files' own lines, and marks the findings that
+// comments suppress: a file whose text mentions quillmap is read again for them (one
+// that cannot be read then suppresses nothing).
 void PlaceInSource(Context& ctx, std::vector<Finding>& findings);
 
 }  // namespace qm

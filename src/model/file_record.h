@@ -54,6 +54,11 @@ struct FileRecord {
   // are event procedures) and the interfaces named by Implements, as written.
   std::vector<std::string> WithEventsNames;
   std::vector<std::string> ImplementsNames;
+  // Lines before the code (form description, class block, Attribute lines): line n of
+  // the code, as the tables count it, is line HeaderLines + n of the file.
+  int HeaderLines = 0;
+  // The text holds "quillmap" in some case, so it may hold suppression comments.
+  bool MentionsQuillmap = false;
 };
 
 }  // namespace qm

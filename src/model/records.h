@@ -60,8 +60,8 @@ struct IdentRecord {
   int RefCount = 0;
   int AssignCount = 0;
   int SelfIndex = 0;  // module level: index in the non-local table
-  // Line of the file the identifier is declared on (a parameter: its procedure's header
-  // line); 0 when unknown, as for identifiers restored from a saved analysis.
+  // Line of the code the identifier is declared on, counted as StartLine is (a
+  // parameter: its procedure's header line); 0 when unknown.
   int DeclLine = 0;
 };
 

@@ -187,6 +187,26 @@ class LineScanner {
   EnumBlock enum_;
 };
 
+// What findings need of the text besides the tables: where the code begins, and whether
+// a suppression comment can be in it at all (the letter q is rare, so this look costs
+// little and spares reading the file again).
+void NoteSourceFacts(FileRecord& file, SourceReader& reader) {
+  const std::int64_t codeStart = reader.Position();
+  reader.Seek(1);
+  std::string_view line;
+  int header = 0;
+  while (reader.Position() < codeStart && reader.ReadLine(line)) ++header;
+  reader.Seek(codeStart);
+  file.HeaderLines = header;
+  std::string_view bytes = reader.bytes();
+  file.MentionsQuillmap = false;
+  for (char q : {'q', 'Q'}) {
+    for (size_t at = bytes.find(q); at != std::string_view::npos && !file.MentionsQuillmap;
+         at = bytes.find(q, at + 1))
+      file.MentionsQuillmap = StartsWithText(bytes.substr(at), "quillmap");
+  }
+}
+
 }  // namespace
 
 void ParseSourceFile(Context& ctx, int fileIndex) {
@@ -223,6 +243,7 @@ void ParseSourceFile(Context& ctx, int fileIndex) {
     return;
   }
   ctx.status.TotalSourceBytes += reader.Length();
+  NoteSourceFacts(ctx.files[fileIndex], reader);
   LineScanner(ctx, fileIndex, reader).Run();
   if (ctx.status.AnalysisRunning) ctx.analysisCache.KeepSource(fileIndex, reader.TakeBytes());
 }

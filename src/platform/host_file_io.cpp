@@ -115,7 +115,7 @@ bool MakeFolders(const std::string& hostPath) {
 }
 
 bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, bool createFolder,
-                         std::string* error) {
+                         std::string* error, bool durable) {
   static std::atomic<unsigned> counter{0};
   std::string target = WriteTarget(hostPath);
   std::string folder = ParentOf(target);
@@ -144,8 +144,11 @@ bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, 
   int err = 0;
   if (hadFile && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
   if (!err && !WriteAll(fd, bytes)) err = errno;
-  if (!err && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (!err && durable && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
+  // Renaming over an existing file makes ext4 write the new data out at once; an
+  // output that is not kept durable leaves the old name free first.
+  if (!err && !durable && hadFile) ::unlink(target.c_str());
   if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err) {
     ::unlink(temp.c_str());

@@ -21,8 +21,10 @@ bool ReadHostFile(const std::string& hostPath, std::string& bytes, std::string* 
 // so that a crash leaves the old file or the new one, never a part of it. A symbolic
 // link is followed so that the link stays; an existing file keeps its permissions.
 // Creates the folder (and its parents) when createFolder. False with the error text.
+// Not durable: the data is not forced to the disk, and the old file is removed just
+// before the rename, for outputs that a program run writes again at will.
 bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, bool createFolder,
-                         std::string* error);
+                         std::string* error, bool durable = true);
 // Appends bytes to hostPath, creating the file when missing.
 bool AppendHostFile(const std::string& hostPath, const std::string& bytes, std::string* error);
 

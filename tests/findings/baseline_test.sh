@@ -22,10 +22,10 @@ for base in old.sarif old.json; do
   [[ $out == *NobodyCallsMe* ]] || fail "the new procedure is not listed: $out"
 done
 sarif=$(run --findings sarif --baseline "$work/old.sarif")
-new=$(grep -c '"baselineState": "new"' <<<"$sarif" || true)
+new=$(grep -c '"baselineState": *"new"' <<<"$sarif" || true)
 [ "$new" -eq 1 ] || fail "$new new findings, expected exactly 1"
-grep -q '"baselineState": "absent"' <<<"$sarif" && fail "nothing was removed, so nothing is absent"
-unchanged=$(grep -c '"baselineState": "unchanged"' <<<"$sarif" || true)
+grep -q '"baselineState": *"absent"' <<<"$sarif" && fail "nothing was removed, so nothing is absent"
+unchanged=$(grep -c '"baselineState": *"unchanged"' <<<"$sarif" || true)
 [ "$unchanged" -ge 1 ] || fail "the old findings are not unchanged"
 # With today's findings as the baseline nothing is new.
 run --write-baseline "$work/now.json"

@@ -1,7 +1,6 @@
 #include "app/cli/findings_action.h"
 
 #include <filesystem>
-#include <sstream>
 
 #include "findings/baseline.h"
 #include "findings/finding_run.h"
@@ -46,7 +45,7 @@ RuleChoice ChosenRules(const CliOptions& options) {
 }
 
 std::string Formatted(const FindingSet& set, const std::string& format) {
-  std::ostringstream text;
+  std::string text;
   if (format == "sarif") {
     WriteSarifFindings(set, text);
   } else if (format == "json") {
@@ -56,12 +55,12 @@ std::string Formatted(const FindingSet& set, const std::string& format) {
   } else {
     WriteGnuFindings(set, std::filesystem::current_path().string(), text);
   }
-  return text.str();
+  return text;
 }
 
 bool WriteOut(const std::string& hostPath, const std::string& text, std::ostream& err) {
   std::string error;
-  if (WriteFileAtomically(hostPath, text, false, &error)) return true;
+  if (WriteFileAtomically(hostPath, text, false, &error, false)) return true;
   err << "quillmap-cli: " << hostPath << ": " << error << '\n';
   return false;
 }

@@ -9,7 +9,10 @@
 #include "findings/finding_paths.h"
 #include "findings/gnu_format.h"
 #include "findings/json_format.h"
+#include "findings/parallel_text.h"
 #include "findings/sarif_format.h"
+
+#include <nlohmann/json.hpp>
 
 namespace qm {
 namespace {
@@ -50,9 +53,9 @@ TEST(FindingPaths, RelativeOnlyBelowTheFolder) {
 }
 
 TEST(GnuFindings, OneLinePerUnsuppressedFinding) {
-  std::ostringstream out;
+  std::string out;
   WriteGnuFindings(Sample(), "/w/proj", out);
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(out,
             "sub dir/Main.bas:4:1: warning: Variable 'x' is never used [QM1002 dead-variable]\n"
             "/w/other/Lib.bas:9:1: note: Variable 'p\xC3\xA9' is never used [QM1004 dead-parameter]\n");
 }
@@ -60,7 +63,9 @@ TEST(GnuFindings, OneLinePerUnsuppressedFinding) {
 TEST(SarifFindings, LocationsSuppressionsAndRuleIndexes) {
   FindingSet set = Sample();
   set.findings[0].baseline = BaselineState::kNew;
-  auto log = SarifLog(set);
+  std::string text;
+  WriteSarifFindings(set, text);
+  auto log = nlohmann::json::parse(text);
   const auto& run = log["runs"][0];
   EXPECT_EQ(log["version"], "2.1.0");
   EXPECT_EQ(run["originalUriBaseIds"]["%SRCROOT%"]["uri"], "file:///w/proj/");
@@ -85,27 +90,26 @@ TEST(SarifFindings, LocationsSuppressionsAndRuleIndexes) {
 }
 
 TEST(JsonFindings, DocumentAndLinesLeaveSuppressedOut) {
-  std::ostringstream doc, lines;
+  std::string doc, lines;
   WriteJsonFindings(Sample(), doc);
   WriteJsonLinesFindings(Sample(), lines);
-  auto parsed = nlohmann::json::parse(doc.str());
+  auto parsed = nlohmann::json::parse(doc);
   ASSERT_EQ(parsed["findings"].size(), 2u);
   EXPECT_EQ(parsed["project"], "/w/proj/P.VBP");
   EXPECT_EQ(parsed["findings"][0]["file"], "sub dir/Main.bas");
   EXPECT_EQ(parsed["findings"][1]["identifier"], "p\xC3\xA9");
   EXPECT_EQ(parsed["findings"][1]["level"], "note");
-  const std::string text = lines.str();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
 }
 
 TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
-  std::ostringstream sarif, doc, lines;
+  std::string sarif, doc, lines;
   FindingSet old = Sample();
   old.findings[2].suppressed = false;
   WriteSarifFindings(old, sarif);
   WriteJsonFindings(old, doc);
   WriteJsonLinesFindings(old, lines);
-  for (const std::string& text : {sarif.str(), doc.str(), lines.str()}) {
+  for (const std::string& text : {sarif, doc, lines}) {
     std::string error;
     auto baseline = ParseBaseline(text, "/w/proj", error);
     ASSERT_TRUE(baseline) << error;
@@ -128,6 +132,23 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
   EXPECT_FALSE(ParseBaseline("{\"something\": 1}", "/w", error));
   EXPECT_FALSE(ParseBaseline("not json", "/w", error));
   EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(ParallelText, PiecesComeInOrderWhateverTheThreads) {
+  for (size_t count : {0u, 3u, 20000u}) {
+    std::string out = "[", expected = "[";
+    AppendInParallel(out, count, 8, [](size_t begin, size_t end, std::string& piece) {
+      for (size_t i = begin; i < end; ++i) piece += std::to_string(i) + ",";
+    });
+    for (size_t i = 0; i < count; ++i) expected += std::to_string(i) + ",";
+    EXPECT_EQ(out, expected) << count;
+  }
 }
 
 }  // namespace

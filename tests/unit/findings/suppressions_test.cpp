@@ -68,6 +68,20 @@ TEST(Suppressions, AtTheEndOfTheLineAndAloneOnTheLineAbove) {
       << "a comment after code covers only its own line";
 }
 
+TEST(Suppressions, IgnoreFileCoversTheLinesAboveIt) {
+  test::XrefProject p;
+  p.Key("Title=\"T\"");
+  p.Form("F", "Option Explicit\nPrivate Sub Form_Load()\n  Used\nEnd Sub");
+  p.Module("M", "Dim a As Integer\n' quillmap: ignore-file no-option-explicit\nSub Used()\n  a = 1\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  RuleChoice only;
+  only.only = {RuleId::kNoOptionExplicit};
+  const std::vector<Finding> found = FindFindings(p.ctx(), only).findings;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].line, 1);
+  EXPECT_TRUE(found[0].suppressed);
+}
+
 TEST(Suppressions, IgnoreFileInTheDeclarationsSectionOnly) {
   EXPECT_EQ(DeadVariables("Option Explicit\n' quillmap: ignore-file QM1002\nDim a As Integer\n"
                           "Sub Used()\n  Dim b As Integer\nEnd Sub"),

@@ -1,0 +1,35 @@
+// JSON text written straight into a string: the findings outputs hold thousands of
+// results, and building a document tree for them first would cost more than the
+// analysis.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Appends utf8 as a JSON string literal, quotes included.
+void AppendJsonString(std::string& out, std::string_view utf8);
+// The same for Windows-1252 text, converted to UTF-8 on the way.
+void AppendJsonCp1252(std::string& out, std::string_view cp1252);
+
+// Appends "key":value pairs of an object being written, with the comma before each but
+// the first.
+class JsonObjectText {
+ public:
+  explicit JsonObjectText(std::string& out) : out_(out) { out_ += '{'; }
+  JsonObjectText& String(std::string_view key, std::string_view utf8);
+  JsonObjectText& Cp1252(std::string_view key, std::string_view cp1252);
+  JsonObjectText& Number(std::string_view key, long long value);
+  // The value as JSON text already (an object or array written by the caller).
+  JsonObjectText& Raw(std::string_view key, std::string_view json);
+  // Starts a pair whose value the caller appends next.
+  std::string& Key(std::string_view key);
+  void Close() { out_ += '}'; }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+}  // namespace qm
