@@ -114,6 +114,9 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
     return false;
   }
 
+  // The next Open Project starts beside this one, also when it was named on the command line.
+  svc.settings->Write("General", "ProjectDirectory", GetFileDir(projectFile));
+
   svc.view->ClearLists();
   ctx.status.Gauge_MAX = 1;
   ctx.status.GAUGE_VALUE = 0;

@@ -74,10 +74,11 @@ struct AnalysisStatus {
 // State that lives for the whole run of the program, not reset with a project.
 struct RunState {
   bool localTableMessageShown = false;
-  bool identRefMessageShown = false;
+  bool identRefMessageShown = false;  // once per project opened
   bool NoShell32 = false;  // start-up switch "/NOSHELL32": ShellExt starts nothing
   // The command line's --phases 1: stop after phase 1, to time it on its own.
   bool phaseOneOnly = false;
+  std::string lastSaveFolder;  // DOS folder of the last file saved through a dialog
   std::vector<std::string> temporaryFiles;  // DOS paths deleted at exit (app/temp_files.h)
 };
 

@@ -5,6 +5,7 @@
 
 #include "model/context.h"
 #include "platform/ansi_text.h"
+#include "project/file_names.h"
 
 namespace qm {
 
@@ -161,13 +162,26 @@ bool ShellExt(Context& ctx, std::string_view command, int windowState, bool with
   return ShellExt(ctx, SplitShellCommand(command), windowState, withFocus, wait, pending);
 }
 
+std::string NoProgramMessage(const std::string& shownPath, const std::string& reason) {
+  return "No program is set up to open " + shownPath + ": " + reason + ".";
+}
+
+std::string OpenDocument(Context& ctx, const std::string& dosPath) {
+  ShellError pending;
+  if (ShellExt(ctx, ShellCommand{dosPath, ""}, 0, true, false, &pending)) return "";
+  if (pending.number == 64) return "the desktop names no program for its type";
+  return pending.text.empty() ? "it could not be started" : pending.text;
+}
+
 void LaunchEditor(Context& ctx, const std::string& dosPath) {
   ShellError pending;
   if (ShellExt(ctx, ShellCommand{dosPath, ""}, 0, true, false, &pending)) return;
   if (!ctx.svc.dialogs || pending.number == 6) return;
   std::string text;
   std::string title;
-  if (pending.number == 64) {
+  if (pending.number == kNoProgramToOpen) {
+    text = NoProgramMessage(PathForPerson(*ctx.svc.fs, dosPath), pending.text);
+  } else if (pending.number == 64) {
     text = "No editor specified for file type ." + std::string(RawExtension(dosPath)) +
            ". Please assign an editor to this file extension in the Windows File Manager.";
   } else {

@@ -42,5 +42,9 @@ bool ShellExt(Context& ctx, std::string_view command, int windowState, bool with
 // Opens a report file in the program associated with its type, and tells the user why
 // when that fails. The path is one document, blanks and all.
 void LaunchEditor(Context& ctx, const std::string& dosPath);
+// Opens a document in the program associated with its type; "" when one was started,
+// else why not, for "No program is set up to open X: why."
+std::string OpenDocument(Context& ctx, const std::string& dosPath);
+std::string NoProgramMessage(const std::string& shownPath, const std::string& reason);
 
 }  // namespace qm

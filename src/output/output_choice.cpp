@@ -3,6 +3,7 @@
 #include "model/context.h"
 #include "output/output_settings.h"
 #include "output/report_writer.h"
+#include "project/file_names.h"
 
 namespace qm {
 
@@ -10,18 +11,6 @@ namespace {
 
 // The save dialog starts in the remembered project directory, and a chosen file's
 // directory is remembered in its place.
-void GoToRememberedDirectory(Context& ctx) {
-  std::optional<std::string> dir = ctx.svc.settings->Read("General", "ProjectDirectory");
-  ctx.svc.fs->ChangeDirectory(dir && !dir->empty() ? *dir : ctx.svc.programDir);
-}
-
-void RememberDirectoryOf(Context& ctx, const std::string& dosPath) {
-  size_t cut = dosPath.find_last_of('\\');
-  if (cut == std::string::npos) return;
-  std::string dir = dosPath.substr(0, cut == 2 ? 3 : cut);  // "C:\" keeps its backslash
-  if (ctx.svc.fs->ChangeDirectory(dir)) ctx.svc.settings->Write("General", "ProjectDirectory", dir);
-}
-
 }  // namespace
 
 FileDialogRequest ReportFileDialog(int fileType, const std::string& title) {
@@ -51,9 +40,9 @@ std::string AskOutputFile(Context& ctx, ReportWriter& writer, const std::string&
   if (chosen < kFileText || chosen > kFileRichText) return "";
   WriteFileTypeSetting(*ctx.svc.settings, chosen);
   writer.SetFileType(chosen);
-  GoToRememberedDirectory(ctx);
+  GoToSaveFolder(ctx);
   std::string path = ctx.svc.dialogs->SaveFile(ReportFileDialog(chosen, title));
-  if (!path.empty()) RememberDirectoryOf(ctx, path);
+  RememberSaveFolder(ctx, path);
   return path;
 }
 

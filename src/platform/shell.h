@@ -24,6 +24,9 @@ struct Association {
   std::string program;  // when code >= kAssocFound: the program to start the document with
 };
 
+// The error number of a document whose opener ran but could not open it.
+inline constexpr int kNoProgramToOpen = 31;
+
 // The reason a start failed: an error number and the system's text for it.
 struct ShellError {
   int number = 0;

@@ -251,6 +251,21 @@ void GoToProjectDirectory(Context& ctx) {
   ctx.svc.fs->ChangeDirectory(dir);
 }
 
+void GoToSaveFolder(Context& ctx) {
+  FileSystem& fs = *ctx.svc.fs;
+  if (!ctx.run.lastSaveFolder.empty() && fs.ChangeDirectory(ctx.run.lastSaveFolder)) return;
+  if (!ctx.project.File.empty() && fs.ChangeDirectory(GetFileDir(ctx.project.File))) return;
+  GoToProjectDirectory(ctx);
+}
+
+void RememberSaveFolder(Context& ctx, const std::string& dosPath) {
+  if (dosPath.empty()) return;
+  std::string dir = GetFileDir(dosPath);
+  if (dir.size() == 2) dir += '\\';  // "C:" is the drive's current folder, "C:\" its root
+  ctx.run.lastSaveFolder = dir;
+  ctx.svc.fs->ChangeDirectory(dir);
+}
+
 void SaveProjectDirectory(Context& ctx) {
   std::string dir = CurrentDirectory(*ctx.svc.fs);
   if (!dir.empty()) ctx.svc.settings->Write("General", "ProjectDirectory", dir);

@@ -67,5 +67,10 @@ std::string FindOnSearchPath(Context& ctx, std::string_view name);
 void GoToProjectDirectory(Context& ctx);
 // Remembers the current directory as the project directory.
 void SaveProjectDirectory(Context& ctx);
+// Save dialogs start where the person last saved in this run, else in the open
+// project's folder, else in the remembered project directory.
+void GoToSaveFolder(Context& ctx);
+// A file was saved: its folder is where the next save dialog starts.
+void RememberSaveFolder(Context& ctx, const std::string& dosPath);
 
 }  // namespace qm

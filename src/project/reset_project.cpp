@@ -32,6 +32,9 @@ void ResetProject(Context& ctx) {
   ctx.project = ProjectInfo{};
   ctx.project.File = std::move(file);
 
+  // A project that again fills the reference table is again analysed incompletely.
+  ctx.run.identRefMessageShown = false;
+
   // The analysis state itself belongs to the driver, which has already started.
   AnalysisStatus& st = ctx.status;
   st.StopRequested = false;

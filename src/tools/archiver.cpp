@@ -74,7 +74,10 @@ std::string NewTemporaryListName(Context& ctx) {
     char name[16];
     std::snprintf(name, sizeof name, "~ARC%04X.TMP", n);
     std::string path = dir + name;
-    if (!ctx.svc.fs->Stat(path) && !ctx.svc.fs->IsDirectory(path)) return path;
+    if (ctx.svc.fs->Stat(path) || ctx.svc.fs->IsDirectory(path)) continue;
+    // Gone at exit with the program's other temporary files.
+    ctx.run.temporaryFiles.push_back(path);
+    return path;
   }
   return "";
 }
@@ -166,7 +169,9 @@ void SetListFile(PackingList& list, const std::string& dosPath) {
 }
 
 bool SelectListFileCommand(Context& ctx, PackingList& list) {
+  GoToSaveFolder(ctx);
   std::string chosen = ctx.svc.dialogs->SaveFile(SelectListFileRequest());
+  RememberSaveFolder(ctx, chosen);
   if (chosen.empty()) return false;
   SetListFile(list, chosen);
   return true;
@@ -261,7 +266,9 @@ FileDialogRequest ArchiveToRequest(Archiver archiver) {
 }
 
 PackResult PackCommand(Context& ctx, const PackingList& list, Archiver archiver) {
+  GoToSaveFolder(ctx);
   std::string archive = ctx.svc.dialogs->SaveFile(ArchiveToRequest(archiver));
+  RememberSaveFolder(ctx, archive);
   if (archive.empty()) return {};
   return Pack(ctx, list, archiver, archive);
 }

@@ -198,8 +198,10 @@ GenerateOutcome GenerateCommand(Context& ctx, int sourceFileIndex, const std::st
   request.title = "Save Constants Module";
   request.defaultExt = "bas";
   request.filter = "Basic modules|*.bas|All files|*.*";
+  GoToSaveFolder(ctx);
   std::string path = ctx.svc.dialogs->SaveFile(request);
   if (path.empty()) return GenerateOutcome::Cancelled;
+  RememberSaveFolder(ctx, path);
 
   ctx.svc.dialogs->SetBusy(true);
   GenerateResult result = GenerateConstantsModule(ctx, commentOut, path, sourceFileIndex);
@@ -208,8 +210,8 @@ GenerateOutcome GenerateCommand(Context& ctx, int sourceFileIndex, const std::st
     ctx.svc.dialogs->MessageBox(result.error, "", MessageIcon::Exclamation, MessageButtons::Ok);
     return GenerateOutcome::Failed;
   }
-  ctx.svc.dialogs->MessageBox("Now you can remove " + listText +
-                                  " from your project and replace it with " + path + ".",
+  ctx.svc.dialogs->MessageBox("Now you can remove " + listText + " from your project and replace it with " +
+                                  PathForPerson(*ctx.svc.fs, path) + ".",
                               "Module generated", MessageIcon::Information, MessageButtons::Ok);
   return GenerateOutcome::Generated;
 }
@@ -245,7 +247,8 @@ CommandOutcome RunConstantsModuleCommand(Context& ctx, const std::string& output
   }
   GenerateResult result = GenerateConstantsModule(ctx, commentOut, out, fileIndex);
   if (!result.ok) return {2, result.error};
-  return {0, "Now you can remove " + listText + " from your project and replace it with " + out + "."};
+  return {0, "Now you can remove " + listText + " from your project and replace it with " +
+                 PathForPerson(*ctx.svc.fs, out) + "."};
 }
 
 }  // namespace qm

@@ -185,14 +185,16 @@ class CallTreeWindowTest : public QObject {
       QVERIFY2(button, b.name);
       QCOMPARE(button->text(), QString(b.text));
     }
-    // "&Expand" opens items 1 to last, item 0 keeps its state; "&Collapse" closes them.
-    QVERIFY(!tree->IsExpanded(0));
-    tree->findChild<QPushButton*>("Expand")->click();
-    QVERIFY(!tree->IsExpanded(0) && tree->IsExpanded(1) && tree->IsExpanded(2));
+    // The tree opens at its root; "&Expand" opens every item, the root too; "&Collapse"
+    // closes all but the root.
+    QVERIFY(tree->IsExpanded(0) && !tree->IsExpanded(1));
+    QVERIFY(tree->IsItemVisible(1) && !tree->IsItemVisible(2));
+    tree->SetExpanded(0, false);
+    QTest::mouseClick(tree->findChild<QPushButton*>("Expand"), Qt::LeftButton);
+    QVERIFY(tree->IsExpanded(0) && tree->IsExpanded(1) && tree->IsExpanded(2));
     QCOMPARE(tree->PictureType(1), int(qm::kPictureOpen));
-    QVERIFY(!tree->IsItemVisible(1));
-    tree->SetExpanded(0, true);
-    tree->findChild<QPushButton*>("Collapse")->click();
+    QVERIFY(tree->IsItemVisible(3));
+    QTest::mouseClick(tree->findChild<QPushButton*>("Collapse"), Qt::LeftButton);
     QVERIFY(tree->IsExpanded(0) && !tree->IsExpanded(1) && !tree->IsExpanded(4));
     QCOMPARE(tree->PictureType(1), int(qm::kPictureClosed));
     QVERIFY(tree->IsItemVisible(1) && !tree->IsItemVisible(2));

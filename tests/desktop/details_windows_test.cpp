@@ -309,6 +309,29 @@ class DetailsWindowsTest : public QObject {
     QVERIFY(!Child<QPushButton>(w, "ShowCalledBy")->isEnabled());
   }
 
+  // "View references" on a constant nothing uses says so instead of an empty list.
+  void unusedIdentHasNoReferencesToChoose() {
+    DetailsRun run;
+    run.details->ShowIdentWindow();
+    qm::IdentData* w = run.details->identData();
+    auto* list = Child<QListWidget>(w, "IdentList");
+    const int k = run.Ident("MAX_ITEMS");
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->data(Qt::UserRole).toInt() == k) {
+        list->scrollToItem(list->item(i));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+      }
+    QCOMPARE(list->currentItem()->data(Qt::UserRole).toInt(), k);
+    run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+    qm::test::ModalGuard guard;
+    guard.Start(20);
+    QTest::mouseClick(Child<QPushButton>(w, "ShowCalledBy"), Qt::LeftButton);
+    QCOMPARE(guard.Stop(), QString());
+    QVERIFY(!run.dialogs.messages().empty());
+    QCOMPARE(QString::fromStdString(run.dialogs.messages().back().text),
+             QString("There are no references to MAX_ITEMS."));
+  }
+
   void identReferencesListedForSelection() {
     DetailsRun run;
     int k = run.Ident("Items");

@@ -141,6 +141,21 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialog: " + unexpected));
   }
 
+  // Within each menu an access key reaches one item.
+  void accessKeysAreUniquePerMenu() {
+    DesktopRun run;
+    for (QMenu* menu : run.window->findChildren<QMenu*>()) {
+      QStringList keys;
+      for (QAction* item : menu->actions()) {
+        if (item->isSeparator()) continue;
+        const QString key = QKeySequence::mnemonic(item->text()).toString().toLower();
+        if (key.isEmpty()) continue;
+        QVERIFY2(!keys.contains(key), qPrintable(menu->objectName() + ": " + item->text()));
+        keys << key;
+      }
+    }
+  }
+
   // Every menu item by its name, caption and shortcut; hidden items stay hidden.
   void menuItemsCaptionsAndShortcuts() {
     DesktopRun run;
@@ -151,13 +166,13 @@ class MainWindowCommandsTest : public QObject {
         {"mViewFile", "File &details"}, {"mViewProcedure", "&Procedure details"},
         {"mViewIdents", "&Variable and constant list"}, {"mViewComplexity", "&Cyclomatic complexities..."},
         {"mViewLoops", "&Nested loops..."}, {"mViewFileTree", "File c&all tree"},
-        {"mViewCallTree", "Procedure &call tree"}, {"mViewProcTree0", "&All procedures"},
+        {"mViewCallTree", "Procedure call &tree"}, {"mViewProcTree0", "&All procedures"},
         {"mViewProcTree1", "Selected &file only"}, {"mViewProcTree2", "Selected &procedure only"},
         {"mProjectHypertext", "&Hypertext"}, {"mReport", "&Report"}, {"mReportFile", "&File details"},
         {"mReportProcedure", "&Procedure details"}, {"mReportFileTree", "File &call tree"},
         {"mReportProcTree", "Procedure call &tree"}, {"mProjectTreeType0", "&All procedures"},
         {"mProjectTreeType1", "Selected &file only"}, {"mProjectTreeType2", "Selected &procedure only"},
-        {"mProjectListFiles", "List fil&es..."}, {"mProjectListProcedures", "List pro&cedures..."},
+        {"mProjectListFiles", "List fil&es..."}, {"mProjectListProcedures", "List pr&ocedures..."},
         {"mProjectListVars", "List &variables and constants..."}, {"mReportLocalDef", "List &local definitions"},
         {"mNeedlessGlobals", "&Needless globals report"}, {"mReportDLLs", "&DLL report"},
         {"mProjectProblems", "Problem &report"}, {"mReportProject", "Project &summary"},
@@ -665,7 +680,7 @@ class MainWindowCommandsTest : public QObject {
     QList<QUrl> opened;
     run.window->SetUrlOpener([&](const QUrl& url) {
       opened << url;
-      return true;
+      return std::string();
     });
     run.Item("mHelpContents")->trigger();
     QCOMPARE(opened.size(), 1);
@@ -679,7 +694,7 @@ class MainWindowCommandsTest : public QObject {
       QVERIFY2(text.contains(command), command);
 
     // No browser: the user is told so.
-    run.window->SetUrlOpener([](const QUrl&) { return false; });
+    run.window->SetUrlOpener([](const QUrl&) { return std::string("no browser"); });
     run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
     run.Item("mHelpContents")->trigger();
     QCOMPARE(run.dialogs.messages().size(), size_t(1));

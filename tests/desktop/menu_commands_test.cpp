@@ -98,7 +98,7 @@ class MenuCommandsTest : public QObject {
     QStringList opened;
     s.window().SetUrlOpener([&opened](const QUrl& url) {
       opened << url.toString();
-      return true;
+      return std::string();
     });
     s.window().show();
     QVERIFY(s.Open("examples/vb4/INVENTRY.VBP"));

@@ -121,7 +121,8 @@ class ToolWindowTest : public QObject {
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(run.dialogs.fileRequests().back().title, std::string("Save Constants Module"));
     QCOMPARE(run.dialogs.messages().back().text,
-             "Now you can remove CONSTANT.TXT from your project and replace it with " + out + ".");
+             "Now you can remove CONSTANT.TXT from your project and replace it with " +
+                 run.work.filePath("NEWCONST.BAS").toStdString() + ".");
     QCOMPARE(run.dialogs.messages().back().title, std::string("Module generated"));
     std::string module = run.Read(run.work.filePath("NEWCONST.BAS"));
     QVERIFY(module.find("' Source file: CONSTANT.TXT\r\n") != std::string::npos);
@@ -163,11 +164,12 @@ class ToolWindowTest : public QObject {
     // The files in table order (the libraries of Declare statements included), then the
     // project file.
     QCOMPARE(rows.size(), 9);
-    QVERIFY(rows[0].endsWith("\\examples\\vb3\\orders.frm"));
-    QVERIFY(rows[1].endsWith("\\orders.frx"));
+    // Files on disk by their host paths, the others as the project names them.
+    QCOMPARE(rows[0], kSourceDir + "/examples/vb3/Orders.frm");
+    QCOMPARE(rows[1], kSourceDir + "/examples/vb3/Orders.frx");
     QCOMPARE(rows[5], QString("c:\\windows\\system\\cmdialog.vbx"));
     QCOMPARE(rows[6], QString("kernel"));
-    QVERIFY(rows[8].endsWith("\\orders.mak"));
+    QCOMPARE(rows[8], kSourceDir + "/examples/vb3/ORDERS.MAK");
     // After an analysis: the Basic files, the .FRX and the project file.
     QStringList selected = SelectedRows(list);
     QCOMPARE(selected, QStringList({rows[0], rows[1], rows[2], rows[3], rows[4], rows[8]}));

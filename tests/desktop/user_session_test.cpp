@@ -2,8 +2,14 @@
 // clicks and keys on the windows found by name, over the bundled samples.
 #include <QtTest>
 
+#include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -57,6 +63,20 @@ struct Session : qm::test::DesktopServices<qm::QtDialogs> {
 };
 
 using qm::test::WhenModal;
+
+// Children of this process that have ended and were not collected.
+int ZombieChildren() {
+  int zombies = 0;
+  const QString self = QString::number(QCoreApplication::applicationPid());
+  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // pid (name) state ppid ...
+    const QStringList fields = QString::fromLatin1(stat.readAll()).section(')', -1).split(' ', Qt::SkipEmptyParts);
+    if (fields.size() > 1 && fields[0] == "Z" && fields[1] == self) ++zombies;
+  }
+  return zombies;
+}
 
 // One notch of the mouse wheel over a widget, towards the user (down) or away.
 void Wheel(QWidget* widget, bool down, Qt::KeyboardModifiers mods = {}) {
@@ -165,6 +185,91 @@ class UserSessionTest : public QObject {
       QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
       QVERIFY(run.Find<QAction>("mFileOpen")->isEnabled());
     }
+  }
+
+  // The file details name the file as it is on disk, and Esc closes them and the
+  // procedure details.
+  void detailWindowsShowHostPathsAndCloseOnEscape() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    QTest::mouseClick(run.Find<QPushButton>("ShowFileDet"), Qt::LeftButton);
+    QWidget* file = run.window->Windows().Find("FileData");
+    QVERIFY(file && file->isVisible());
+    QCOMPARE(file->findChild<QLabel*>("Filename")->text(), Session::Host("examples/vb4/frmMain.frm"));
+    file->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(file));
+    QTest::keyClick(file, Qt::Key_Escape);
+    QVERIFY(!file->isVisible());
+
+    auto* grid = run.Find<QListView>("Grid");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, 1).center());
+    QTest::mouseClick(run.Find<QPushButton>("ShowProcDet"), Qt::LeftButton);
+    QWidget* proc = run.window->Windows().Find("ProcData");
+    QVERIFY(proc && proc->isVisible());
+    proc->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(proc));
+    QTest::keyClick(proc, Qt::Key_Escape);
+    QVERIFY(!proc->isVisible());
+  }
+
+  // An opener that finds no program: F1 says so, and the opener is collected.
+  void helpSaysWhenNoProgramOpensTheManual() {
+    QTemporaryDir bin;
+    auto script = [&bin](const char* name, const char* body) {
+      QFile file(bin.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray("#!/bin/sh\n") + body + "\n");
+      file.close();
+      file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    script("xdg-mime", "[ \"$2\" = filetype ] && echo text/html || echo browser.desktop");
+    script("xdg-open", "exit 3");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    Session run;
+    run.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.window));
+    run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+    QTest::keyClick(run.window, Qt::Key_F1);
+    qputenv("PATH", path);
+    QCOMPARE(run.LastMessage(), QString("No program is set up to open " QUILLMAP_BINARY_DIR
+                                        "/manual.html: no tool to open it is installed."));
+    QTRY_COMPARE(ZombieChildren(), 0);
+  }
+
+  // Save dialogs start in the project's folder, then where the person saved; Open
+  // Project starts beside the last project, wherever reports went.
+  void fileDialogsStartWhereThePersonExpects() {
+    Session run;
+    QVERIFY(qm::OpenProject(run.ctx, *run.fs.ToDosPath(Session::Host("examples/vb4/INVENTRY.VBP").toStdString())));
+    QTemporaryDir reports;
+    QStringList started;  // the folder of each file dialog, in order
+    auto answerFileDialog = [&started](const QString& save) {
+      WhenModal([&started, save](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY2(dialog, qPrintable(modal->objectName()));
+        started << QDir(dialog->directory()).canonicalPath();
+        if (save.isEmpty()) {
+          dialog->reject();
+        } else {
+          dialog->selectFile(save);
+          static_cast<QDialog*>(dialog)->accept();
+        }
+      });
+    };
+    auto saveReport = [&](const QString& save) {
+      WhenModal([&](QWidget* format) {
+        qobject_cast<QDialog*>(format)->accept();
+        answerFileDialog(save);
+      });
+      run.window->findChild<QAction*>("mOutputSwitch2")->trigger();
+    };
+    saveReport(reports.filePath("ONE.TXT"));
+    saveReport("");
+    answerFileDialog("");
+    run.window->findChild<QAction*>("mFileOpen")->trigger();
+    const QString project = QDir(Session::Host("examples/vb4")).canonicalPath();
+    QCOMPARE(started, QStringList({project, QDir(reports.path()).canonicalPath(), project}));
   }
 };
 

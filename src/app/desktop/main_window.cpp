@@ -28,6 +28,7 @@
 #include "app/desktop/gauge.h"
 #include "app/desktop/row_list_model.h"
 #include "app/temp_files.h"
+#include "output/editor_launch.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 #include "platform/settings.h"
@@ -70,7 +71,13 @@ MainWindow::MainWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx
   setObjectName("Quillmap");
   setWindowTitle(kCaption);
   setWindowIcon(QIcon(DefaultProjectIcon()));
-  openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  openUrl_ = [this](const QUrl& url) -> std::string {
+    // Through the program's shell, which sees an opener fail and collects it.
+    if (ctx_.svc.shell && ctx_.svc.fs) {
+      if (auto dos = ctx_.svc.fs->ToDosPath(url.toLocalFile().toStdString())) return OpenDocument(ctx_, *dos);
+    }
+    return QDesktopServices::openUrl(url) ? "" : "no browser could be started";
+  };
 
   mainPanel_ = new QWidget(this);
   mainPanel_->setObjectName("MainPanel");
@@ -549,12 +556,10 @@ void MainWindow::ShowManual() {
                                    MessageIcon::Exclamation, MessageButtons::Ok);
     return;
   }
-  if (!openUrl_ || !openUrl_(QUrl::fromLocalFile(manual))) {
-    if (ctx_.svc.dialogs)
-      ctx_.svc.dialogs->MessageBox("No browser could be started to show the manual " +
-                                       Utf8ToCp1252(manual.toStdString()) + ".",
-                                   "", MessageIcon::Exclamation, MessageButtons::Ok);
-  }
+  std::string failure = openUrl_ ? openUrl_(QUrl::fromLocalFile(manual)) : "no browser is set";
+  if (!failure.empty() && ctx_.svc.dialogs)
+    ctx_.svc.dialogs->MessageBox(NoProgramMessage(Utf8ToCp1252(manual.toStdString()), failure), "",
+                                 MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void MainWindow::ShowAbout() {

@@ -68,8 +68,9 @@ class MainWindow final : public QMainWindow, public MainView {
   // The report target the check marks of "Report &to" follow (0..5, as OutputType); by
   // default the selected OutputType option, 5 for Display with the enhanced display on.
   void SetReportTargetSource(std::function<int()> source) { reportTarget_ = std::move(source); }
-  // How the manual is opened (the desktop's browser by default); for tests.
-  void SetUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
+  // How the manual is opened (the desktop's browser by default): "" when it was, else
+  // why not; for tests.
+  void SetUrlOpener(std::function<std::string(const QUrl&)> opener) { openUrl_ = std::move(opener); }
 
   // The file index of the selected FileList row, the procedure index of the selected
   // Grid row; 0 for none.
@@ -199,7 +200,7 @@ class MainWindow final : public QMainWindow, public MainView {
   std::array<CommandHook, kCommandCount> commands_{};
   std::function<int()> findProcedure_;
   std::function<int()> reportTarget_;
-  std::function<bool(const QUrl&)> openUrl_;
+  std::function<std::string(const QUrl&)> openUrl_;
   WindowList windows_;
 
   QHash<QString, QAction*> items_;  // menu items by name

@@ -87,7 +87,7 @@ void MainWindow::BuildMenus() {
   AddHookItem(mView_, Command::NestedLoops, "&Nested loops...");
   addSeparator(mView_);
   AddHookItem(mView_, Command::FileCallTree, "File c&all tree");
-  mViewCallTree_ = addMenu(mView_, "mViewCallTree", "Procedure &call tree");
+  mViewCallTree_ = addMenu(mView_, "mViewCallTree", "Procedure call &tree");
   AddHookItem(mViewCallTree_, Command::ProcTreeAll, "&All procedures");
   AddHookItem(mViewCallTree_, Command::ProcTreeFile, "Selected &file only");
   AddHookItem(mViewCallTree_, Command::ProcTreeProcedure, "Selected &procedure only");
@@ -111,7 +111,7 @@ void MainWindow::BuildMenus() {
   AddHookItem(mReportProcTree_, Command::ProcTreeReportProcedure, "Selected &procedure only");
   addSeparator(mReport_);
   AddHookItem(mReport_, Command::ListFiles, "List fil&es...");
-  AddHookItem(mReport_, Command::ListProcedures, "List pro&cedures...");
+  AddHookItem(mReport_, Command::ListProcedures, "List pr&ocedures...");
   AddHookItem(mReport_, Command::ListVariables, "List &variables and constants...");
   AddHookItem(mReport_, Command::LocalDefinitions, "List &local definitions")->setVisible(false);
   AddHookItem(mReport_, Command::NeedlessGlobals, "&Needless globals report");

@@ -6,9 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 extern char** environ;
 
@@ -30,6 +35,17 @@ ShellError StartError(int err) {
     case EPERM: return {70, "Permission denied"};
     case ENOMEM: return {7, "Out of memory"};
     default: return {5, std::strerror(err)};
+  }
+}
+
+// The exit codes xdg-open documents.
+std::string XdgOpenFailure(int status) {
+  if (!WIFEXITED(status)) return "the opener was stopped";
+  switch (WEXITSTATUS(status)) {
+    case 1: return "the opener did not understand its command line";
+    case 2: return std::strerror(ENOENT);
+    case 3: return "no tool to open it is installed";
+    default: return "the program that opens it could not be started";
   }
 }
 
@@ -70,16 +86,37 @@ bool CaptureProgramOutput(const std::vector<std::string>& argv, std::string* out
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-ProcessShell::~ProcessShell() { ReapEnded(); }
+struct ProcessShell::Children {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::map<long, std::optional<int>> status;  // by pid; empty while it runs
 
-void ProcessShell::ReapEnded() {
-  running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                [](long pid) {
-                                  int status = 0;
-                                  return waitpid(static_cast<pid_t>(pid), &status, WNOHANG) != 0;
-                                }),
-                 running_.end());
-}
+  // Waits for the child on a thread of its own, so that it is collected when it ends
+  // whether or not anyone asks about it.
+  static void Watch(const std::shared_ptr<Children>& children, pid_t pid) {
+    {
+      std::lock_guard lock(children->mutex);
+      children->status[pid];
+    }
+    std::thread([children, pid] {
+      int status = 0;
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+      std::lock_guard lock(children->mutex);
+      children->status[pid] = status;
+      children->ended.notify_all();
+    }).detach();
+  }
+  // The child's status once it has ended within the wait; nullopt while it runs.
+  std::optional<int> WaitFor(long pid, std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex);
+    ended.wait_for(lock, wait, [&] { return status[pid].has_value(); });
+    return status[pid];
+  }
+};
+
+ProcessShell::ProcessShell() : children_(std::make_shared<Children>()) {}
+
+ProcessShell::~ProcessShell() = default;
 
 Association ProcessShell::FindAssociatedProgram(const std::string& hostDocument,
                                                 const std::string& hostDirectory) {
@@ -106,7 +143,6 @@ bool ProcessShell::IsProgramFile(const std::string& hostPath) {
 
 TaskHandle ProcessShell::StartProgram(const std::vector<std::string>& argv, int showCode,
                                       const std::string& workingDir, ShellError* error) {
-  ReapEnded();
   if (argv.empty() || argv[0].empty()) {
     if (error) *error = {53, "File not found"};
     return 0;
@@ -122,17 +158,21 @@ TaskHandle ProcessShell::StartProgram(const std::vector<std::string>& argv, int 
     if (error) *error = StartError(rc);
     return 0;
   }
-  running_.push_back(pid);
+  Children::Watch(children_, pid);
+  if (argv[0] == "xdg-open") {
+    std::optional<int> status = children_->WaitFor(pid, std::chrono::milliseconds(1000));
+    if (status && *status != 0) {
+      if (error) *error = {kNoProgramToOpen, XdgOpenFailure(*status)};
+      return 0;
+    }
+  }
   return pid;
 }
 
 int ProcessShell::UsageCount(TaskHandle task) {
-  auto it = std::find(running_.begin(), running_.end(), static_cast<long>(task));
-  if (it == running_.end()) return 0;
-  int status = 0;
-  if (waitpid(static_cast<pid_t>(task), &status, WNOHANG) == 0) return 1;
-  running_.erase(it);
-  return 0;
+  std::lock_guard lock(children_->mutex);
+  auto it = children_->status.find(static_cast<long>(task));
+  return it != children_->status.end() && !it->second ? 1 : 0;
 }
 
 }  // namespace qm

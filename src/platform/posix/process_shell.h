@@ -1,8 +1,11 @@
 // The shell of a freedesktop system: documents open with "xdg-open" when the mime
 // database names a default application for their type; programs are started as
-// argument lists, never through a command shell.
+// argument lists, never through a command shell. Every child is collected as soon as
+// it ends. An "xdg-open" that fails within its first second counts as not started, with
+// its reason, since nothing else would tell the person.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,7 @@ namespace qm {
 
 class ProcessShell final : public Shell {
  public:
-  ProcessShell() = default;
+  ProcessShell();
   ~ProcessShell() override;
   ProcessShell(const ProcessShell&) = delete;
   ProcessShell& operator=(const ProcessShell&) = delete;
@@ -25,10 +28,8 @@ class ProcessShell final : public Shell {
   int UsageCount(TaskHandle task) override;
 
  private:
-  // Collects children that have ended, so that none stays a zombie.
-  void ReapEnded();
-
-  std::vector<long> running_;
+  struct Children;
+  std::shared_ptr<Children> children_;  // shared with the threads that wait for them
 };
 
 // Runs a program with its arguments and returns what it wrote to standard output;

@@ -93,6 +93,8 @@ void OLTree::SetOutline(const CallTreeOutline& outline) {
     items_.push_back(std::move(item));
   }
   outline_->addTopLevelItems(topItems);
+  // The root opens in every tree: a lone collapsed root looks like an empty tree.
+  if (!items_.empty()) SetExpanded(0, true);
   for (int i : outline.expandedItems)
     if (i >= 0 && i < ItemCount()) SetExpanded(i, true);
   if (!items_.empty()) outline_->setCurrentItem(items_.front().widget);
@@ -142,11 +144,9 @@ void OLTree::ToggleItem(int i) {
 
 void OLTree::ExpandAll() {
   if (items_.empty()) return;
-  // One pass of the view instead of one layout per item; item 0 keeps its state.
-  bool rootExpanded = items_.front().expanded;
+  // One pass of the view instead of one layout per item.
   outline_->expandAll();
-  for (int i = 1; i < ItemCount(); ++i) SetFlag(i, true);
-  if (!rootExpanded) SetExpanded(0, false);
+  for (int i = 0; i < ItemCount(); ++i) SetFlag(i, true);
 }
 
 void OLTree::CollapseAll() {

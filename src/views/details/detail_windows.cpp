@@ -97,11 +97,19 @@ ListSelect* DetailWindows::SelectionDialog() {
 
 void DetailWindows::ShowIdentReferences(int k) {
   if (k < 1 || k > ctx_.idents.Count()) return;
+  std::vector<SelectionLine> lines = ListIdentReferences(ctx_, k, false);
+  if (lines.empty()) {
+    // An empty list to choose from would only look broken.
+    if (ctx_.svc.dialogs)
+      ctx_.svc.dialogs->MessageBox("There are no references to " + std::string(TrimBlanks(ctx_.idents[k].Name)) + ".",
+                                   "", MessageIcon::Information, MessageButtons::Ok);
+    return;
+  }
   ListSelect* dialog = SelectionDialog();
   dialog->List()->clear();
   dialog->setWindowTitle("Select");
   dialog->OkButton()->setText("OK");
-  for (const SelectionLine& line : ListIdentReferences(ctx_, k, false))
+  for (const SelectionLine& line : lines)
     AddListItem(dialog->List(), line.text, line.data);
   int p = dialog->Choose();
   if (p < 1 || p > ctx_.ProcCount()) return;

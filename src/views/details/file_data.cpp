@@ -15,6 +15,7 @@
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 #include "project/file_table.h"
+#include "project/file_names.h"
 #include "reports/detail_lists.h"
 #include "reports/detail_window_texts.h"
 #include "reports/report_sections.h"
@@ -176,7 +177,9 @@ void FileData::BuildMenu() {
   mView->addSeparator();
   connect(add("mViewRefresh", "R&efresh"), &QAction::triggered, this, &FileData::Display);
   mView->addSeparator();
-  connect(add("mClose", "&Close"), &QAction::triggered, this, &QWidget::close);
+  QAction* close = add("mClose", "&Close");
+  close->setShortcut(Qt::Key_Escape);  // as every other window of the program
+  connect(close, &QAction::triggered, this, &QWidget::close);
   connect(mView, &QMenu::aboutToShow, this,
           [this] { mViewHypertext_->setEnabled(file_.IsBasic && !file_.IsBinary); });
 }
@@ -195,7 +198,8 @@ void FileData::Display() {
   setWindowTitle(AnsiToQString(kind.caption));
   formName_->setText(AnsiToQString(kind.nameShown));
   fileIcon_->setPixmap(KindPixmap(style(), kind.icon));
-  filename_->setText(AnsiToQString(AnsiLower(file_.Name)));
+  filename_->setText(ctx_.svc.fs ? AnsiToQString(PathForPerson(*ctx_.svc.fs, file_.Name))
+                                 : AnsiToQString(file_.Name));
   codeLines_->setText(AnsiToQString(LineCountText(file_, ctx_.project.VbVersion)));
   version_->setText(AnsiToQString(FormatVersionText(file_.FormatVersion)));
   size_->setText(ctx_.svc.fs ? AnsiToQString(FileListTextsOf(*ctx_.svc.fs, file_.Name).size) : QString());

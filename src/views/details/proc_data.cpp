@@ -124,7 +124,9 @@ void ProcData::BuildMenu() {
   mView->addSeparator();
   connect(add("mViewRefresh", "R&efresh"), &QAction::triggered, this, &ProcData::Display);
   mView->addSeparator();
-  connect(add("mClose", "&Close"), &QAction::triggered, this, &QWidget::close);
+  QAction* close = add("mClose", "&Close");
+  close->setShortcut(Qt::Key_Escape);  // as every other window of the program
+  connect(close, &QAction::triggered, this, &QWidget::close);
   connect(mView, &QMenu::aboutToShow, this, [this] { mViewHypertext_->setEnabled(!proc_.IsDeclare); });
 }
 

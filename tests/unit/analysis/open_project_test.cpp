@@ -169,6 +169,7 @@ TEST(OpenProject, ResetProjectEmptiesTheProjectButKeepsTheRunState) {
   t.ctx.status.StopRequested = true;
   t.ctx.project.SourceFileCount = 2;
   t.ctx.run.localTableMessageShown = true;
+  t.ctx.run.identRefMessageShown = true;
   t.view.labels["Procedures"] = "17";
   int unloaded = t.view.windowsUnloaded;
 
@@ -183,6 +184,7 @@ TEST(OpenProject, ResetProjectEmptiesTheProjectButKeepsTheRunState) {
   EXPECT_EQ(t.ctx.project.Version, "");
   EXPECT_EQ(t.ctx.project.File, "C:\\VB\\A.VBP");
   EXPECT_TRUE(t.ctx.run.localTableMessageShown);
+  EXPECT_FALSE(t.ctx.run.identRefMessageShown);  // each incomplete analysis says so
   EXPECT_EQ(t.view.windowsUnloaded, unloaded + 1);
   EXPECT_EQ(t.view.projectIcons.back(), "");
   for (const char* label : {"AllFiles", "BinaryFiles", "SourceFiles", "SourceSize", "SourceLines",

@@ -21,7 +21,9 @@ TEST(OutputChoice, EditorOptionAsksFormatThenFile) {
   EXPECT_EQ(f.writer.GetFileType(), kFileRichText);
   EXPECT_EQ(f.writer.OutputFileName(), "C:\\REPORTS\\OUT.RTF");
   EXPECT_EQ(f.t.settings.Read("Output", "File type"), "2");
-  EXPECT_EQ(f.t.settings.Read("General", "ProjectDirectory"), "C:\\REPORTS");
+  // The next save dialog starts there; Open Project keeps its own folder.
+  EXPECT_EQ(f.t.ctx.run.lastSaveFolder, "C:\\REPORTS");
+  EXPECT_FALSE(f.t.settings.Read("General", "ProjectDirectory"));
   ASSERT_EQ(f.t.dialogs.fileRequests().size(), 1u);
   const FileDialogRequest& r = f.t.dialogs.fileRequests()[0];
   EXPECT_EQ(r.title, "Save Report and Launch Editor");

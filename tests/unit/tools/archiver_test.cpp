@@ -135,6 +135,9 @@ TEST(PackingList, WritesHostPathsOfSelectedItemsToANewTemporaryFile) {
   EXPECT_EQ(f.t.fs.Written(first),
             "/memory/C:\\VB\\PROJ\\MAIN.FRM\r\n/memory/C:\\VB\\PROJ\\UTIL.BAS\r\n");
   EXPECT_EQ(WritePackingList(f.t.ctx, list), "C:\\QUILLMAP\\~ARC0002.TMP");
+  // Both go at exit with the other temporary files.
+  EXPECT_EQ(f.t.ctx.run.temporaryFiles,
+            (std::vector<std::string>{"C:\\QUILLMAP\\~ARC0001.TMP", "C:\\QUILLMAP\\~ARC0002.TMP"}));
 
   ASSERT_TRUE(SelectListFileCommand(f.t.ctx, list) == false);  // cancelled
   EXPECT_FALSE(list.listFilesOnlyEnabled);

@@ -196,7 +196,7 @@ TEST(ConstantsModuleCommand, MessagesOfTheGenerateButton) {
   ASSERT_EQ(f.t.dialogs.messages().size(), 1u);
   EXPECT_EQ(f.t.dialogs.messages()[0].text,
             "Now you can remove CONSTANT.TXT from your project and replace it with "
-            "C:\\OUT\\CONST.BAS.");
+            "/memory/C:\\OUT\\CONST.BAS.");
   EXPECT_EQ(f.t.dialogs.messages()[0].title, "Module generated");
   EXPECT_EQ(f.t.dialogs.messages()[0].icon, MessageIcon::Information);
   EXPECT_NE(f.t.fs.Written("C:\\OUT\\CONST.BAS").find("' Global Const NEVER_READ = 1"),

@@ -10,6 +10,7 @@
 
 #include "app/desktop/tools/show_tools.h"
 #include "platform/qt/qt_text.h"
+#include "project/file_names.h"
 
 namespace qm {
 
@@ -84,7 +85,9 @@ ArchiveWindow::ArchiveWindow(Context& ctx, QWidget* parent)
 void ArchiveWindow::ShowItems() {
   fileList_->clear();
   for (const PackingItem& item : list_.items) {
-    auto* row = new QListWidgetItem(AnsiToQString(item.path), fileList_);
+    // The list keeps the engine's paths; the person reads where the files are.
+    std::string shown = ctx_.svc.fs ? PathForPerson(*ctx_.svc.fs, item.path) : item.path;
+    auto* row = new QListWidgetItem(AnsiToQString(shown), fileList_);
     row->setSelected(item.selected);
   }
 }
