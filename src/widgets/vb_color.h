@@ -1,4 +1,4 @@
-// Colours as the design gives them, 0x00BBGGRR words, turned into Qt colours.
+// Visual Basic colours (0x00BBGGRR words) turned into Qt colours.
 #pragma once
 
 #include <QColor>
