@@ -170,6 +170,24 @@ TEST(Version5Xref, HeaderContinuationsDirectivesAndAttributesAreNotStatements) {
   EXPECT_EQ(p.Uses("Value"), "1/0");
 }
 
+// A comment whose line ends in " _" goes on over the next line: both phases read that
+// line as comment, whatever it looks like.
+TEST(Version5Xref, ACommentContinuedOverLinesIsNoCode) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "Public Value As Long\nPublic Sub Main()\n"
+                       "  ' the old way was _\n  Value = 1\n"
+                       "  Rem and then _\n    Value = 2 _\n    Value = 3\n"
+                       "  Dim a As Long ' counts _\n  a = 5\n"
+                       "  Debug.Print Value ' shown _\n  Value = 4\n"
+                       "End Sub\n' Other was a procedure _\nPublic Sub Other()");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(p.Uses("Value"), "0/1");
+  EXPECT_EQ(p.Uses("a", "Main"), "0/0");
+  EXPECT_EQ(p.Proc("Other"), 0);
+}
+
 TEST(Version5Xref, UserControlsOnAFormAreTheirInstances) {
   XrefProject p;
   p.Key("Type=Exe")
