@@ -137,12 +137,15 @@ void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader,
   std::string line;
   std::string joined;
   const bool version5 = ctx.project.VbVersion >= 5;
-  bool headerGoesOn = false;  // the lines a header is continued over are no body lines
+  // The lines a header or a comment is continued over are no body lines (phase 1 read
+  // them as one line with it).
+  bool continuationSkipped = false;
   while (reader.ReadLine(raw)) {
     ++lineCounter;
     std::string_view trimmed = TrimLine(raw);
-    if (headerGoesOn) {
-      headerGoesOn = ContinuesOnNextLine(trimmed);
+    const bool commentGoesOn = version5 && CommentContinuesOnNextLine(trimmed);
+    if (continuationSkipped) {
+      continuationSkipped = ContinuesOnNextLine(trimmed);
     } else if (!trimmed.empty() && trimmed.front() != '\'') {
       if (lineCounter == nextStart) {
         ++current;
@@ -154,11 +157,11 @@ void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader,
         found.procedures.push_back({current, {}});
         nextStart = NextStartLine(ctx, current, lastProc);
         counter.loopDepth = 0;
-        headerGoesOn = version5 && ContinuesOnNextLine(trimmed);
+        continuationSkipped = version5 && ContinuesOnNextLine(trimmed);
       } else if (version5 && IsVersion5NonStatement(trimmed)) {
       } else {
         LowerWordInto(line, trimmed);
-        if (version5 && ContinuesOnNextLine(trimmed) && IsLocalDeclaration(line)) {
+        if (version5 && ContinuesOnNextLine(trimmed) && !commentGoesOn && IsLocalDeclaration(line)) {
           // Read with its continuation lines, as phase 1 declared it.
           joined.assign(WithoutContinuation(trimmed));
           bool more = true;
@@ -175,6 +178,7 @@ void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader,
         FindLineReferences(ctx, scanner, line, current, counter, found);
       }
     }
+    if (commentGoesOn) continuationSkipped = true;
   }
 }
 

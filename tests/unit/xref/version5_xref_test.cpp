@@ -3,9 +3,11 @@
 // 16-bit limits; and a version-4 project kept as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "symbols/procedure_table.h"
 #include "xref/liveness.h"
 #include "xref_fixture.h"
 
@@ -123,6 +125,29 @@ TEST(Version5Xref, EventsRaisedCallbacksAndEnumMembersAreUses) {
   EXPECT_EQ(p.Ident("v").Name, "<none>");       // an event's parameter is no local
 }
 
+// Either branch of an #If may be the one compiled: a call by the name uses each of its
+// Declares in that module, and no other module's.
+TEST(Version5Xref, ACallUsesTheDeclareOfEveryBranch) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "#If Win32 Then\nPrivate Declare Function Beep Lib \"kernel32\" (ByVal f As Long) As Long\n"
+                       "Private Declare Function Tone Lib \"kernel32\" () As Long\n"
+                       "#Else\nPrivate Declare Function Beep Lib \"Sound\" (ByVal f As Integer) As Integer\n"
+                       "Private Declare Function Tone Lib \"Sound\" () As Integer\n#End If\n"
+                       "Public Sub Main()\n  Beep 440\nEnd Sub")
+      .Module("Other", "Private Declare Function Beep Lib \"Sound\" (ByVal f As Integer) As Integer");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(p.Callees(p.Proc("Main")), (Names{"Beep", "Beep"}));
+  Names deadDeclares;  // name and declaring module
+  for (int d = 1; d <= p.ctx().ProcCount(); ++d)
+    if (p.ctx().procs[d].IsDeclare && IsProcDead(p.ctx().procs[d]))
+      deadDeclares.push_back(p.ctx().procs[d].Name + " " +
+                             p.ctx().files[p.ctx().declares[DeclareOfProcedure(p.ctx(), d)].DeclaringFile].ModuleName);
+  std::sort(deadDeclares.begin(), deadDeclares.end());
+  EXPECT_EQ(deadDeclares, (Names{"Beep Other", "Tone Start", "Tone Start"}));
+}
+
 TEST(Version5Xref, HeaderContinuationsDirectivesAndAttributesAreNotStatements) {
   XrefProject p;
   p.Key("Type=Exe")
@@ -143,6 +168,24 @@ TEST(Version5Xref, HeaderContinuationsDirectivesAndAttributesAreNotStatements) {
   EXPECT_EQ(p.Uses("b", "Area"), "0/0");
   EXPECT_EQ(p.ctx().procs[area].Complexity, 2);  // the If of the body, not #If
   EXPECT_EQ(p.Uses("Value"), "1/0");
+}
+
+// A comment whose line ends in " _" goes on over the next line: both phases read that
+// line as comment, whatever it looks like.
+TEST(Version5Xref, ACommentContinuedOverLinesIsNoCode) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "Public Value As Long\nPublic Sub Main()\n"
+                       "  ' the old way was _\n  Value = 1\n"
+                       "  Rem and then _\n    Value = 2 _\n    Value = 3\n"
+                       "  Dim a As Long ' counts _\n  a = 5\n"
+                       "  Debug.Print Value ' shown _\n  Value = 4\n"
+                       "End Sub\n' Other was a procedure _\nPublic Sub Other()");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(p.Uses("Value"), "0/1");
+  EXPECT_EQ(p.Uses("a", "Main"), "0/0");
+  EXPECT_EQ(p.Proc("Other"), 0);
 }
 
 TEST(Version5Xref, UserControlsOnAFormAreTheirInstances) {
