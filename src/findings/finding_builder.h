@@ -2,7 +2,9 @@
 // item that the rules report.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "findings/finding.h"
@@ -30,9 +32,12 @@ class FindingBuilder {
   const Context& ctx_;
   std::vector<Finding> findings_;
   std::vector<std::string> modules_;  // display names by file index, made when first asked
+  std::vector<int> declaringFiles_;   // by procedure index, made when first asked
 };
 
 // The quoted name of a record, for messages: 'Name'.
 std::string Quoted(std::string_view name);
+// The parts one after the other, for messages: one string made at its full size.
+std::string Joined(std::initializer_list<std::string_view> parts);
 
 }  // namespace qm

@@ -75,7 +75,12 @@ bool CheckRuleNames(const CliOptions& options, std::ostream& err) {
 }
 
 int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std::ostream& err) {
-  FindingSet set = FindFindings(ctx, ChosenRules(options));
+  // The findings are left to the end of the process, as the model is: freeing thousands
+  // of records one by one would only delay the exit. Held through a static pointer, so
+  // leak checkers count them as reachable.
+  static FindingSet* const kept = new FindingSet;
+  FindingSet& set = *kept;
+  set = FindFindings(ctx, ChosenRules(options));
   if (!options.baseline.empty()) {
     std::string text, error;
     if (!ReadHostFile(options.baseline, text, &error)) {
