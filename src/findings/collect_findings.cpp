@@ -10,6 +10,10 @@ namespace qm {
 
 std::vector<Finding> CollectFindings(Context& ctx) {
   FindingBuilder builder(ctx);
+  // At most one finding of each rule for each record: the most there can be. Pages of
+  // the room that no finding fills are never touched, so they cost nothing.
+  builder.Reserve(4 * static_cast<size_t>(ctx.files.Count()) + 2 + 3 * static_cast<size_t>(ctx.idents.Count()) +
+                  2 * static_cast<size_t>(ctx.locals.Count()) + 3 * static_cast<size_t>(ctx.procs.Count()));
   CollectFileFindings(ctx, builder);
   CollectCodeFindings(ctx, builder);
   std::vector<Finding> found = builder.Take();
@@ -37,10 +41,20 @@ std::vector<Finding> CollectFindings(Context& ctx) {
   for (size_t b = 0; b < buckets; ++b)
     std::sort(keys.begin() + static_cast<std::ptrdiff_t>(starts[b]),
               keys.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]));
-  std::vector<Finding> sorted;
-  sorted.reserve(found.size());
-  for (const Key& key : keys) sorted.push_back(std::move(found[key.index]));
-  return sorted;
+  // The records are put in order where they are, one cycle of the permutation at a time.
+  std::vector<bool> placed(found.size(), false);
+  for (size_t start = 0; start < found.size(); ++start) {
+    if (placed[start] || keys[start].index == start) continue;
+    Finding held = std::move(found[start]);
+    size_t at = start;
+    for (size_t from = keys[at].index; from != start; at = from, from = keys[at].index) {
+      found[at] = std::move(found[from]);
+      placed[at] = true;
+    }
+    found[at] = std::move(held);
+    placed[at] = true;
+  }
+  return found;
 }
 
 }  // namespace qm

@@ -24,6 +24,8 @@ class FindingBuilder {
   // At the declaration line of a module-level identifier or a local.
   Finding& AtIdentifier(RuleId rule, const IdentRecord& ident, std::string message);
 
+  // Room for count findings, so that the records are not moved as they come.
+  void Reserve(size_t count) { findings_.reserve(count); }
   // The findings built, with their fingerprints made.
   std::vector<Finding> Take();
 

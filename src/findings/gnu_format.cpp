@@ -7,7 +7,7 @@
 
 namespace qm {
 
-void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& text) {
+bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const TextWriter& write) {
   // What follows the line number and what ends the line are the same for every finding
   // of a rule: made once.
   std::array<std::string, kRuleCount> levels, tails;
@@ -16,18 +16,27 @@ void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::s
     levels[r] = ":1: " + std::string(LevelName(rule.level)) + ": ";
     tails[r] = " [" + std::string(rule.id) + " " + std::string(rule.name) + "]\n";
   }
-  ShownPaths paths{std::string(currentDir)};
-  text.reserve(text.size() + set.findings.size() * 120);
-  for (const Finding& f : set.findings) {
-    if (f.suppressed) continue;
-    const size_t r = static_cast<size_t>(RuleIndexOf(f.rule));
-    text += paths.Shown(f.hostPath);
-    text += ':';
-    AppendNumber(text, f.line);
-    text += levels[r];
-    AppendCp1252AsUtf8(text, f.message);
-    text += tails[r];
-  }
+  const std::string folder(currentDir);
+  auto format = [&](size_t begin, size_t end, std::string& chunk) {
+    chunk.reserve((end - begin) * 160);
+    ShownPaths paths(folder);
+    for (size_t i = begin; i < end; ++i) {
+      const Finding& f = set.findings[i];
+      if (f.suppressed) continue;
+      const size_t r = static_cast<size_t>(RuleIndexOf(f.rule));
+      chunk += paths.Shown(f.hostPath);
+      chunk += ':';
+      AppendNumber(chunk, f.line);
+      chunk += levels[r];
+      AppendCp1252AsUtf8(chunk, f.message);
+      chunk += tails[r];
+    }
+  };
+  return WriteInParallel(set.findings.size(), kFindingsPerChunk, format, write);
+}
+
+void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& out) {
+  WriteGnuFindings(set, currentDir, AppendingTo(out));
 }
 
 }  // namespace qm

@@ -12,23 +12,29 @@ namespace qm {
 
 namespace {
 
-// The parts of a finding's object that repeat: the opening of each rule's findings,
+// What each rule's findings open with: {"rule":...,"name":...,"level":...,"message":
+using RuleHeads = std::array<std::string, kRuleCount>;
+
+RuleHeads FindingHeads() {
+  RuleHeads heads;
+  for (const Rule& rule : AllRules()) {
+    std::string& head = heads[static_cast<size_t>(RuleIndexOf(rule.rule))];
+    head = "{\"rule\":";
+    AppendJsonString(head, rule.id);
+    head += ",\"name\":";
+    AppendJsonString(head, rule.name);
+    head += ",\"level\":";
+    AppendJsonString(head, LevelName(rule.level));
+    head += ",\"message\":";
+  }
+  return heads;
+}
+
+// The parts of a finding's object that repeat from one to the next: its rule's opening,
 // and the file of the last finding.
 class FindingParts {
  public:
-  explicit FindingParts(const std::string& projectFolder) : paths_(projectFolder) {
-    for (const Rule& rule : AllRules()) {
-      std::string& head = heads_[static_cast<size_t>(RuleIndexOf(rule.rule))];
-      head = "{\"rule\":";
-      AppendJsonString(head, rule.id);
-      head += ",\"name\":";
-      AppendJsonString(head, rule.name);
-      head += ",\"level\":";
-      AppendJsonString(head, LevelName(rule.level));
-      head += ",\"message\":";
-    }
-  }
-  // {"rule":...,"name":...,"level":...,"message":
+  FindingParts(const RuleHeads& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
   const std::string& Head(RuleId rule) const { return heads_[static_cast<size_t>(RuleIndexOf(rule))]; }
 
   // The file as a JSON string, relative to the project's folder when below it.
@@ -42,7 +48,7 @@ class FindingParts {
   }
 
  private:
-  std::array<std::string, kRuleCount> heads_;
+  const RuleHeads& heads_;
   ShownPaths paths_;
   std::string path_, fileText_;
 };
@@ -65,36 +71,53 @@ void AppendFinding(std::string& out, FindingParts& parts, const Finding& f) {
   out += '}';
 }
 
-}  // namespace
-
-void WriteJsonFindings(const FindingSet& set, std::string& text) {
-  text += "{\n \"tool\": ";
-  JsonObjectText(text).String("name", kToolName).String("version", kToolVersion).Close();
-  text += ",\n \"project\": ";
-  AppendJsonString(text, set.projectName);
-  text += ",\n \"findings\": [";
-  size_t first = 0;
-  while (first < set.findings.size() && set.findings[first].suppressed) ++first;
-  AppendInParallel(text, set.findings.size(), 300, [&set, first](size_t begin, size_t end, std::string& piece) {
-    FindingParts parts(set.projectFolder);
+// The findings that are not suppressed, each after what separates it from the one before.
+bool WriteFindings(const FindingSet& set, std::string_view first, std::string_view between,
+                   std::string_view after, const TextWriter& write) {
+  const RuleHeads heads = FindingHeads();
+  size_t shownFirst = 0;
+  while (shownFirst < set.findings.size() && set.findings[shownFirst].suppressed) ++shownFirst;
+  auto format = [&](size_t begin, size_t end, std::string& chunk) {
+    chunk.reserve((end - begin) * 300);
+    FindingParts parts(heads, set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
       if (set.findings[i].suppressed) continue;
-      piece += i == first ? "\n  " : ",\n  ";
-      AppendFinding(piece, parts, set.findings[i]);
+      chunk += i == shownFirst ? first : between;
+      AppendFinding(chunk, parts, set.findings[i]);
+      chunk += after;
     }
-  });
-  text += first == set.findings.size() ? "]\n}\n" : "\n ]\n}\n";
+  };
+  return WriteInParallel(set.findings.size(), kFindingsPerChunk, format, write);
 }
 
-void WriteJsonLinesFindings(const FindingSet& set, std::string& text) {
-  AppendInParallel(text, set.findings.size(), 300, [&set](size_t begin, size_t end, std::string& piece) {
-    FindingParts parts(set.projectFolder);
-    for (size_t i = begin; i < end; ++i) {
-      if (set.findings[i].suppressed) continue;
-      AppendFinding(piece, parts, set.findings[i]);
-      piece += '\n';
-    }
-  });
+bool HasShownFindings(const FindingSet& set) {
+  for (const Finding& f : set.findings)
+    if (!f.suppressed) return true;
+  return false;
+}
+
+}  // namespace
+
+bool WriteJsonFindings(const FindingSet& set, const TextWriter& write) {
+  std::string head = "{\n \"tool\": ";
+  JsonObjectText(head).String("name", kToolName).String("version", kToolVersion).Close();
+  head += ",\n \"project\": ";
+  AppendJsonString(head, set.projectName);
+  head += ",\n \"findings\": [";
+  return write(head) && WriteFindings(set, "\n  ", ",\n  ", "", write) &&
+         write(HasShownFindings(set) ? "\n ]\n}\n" : "]\n}\n");
+}
+
+bool WriteJsonLinesFindings(const FindingSet& set, const TextWriter& write) {
+  return WriteFindings(set, "", "", "\n", write);
+}
+
+void WriteJsonFindings(const FindingSet& set, std::string& out) {
+  WriteJsonFindings(set, AppendingTo(out));
+}
+
+void WriteJsonLinesFindings(const FindingSet& set, std::string& out) {
+  WriteJsonLinesFindings(set, AppendingTo(out));
 }
 
 }  // namespace qm

@@ -9,7 +9,6 @@
 #include "findings/output_text.h"
 #include "findings/parallel_text.h"
 #include "findings/tool_info.h"
-#include "platform/ansi_text.h"
 
 namespace qm {
 
@@ -30,23 +29,30 @@ json RuleJson(const Rule& rule) {
   };
 }
 
-// The parts of a result that repeat: the opening of each rule's results, and the
+// What each rule's results open with:
+// {"ruleId":...,"ruleIndex":...,"level":...,"message":{"text":"  (the quote open).
+using RuleHeads = std::array<std::string, kRuleCount>;
+
+RuleHeads ResultHeads() {
+  RuleHeads heads;
+  for (const Rule& rule : AllRules()) {
+    std::string& head = heads[static_cast<size_t>(RuleIndexOf(rule.rule))];
+    head = "{\"ruleId\":";
+    AppendJsonString(head, rule.id);
+    head += ",\"ruleIndex\":";
+    AppendNumber(head, RuleIndexOf(rule.rule));
+    head += ",\"level\":";
+    AppendJsonString(head, LevelName(rule.level));
+    head += ",\"message\":{\"text\":\"";
+  }
+  return heads;
+}
+
+// The parts of a result that repeat from one to the next: its rule's opening, and the
 // artifact location and logical module of the file the last result was in.
 class ResultParts {
  public:
-  explicit ResultParts(const std::string& projectFolder) : paths_(projectFolder) {
-    for (const Rule& rule : AllRules()) {
-      std::string& head = heads_[static_cast<size_t>(RuleIndexOf(rule.rule))];
-      head = "{\"ruleId\":";
-      AppendJsonString(head, rule.id);
-      head += ",\"ruleIndex\":";
-      AppendNumber(head, RuleIndexOf(rule.rule));
-      head += ",\"level\":";
-      AppendJsonString(head, LevelName(rule.level));
-      head += ",\"message\":{\"text\":\"";
-    }
-  }
-  // {"ruleId":...,"ruleIndex":...,"level":...,"message":{"text":"  (the quote open)
+  ResultParts(const RuleHeads& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
   const std::string& Head(RuleId rule) const { return heads_[static_cast<size_t>(RuleIndexOf(rule))]; }
 
   const std::string& ArtifactOf(const std::string& hostPath) {
@@ -73,7 +79,7 @@ class ResultParts {
   }
 
  private:
-  std::array<std::string, kRuleCount> heads_;
+  const RuleHeads& heads_;
   ShownPaths paths_;
   std::string path_, artifact_;
   std::string module_, moduleText_;
@@ -134,22 +140,24 @@ void AppendResult(std::string& out, ResultParts& parts, const Finding& f) {
 }
 
 // The results, one a line, indented to their place in the log.
-void AppendResults(std::string& out, const FindingSet& set) {
+bool WriteResults(const FindingSet& set, const TextWriter& write) {
   const size_t found = set.findings.size(), count = found + set.absent.size();
-  out += "[";
-  AppendInParallel(out, count, 512, [&set, found](size_t begin, size_t end, std::string& piece) {
-    ResultParts parts(set.projectFolder);
+  if (count == 0) return write("[]");
+  const RuleHeads heads = ResultHeads();
+  auto format = [&](size_t begin, size_t end, std::string& chunk) {
+    chunk.reserve((end - begin) * 512);
+    ResultParts parts(heads, set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
-      piece += i == 0 ? "\n        " : ",\n        ";
-      AppendResult(piece, parts, i < found ? set.findings[i] : set.absent[i - found]);
+      chunk += i == 0 ? "[\n        " : ",\n        ";
+      AppendResult(chunk, parts, i < found ? set.findings[i] : set.absent[i - found]);
     }
-  });
-  out += count == 0 ? "]" : "\n      ]";
+  };
+  return WriteInParallel(count, kFindingsPerChunk, format, write) && write("\n      ]");
 }
 
 }  // namespace
 
-void WriteSarifFindings(const FindingSet& set, std::string& out) {
+bool WriteSarifFindings(const FindingSet& set, const TextWriter& write) {
   // The log around the results is small: written as a tree, with a marker where the
   // results go.
   constexpr std::string_view kResultsMark = "\"@results@\"";
@@ -173,10 +181,13 @@ void WriteSarifFindings(const FindingSet& set, std::string& out) {
   };
   const std::string frame = log.dump(2, ' ', false, json::error_handler_t::replace);
   const size_t mark = frame.find(kResultsMark);
-  out.append(frame, 0, mark);
-  AppendResults(out, set);
-  out.append(frame, mark + kResultsMark.size());
-  out += '\n';
+  const std::string_view text(frame);
+  return write(text.substr(0, mark)) && WriteResults(set, write) &&
+         write(text.substr(mark + kResultsMark.size())) && write("\n");
+}
+
+void WriteSarifFindings(const FindingSet& set, std::string& out) {
+  WriteSarifFindings(set, AppendingTo(out));
 }
 
 }  // namespace qm
