@@ -20,6 +20,7 @@
 #include "app/desktop/desktop_program.h"
 #include "app/startup_paths.h"
 #include "platform/allocator_tuning.h"
+#include "platform/available_cores.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   qm::NullEventPump noEvents;
   ctx.svc.events = pumps ? static_cast<qm::EventPump*>(&events) : &noEvents;
   qm::SetProgramFolders(ctx.svc, fs, paths);
+  // Both programs prepare files on as many threads as there are cores.
+  ctx.run.threads = qm::AvailableCores();
   // Wired as the desktop's main wires it: the report commands take part in an analysis.
   qm::DesktopProgram program(ctx);
   qm::MainWindow& window = program.window();
