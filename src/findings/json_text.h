@@ -12,6 +12,10 @@ namespace qm {
 void AppendJsonString(std::string& out, std::string_view utf8);
 // The same for Windows-1252 text, converted to UTF-8 on the way.
 void AppendJsonCp1252(std::string& out, std::string_view cp1252);
+// Appends what goes between the quotes of a string literal: Windows-1252 text in UTF-8
+// with JSON's escapes. Escaping is byte by byte, so texts escaped one after the other
+// make one literal of their concatenation.
+void AppendJsonCp1252Body(std::string& out, std::string_view cp1252);
 
 // Appends "key":value pairs of an object being written, with the comma before each but
 // the first.

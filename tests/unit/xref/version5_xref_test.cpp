@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "symbols/procedure_table.h"
+#include "xref/ident_dead.h"
+#include "xref/listed_dead_locals.h"
 #include "xref/liveness.h"
 #include "xref_fixture.h"
 
@@ -98,7 +100,8 @@ TEST(Version5Xref, ComponentsExposeTheirPublicProcedures) {
                      {"Knob"});
     ASSERT_TRUE(p.Analyse());
     bool component = std::string(type) != "Exe";
-    Names dead = component ? Names{"Inner", "Own", "Work"} : Names{"Run", "Inner", "Own", "Work", "Value"};
+    // The user control's Value is live either way: the design environment reads it.
+    Names dead = component ? Names{"Inner", "Own", "Work"} : Names{"Run", "Inner", "Own", "Work"};
     EXPECT_EQ(DeadProcs(p.ctx()), dead) << type;
     EXPECT_TRUE(IsEventProcedure(p.ctx(), p.Proc("UserControl_Paint"))) << type;
   }
@@ -201,6 +204,48 @@ TEST(Version5Xref, UserControlsOnAFormAreTheirInstances) {
   EXPECT_EQ(p.Callees(load), (Names{"Value", "Max"}));
   EXPECT_EQ(p.ctx().procs[p.ctx().procs[load].Callees[1]].PropertyKind, kPropertyLet);
   EXPECT_EQ(p.Calls(p.File("frmMain")), (Names{"Gauge"}));
+}
+
+// The Properties window of a form lists every public property of a user control drawn
+// on it that it can read, and sets it there: those property procedures run whatever the
+// code does. A write-only, Friend or Private property, and a method, are the code's.
+TEST(Version5Xref, PropertiesOfAUserControlAreReadAndSetByTheDesigner) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"frmMain\"")
+      .Form("frmMain", "Private Sub Form_Load()\nEnd Sub", {"Kiln.Gauge gauTemp"})
+      .UserControl("Gauge", "Public Property Get Max() As Long\nEnd Property\n"
+                            "Public Property Let Max(ByVal v As Long)\nEnd Property\n"
+                            "Public Property Get Font() As Object\nEnd Property\n"
+                            "Public Property Set Font(ByVal v As Object)\n  Redraw\nEnd Property\n"
+                            "Public Property Let Secret(ByVal v As Long)\nEnd Property\n"
+                            "Private Property Get Hidden() As Long\nEnd Property\n"
+                            "Friend Property Get Inner() As Long\nEnd Property\n"
+                            "Public Sub Reset()\nEnd Sub\nPrivate Sub Redraw()\nEnd Sub")
+      .Class("CMeter", "Public Property Get Max() As Long\nEnd Property");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(DeadProcs(p.ctx()), (Names{"Secret", "Hidden", "Inner", "Reset", "Max"}));  // CMeter's Max
+}
+
+// An interface sets the parameters of its members and of their implementations: a
+// parameter one of them does not read is no finding; a local it declares is.
+TEST(Version5Xref, ParametersAnInterfaceSetsAreNotListedDead) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "Public Sub Main()\n  Dim s As IShape\n  s.Scale 2\nEnd Sub\n"
+                       "Public Sub Spare(ByVal f As Double)\nEnd Sub")
+      .Class("IShape", "Public Sub Scale(ByVal f As Double)\nEnd Sub")
+      .Class("Square", "Implements IShape\nPrivate Sub IShape_Scale(ByVal f As Double)\n  Dim unused As Long\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  ListedDeadLocals listed(p.ctx());
+  Names out;
+  for (int l = 1; l <= p.ctx().locals.Count(); ++l) {
+    const IdentRecord& local = p.ctx().locals[l];
+    if (IsIdentDead(p.ctx(), local) && listed.Lists(local.ProcIndex, local))
+      out.push_back(p.ctx().procs[local.ProcIndex].Name + "." + local.Name);
+  }
+  EXPECT_EQ(out, (Names{"Spare.f", "IShape_Scale.unused"}));
 }
 
 TEST(Version5Xref, VersionFourKnowsNoHandlersOrInterfaces) {
