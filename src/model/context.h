@@ -78,6 +78,9 @@ struct RunState {
   bool NoShell32 = false;  // start-up switch "/NOSHELL32": ShellExt starts nothing
   // The command line's --phases 1: stop after phase 1, to time it on its own.
   bool phaseOneOnly = false;
+  // Threads that prepare files for the analysis; 1 prepares each file on the analysing
+  // thread itself. The results are the same either way.
+  int threads = 1;
   std::string lastSaveFolder;  // DOS folder of the last file saved through a dialog
   std::vector<std::string> temporaryFiles;  // DOS paths deleted at exit (app/temp_files.h)
 };
