@@ -17,6 +17,7 @@ bool RuleChoice::Allows(RuleId rule) const {
 
 FindingSet FindFindings(Context& ctx, const RuleChoice& rules) {
   FindingSet set;
+  set.codePage = ctx.run.codePage;
   set.findings = CollectFindings(ctx);
   std::erase_if(set.findings, [&rules](const Finding& f) { return !rules.Allows(f.rule); });
   // One directory listing serves every file, instead of one listing per file.

@@ -1,7 +1,6 @@
 #include "findings/gnu_format.h"
 
 #include "findings/finding_paths.h"
-#include "platform/ansi_text.h"
 
 namespace qm {
 
@@ -16,7 +15,7 @@ void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::s
     text += ":1: ";
     text += LevelName(rule.level);
     text += ": ";
-    text += Cp1252ToUtf8(f.message);
+    text += set.codePage.ToUtf8(f.message);
     text += " [";
     text += rule.id;
     text += ' ';

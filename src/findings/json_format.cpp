@@ -9,18 +9,18 @@ namespace qm {
 
 namespace {
 
-void AppendFinding(std::string& out, ShownPaths& paths, const Finding& f) {
+void AppendFinding(std::string& out, ShownPaths& paths, const CodePage& codePage, const Finding& f) {
   const Rule& rule = RuleOf(f.rule);
   JsonObjectText(out)
       .String("rule", rule.id)
       .String("name", rule.name)
       .String("level", LevelName(rule.level))
-      .Cp1252("message", f.message)
+      .Ansi("message", codePage, f.message)
       .String("file", paths.Shown(f.hostPath))
       .Number("line", f.line)
-      .Cp1252("module", f.module)
-      .Cp1252("procedure", f.procedure)
-      .Cp1252("identifier", f.identifier)
+      .Ansi("module", codePage, f.module)
+      .Ansi("procedure", codePage, f.procedure)
+      .Ansi("identifier", codePage, f.identifier)
       .String("fingerprint", f.fingerprint)
       .Close();
 }
@@ -40,7 +40,7 @@ void WriteJsonFindings(const FindingSet& set, std::string& text) {
     for (size_t i = begin; i < end; ++i) {
       if (set.findings[i].suppressed) continue;
       piece += i == first ? "\n  " : ",\n  ";
-      AppendFinding(piece, paths, set.findings[i]);
+      AppendFinding(piece, paths, set.codePage, set.findings[i]);
     }
   });
   text += first == set.findings.size() ? "]\n}\n" : "\n ]\n}\n";
@@ -51,7 +51,7 @@ void WriteJsonLinesFindings(const FindingSet& set, std::string& text) {
     ShownPaths paths(set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
       if (set.findings[i].suppressed) continue;
-      AppendFinding(piece, paths, set.findings[i]);
+      AppendFinding(piece, paths, set.codePage, set.findings[i]);
       piece += '\n';
     }
   });

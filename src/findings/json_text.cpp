@@ -1,7 +1,5 @@
 #include "findings/json_text.h"
 
-#include "platform/ansi_text.h"
-
 namespace qm {
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
@@ -29,11 +27,11 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
-void AppendJsonCp1252(std::string& out, std::string_view cp1252) {
+void AppendJsonAnsi(std::string& out, const CodePage& codePage, std::string_view ansi) {
   size_t ascii = 0;
-  while (ascii < cp1252.size() && static_cast<unsigned char>(cp1252[ascii]) < 0x80) ++ascii;
-  if (ascii == cp1252.size()) return AppendJsonString(out, cp1252);  // names mostly are
-  AppendJsonString(out, Cp1252ToUtf8(cp1252));
+  while (ascii < ansi.size() && static_cast<unsigned char>(ansi[ascii]) < 0x80) ++ascii;
+  if (ascii == ansi.size()) return AppendJsonString(out, ansi);  // names mostly are
+  AppendJsonString(out, codePage.ToUtf8(ansi));
 }
 
 std::string& JsonObjectText::Key(std::string_view key) {
@@ -49,8 +47,9 @@ JsonObjectText& JsonObjectText::String(std::string_view key, std::string_view ut
   return *this;
 }
 
-JsonObjectText& JsonObjectText::Cp1252(std::string_view key, std::string_view cp1252) {
-  AppendJsonCp1252(Key(key), cp1252);
+JsonObjectText& JsonObjectText::Ansi(std::string_view key, const CodePage& codePage,
+                                     std::string_view ansi) {
+  AppendJsonAnsi(Key(key), codePage, ansi);
   return *this;
 }
 

@@ -6,7 +6,6 @@
 #include "findings/json_text.h"
 #include "findings/parallel_text.h"
 #include "findings/tool_info.h"
-#include "platform/ansi_text.h"
 
 namespace qm {
 
@@ -51,14 +50,15 @@ class ArtifactLocations {
   std::string text_;
 };
 
-void AppendLogicalLocations(std::string& out, const Finding& f) {
+void AppendLogicalLocations(std::string& out, const CodePage& codePage, const Finding& f) {
   out += '[';
-  if (!f.module.empty()) JsonObjectText(out).Cp1252("name", f.module).String("kind", "module").Close();
+  if (!f.module.empty())
+    JsonObjectText(out).Ansi("name", codePage, f.module).String("kind", "module").Close();
   if (!f.procedure.empty()) {
     if (!f.module.empty()) out += ',';
     JsonObjectText(out)
-        .Cp1252("name", f.procedure)
-        .Cp1252("fullyQualifiedName", f.module.empty() ? f.procedure : f.module + "." + f.procedure)
+        .Ansi("name", codePage, f.procedure)
+        .Ansi("fullyQualifiedName", codePage, f.module.empty() ? f.procedure : f.module + "." + f.procedure)
         .String("kind", "function")
         .Close();
   }
@@ -74,7 +74,8 @@ std::string_view BaselineText(BaselineState state) {
   }
 }
 
-void AppendResult(std::string& out, ArtifactLocations& artifacts, const Finding& f) {
+void AppendResult(std::string& out, ArtifactLocations& artifacts, const CodePage& codePage,
+                  const Finding& f) {
   const Rule& rule = RuleOf(f.rule);
   JsonObjectText result(out);
   result.String("ruleId", rule.id)
@@ -84,7 +85,7 @@ void AppendResult(std::string& out, ArtifactLocations& artifacts, const Finding&
     // Viewers show messages as sentences.
     JsonObjectText message(result.Key("message"));
     std::string& text = message.Key("text");
-    AppendJsonCp1252(text, f.message);
+    AppendJsonAnsi(text, codePage, f.message);
     if (!f.message.empty() && f.message.back() != '.') text.insert(text.size() - 1, ".");
     message.Close();
   }
@@ -96,7 +97,7 @@ void AppendResult(std::string& out, ArtifactLocations& artifacts, const Finding&
     physical.Raw("artifactLocation", artifacts.Of(f.hostPath));
     JsonObjectText(physical.Key("region")).Number("startLine", f.line < 1 ? 1 : f.line).Close();
     physical.Close();
-    if (!f.module.empty() || !f.procedure.empty()) AppendLogicalLocations(location.Key("logicalLocations"), f);
+    if (!f.module.empty() || !f.procedure.empty()) AppendLogicalLocations(location.Key("logicalLocations"), codePage, f);
     location.Close();
   }
   locations += ']';
@@ -114,7 +115,7 @@ void AppendResults(std::string& out, const FindingSet& set) {
     ArtifactLocations artifacts(set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
       piece += i == 0 ? "\n        " : ",\n        ";
-      AppendResult(piece, artifacts, i < found ? set.findings[i] : set.absent[i - found]);
+      AppendResult(piece, artifacts, set.codePage, i < found ? set.findings[i] : set.absent[i - found]);
     }
   });
   out += count == 0 ? "]" : "\n      ]";

@@ -1,6 +1,7 @@
 // DOS paths over the host file system: drive letters mapped to host folders (Z: is the
-// host root), each path component found case-insensitively in Windows-1252 among the
-// real directory entries, Windows short names matched to the long names they stand for.
+// host root), each path component found case-insensitively in the project's code page
+// among the real directory entries, Windows short names matched to the long names they
+// stand for.
 #pragma once
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
 
@@ -25,6 +27,9 @@ class HostFileSystem final : public FileSystem {
 
   // Maps a drive letter to a host folder; an empty folder unmaps it.
   void MapDrive(char letter, const std::string& hostFolder);
+  // The code page DOS names are in (Windows-1252 until told): the caller keeps it alive
+  // and may change it between calls.
+  void UseCodePage(const CodePage* codePage);
   // Host folder of a drive ("" when unmapped).
   std::string DriveFolder(char letter) const;
   // How many host directories have been listed so far (for tests and benchmarks).
@@ -47,19 +52,22 @@ class HostFileSystem final : public FileSystem {
   std::vector<std::string> SearchPath() override;
   std::optional<std::string> ToHostPath(const std::string& dosPath) override;
   std::optional<std::string> ToDosPath(const std::string& hostPath) override;
+  CodePage NameCodePage() const override { return *codePage_; }
   void BeginOperation() override { ++depth_; }
   void EndOperation() override;
 
  private:
   struct Entry {
     std::string hostName;  // UTF-8 (or whatever bytes the host has)
-    std::string dosName;   // Windows-1252
+    std::string dosName;   // in the code page
   };
   struct Listing {
     bool ok = false;  // false: not a readable directory
     std::vector<Entry> entries;  // sorted by host name
     std::unordered_map<std::string, size_t> exact;   // DOS name -> first entry
-    std::unordered_map<std::string, size_t> folded;  // upper-cased DOS name -> first entry
+    std::unordered_map<std::string, size_t> folded;  // DOS name in upper case -> first entry
+    // NameCaseKey of the name -> first entry; only for code pages other than 1252.
+    std::unordered_map<std::string, size_t> caseKeys;
   };
   enum class Found { kYes, kFileMissing, kPathMissing, kNoDrive, kBadPath };
   struct Resolved {
@@ -86,6 +94,7 @@ class HostFileSystem final : public FileSystem {
   std::string DirectorySetting(const char* key, const char* fallback);
 
   SettingsStore* settings_;
+  CodePageInUse codePage_;
   std::string processDir_;
   std::array<std::string, 26> drives_;
   std::array<std::string, 26> currentDirs_;  // set by ChangeDirectory, DOS form

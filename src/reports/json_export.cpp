@@ -17,8 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-// Record texts are Windows-1252 with blanks kept as stored; JSON wants UTF-8.
-std::string Text(std::string_view s) { return Cp1252ToUtf8(TrimBlanks(s)); }
+// Record texts are in the project's code page with blanks kept as stored; JSON wants
+// UTF-8.
+std::string Text(const CodePage& cp, std::string_view s) { return cp.ToUtf8(TrimBlanks(s)); }
 
 // The first count entries of a 1-based fixed array (element 0 unused).
 template <typename Array>
@@ -31,11 +32,11 @@ json UsedEntries(const Array& entries, int count) {
 
 // One array element per table entry, each opened by its Index.
 template <typename T, typename ToJson>
-json TableJson(const Table<T>& table, ToJson toJson) {
+json TableJson(const CodePage& cp, const Table<T>& table, ToJson toJson) {
   json out = json::array();
   for (int i = 1; i <= table.Count(); ++i) {
     json element = {{"Index", i}};
-    element.update(toJson(table[i]));
+    element.update(toJson(cp, table[i]));
     out.push_back(std::move(element));
   }
   return out;
@@ -45,33 +46,34 @@ json TableJson(const Table<T>& table, ToJson toJson) {
 
 json ProjectJson(const Context& ctx) {
   const ProjectInfo& p = ctx.project;
+  const CodePage& cp = ctx.run.codePage;
   return {
-      {"File", Text(p.File)},
-      {"Title", Text(p.Title)},
+      {"File", Text(cp, p.File)},
+      {"Title", Text(cp, p.Title)},
       {"TitleGiven", p.TitleGiven},
-      {"IconForm", Text(p.IconForm)},
+      {"IconForm", Text(cp, p.IconForm)},
       {"VbVersion", p.VbVersion},
-      {"VersionProductName", Text(p.VersionProductName)},
-      {"Version", Text(p.Version)},
+      {"VersionProductName", Text(cp, p.VersionProductName)},
+      {"Version", Text(cp, p.Version)},
       {"SourceFileCount", p.SourceFileCount},
   };
 }
 
-json TextList(const std::vector<std::string>& texts) {
+json TextList(const CodePage& cp, const std::vector<std::string>& texts) {
   json out = json::array();
-  for (const std::string& text : texts) out.push_back(Text(text));
+  for (const std::string& text : texts) out.push_back(Text(cp, text));
   return out;
 }
 
-json Version5ProjectJson(const ProjectInfo& p) {
+json Version5ProjectJson(const CodePage& cp, const ProjectInfo& p) {
   return {
-      {"ProjectType", Text(p.ProjectType)},
-      {"Startup", Text(p.Startup)},
-      {"ProjectName", Text(p.ProjectName)},
+      {"ProjectType", Text(cp, p.ProjectType)},
+      {"Startup", Text(cp, p.Startup)},
+      {"ProjectName", Text(cp, p.ProjectName)},
   };
 }
 
-json Version5FileJson(const FileRecord& f) {
+json Version5FileJson(const CodePage& cp, const FileRecord& f) {
   return {
       {"Kind", FileKindName(f)},
       {"IsUserControl", f.IsUserControl},
@@ -80,23 +82,23 @@ json Version5FileJson(const FileRecord& f) {
       {"IsDesigner", f.IsDesigner},
       {"IsExposed", f.IsExposed},
       {"IsPredeclared", f.IsPredeclared},
-      {"WithEvents", TextList(f.WithEventsNames)},
-      {"Implements", TextList(f.ImplementsNames)},
+      {"WithEvents", TextList(cp, f.WithEventsNames)},
+      {"Implements", TextList(cp, f.ImplementsNames)},
   };
 }
 
-json Version5IdentJson(const IdentRecord& i) {
+json Version5IdentJson(const CodePage& cp, const IdentRecord& i) {
   const bool member = i.Kind == kEnumMemberIdent;
   return {
       {"Keyword", i.Kind == kEventIdent ? "event" : member ? "enum" : ""},
       {"IsEnumMember", member},
-      {"EnumName", member ? Text(i.TypeName) : ""},
+      {"EnumName", member ? Text(cp, i.TypeName) : ""},
   };
 }
 
-json FileJson(const FileRecord& f) {
+json FileJson(const CodePage& cp, const FileRecord& f) {
   return {
-      {"Name", Text(f.Name)},
+      {"Name", Text(cp, f.Name)},
       {"DeclProc", f.DeclProc},
       {"CalledBy", UsedEntries(f.CalledBy, f.CalledByCount)},
       {"CalledByCount", f.CalledByCount},
@@ -112,8 +114,8 @@ json FileJson(const FileRecord& f) {
       {"MinButton", f.MinButton},
       {"IsMDIChild", f.IsMDIChild},
       {"IsMDIForm", f.IsMDIForm},
-      {"FormName", Text(f.FormName)},
-      {"ModuleName", Text(f.ModuleName)},
+      {"FormName", Text(cp, f.FormName)},
+      {"ModuleName", Text(cp, f.ModuleName)},
       {"IsBinary", f.IsBinary},
       {"FormatVersion", f.FormatVersion},
       {"FirstGlobalIdent", f.FirstGlobalIdent},
@@ -123,9 +125,9 @@ json FileJson(const FileRecord& f) {
   };
 }
 
-json ProcJson(const ProcRecord& p) {
+json ProcJson(const CodePage& cp, const ProcRecord& p) {
   return {
-      {"Name", Text(p.Name)},
+      {"Name", Text(cp, p.Name)},
       {"StartLine", p.StartLine},
       {"FilePos", p.FilePos},
       {"LineCount", p.LineCount},
@@ -145,15 +147,15 @@ json ProcJson(const ProcRecord& p) {
   };
 }
 
-json IdentJson(const IdentRecord& i) {
+json IdentJson(const CodePage& cp, const IdentRecord& i) {
   return {
-      {"Name", Text(i.Name)},
-      {"TypeName", Text(i.TypeName)},
+      {"Name", Text(cp, i.Name)},
+      {"TypeName", Text(cp, i.TypeName)},
       {"TypeFile", i.TypeFile},
       {"TypeIsModule", i.TypeIsModule},
       {"IsConst", i.IsConst},
       {"IsGlobal", i.IsGlobal},
-      {"Bounds", Text(i.Bounds)},
+      {"Bounds", Text(cp, i.Bounds)},
       {"FileIndex", i.FileIndex},
       {"ProcIndex", i.ProcIndex},
       {"ParamKind", i.ParamKind},
@@ -164,31 +166,31 @@ json IdentJson(const IdentRecord& i) {
   };
 }
 
-json ControlJson(const ControlRecord& c) {
+json ControlJson(const CodePage& cp, const ControlRecord& c) {
   return {
-      {"Name", Text(c.Name)},
-      {"DisplayName", Text(c.DisplayName)},
-      {"TypeName", Text(c.TypeName)},
+      {"Name", Text(cp, c.Name)},
+      {"DisplayName", Text(cp, c.DisplayName)},
+      {"TypeName", Text(cp, c.TypeName)},
       // The table position is the element's Index; the control-array index goes here.
       {"ArrayIndex", c.Index},
       {"IsArrayMember", c.IsArrayMember},
       {"Level", c.Level},
-      {"PictureFile", Text(c.PictureFile)},
+      {"PictureFile", Text(cp, c.PictureFile)},
       {"PictureOffset", c.PictureOffset},
-      {"PictureProperty", Text(c.PictureProperty)},
+      {"PictureProperty", Text(cp, c.PictureProperty)},
   };
 }
 
-json DeclareJson(const DeclareRecord& d) {
+json DeclareJson(const CodePage& cp, const DeclareRecord& d) {
   return {
-      {"EntryName", Text(d.EntryName)},
-      {"Proc", ProcJson(d.Proc)},
+      {"EntryName", Text(cp, d.EntryName)},
+      {"Proc", ProcJson(cp, d.Proc)},
       {"DeclaringFile", d.DeclaringFile},
-      {"DeclText", Text(d.DeclText)},
+      {"DeclText", Text(cp, d.DeclText)},
   };
 }
 
-json IdentRefJson(const IdentRef& r) {
+json IdentRefJson(const CodePage&, const IdentRef& r) {
   return {
       {"ProcIndex", r.ProcIndex},
       {"IsLocal", r.IsLocal},
@@ -197,10 +199,10 @@ json IdentRefJson(const IdentRef& r) {
   };
 }
 
-json DisplayRefJson(const DisplayRef& r) {
+json DisplayRefJson(const CodePage& cp, const DisplayRef& r) {
   return {
       {"Color", r.color},
-      {"Name", Cp1252ToUtf8(r.name)},
+      {"Name", cp.ToUtf8(r.name)},
       {"Line", r.line},
       {"Column", r.column},
       {"Length", r.length},
@@ -220,11 +222,12 @@ std::string DisplayReferencesJsonLines(Context& ctx, int fileIndex, int procInde
                {"LineCount", list.lineCount},
                {"FirstLineToShow", list.firstLineToShow}};
   std::string out = head.dump() + "\n";
-  for (int i = 1; i <= list.Count(); ++i) out += DisplayRefJson(list[i]).dump() + "\n";
+  for (int i = 1; i <= list.Count(); ++i) out += DisplayRefJson(ctx.run.codePage, list[i]).dump() + "\n";
   return out;
 }
 
 json ExportModelJson(const Context& ctx) {
+  const CodePage& cp = ctx.run.codePage;
   json statistics = json::object();
   for (const auto& [label, value] : StatisticsValues(ctx)) statistics[label] = value;
 
@@ -233,7 +236,7 @@ json ExportModelJson(const Context& ctx) {
   const bool version5 = ctx.project.VbVersion >= 5;
   json doc;
   doc["project"] = ProjectJson(ctx);
-  if (version5) doc["project"].update(Version5ProjectJson(ctx.project));
+  if (version5) doc["project"].update(Version5ProjectJson(cp, ctx.project));
   doc["analysis"] = {
       {"AnalysisState", ctx.status.AnalysisState},
       {"Processed_OK", ctx.status.Processed_OK},
@@ -241,19 +244,19 @@ json ExportModelJson(const Context& ctx) {
       {"TotalSourceLines", ctx.status.TotalSourceLines},
   };
   doc["statistics"] = std::move(statistics);
-  doc["files"] = TableJson(ctx.files, FileJson);
+  doc["files"] = TableJson(cp, ctx.files, FileJson);
   if (version5)
-    for (int i = 1; i <= ctx.FileCount(); ++i) doc["files"][i - 1].update(Version5FileJson(ctx.files[i]));
-  doc["procedures"] = TableJson(ctx.procs, ProcJson);
+    for (int i = 1; i <= ctx.FileCount(); ++i) doc["files"][i - 1].update(Version5FileJson(cp, ctx.files[i]));
+  doc["procedures"] = TableJson(cp, ctx.procs, ProcJson);
   if (version5)
     for (int i = 1; i <= ctx.ProcCount(); ++i) doc["procedures"][i - 1]["IsFriend"] = ctx.procs[i].IsFriend;
-  doc["identifiers"] = TableJson(ctx.idents, IdentJson);
+  doc["identifiers"] = TableJson(cp, ctx.idents, IdentJson);
   if (version5)
-    for (int i = 1; i <= ctx.idents.Count(); ++i) doc["identifiers"][i - 1].update(Version5IdentJson(ctx.idents[i]));
-  doc["locals"] = TableJson(ctx.locals, IdentJson);
+    for (int i = 1; i <= ctx.idents.Count(); ++i) doc["identifiers"][i - 1].update(Version5IdentJson(cp, ctx.idents[i]));
+  doc["locals"] = TableJson(cp, ctx.locals, IdentJson);
   for (int i = 1; i <= ctx.idents.Count(); ++i) doc["identifiers"][i - 1]["IsDead"] = IsIdentDead(ctx, ctx.idents[i]);
   for (int i = 1; i <= ctx.locals.Count(); ++i) doc["locals"][i - 1]["IsDead"] = IsIdentDead(ctx, ctx.locals[i]);
-  doc["controls"] = TableJson(ctx.controls, ControlJson);
+  doc["controls"] = TableJson(cp, ctx.controls, ControlJson);
   // A control record does not name its form; the forms' control ranges do.
   for (int f = 1; f <= ctx.FileCount(); ++f) {
     const FileRecord& file = ctx.files[f];
@@ -261,8 +264,8 @@ json ExportModelJson(const Context& ctx) {
     int last = std::min(file.LastControl, ctx.controls.Count());
     for (int c = file.FirstControl; c <= last; ++c) doc["controls"][c - 1]["FileIndex"] = f;
   }
-  doc["declares"] = TableJson(ctx.declares, DeclareJson);
-  doc["identRefs"] = TableJson(ctx.identRefs, IdentRefJson);
+  doc["declares"] = TableJson(cp, ctx.declares, DeclareJson);
+  doc["identRefs"] = TableJson(cp, ctx.identRefs, IdentRefJson);
   return doc;
 }
 

@@ -11,7 +11,6 @@
 #include "app/cli/model_actions.h"
 #include "app/cli/report_actions.h"
 #include "platform/allocator_tuning.h"
-#include "platform/ansi_text.h"
 #include "reports/json_export.h"
 #include "tools/constants_module.h"
 
@@ -46,7 +45,7 @@ int Run(int argc, char** argv) {
     std::cerr << "quillmap-cli: " << options.project << ": no drive holds this path\n";
     return kExitProjectUnreadable;
   }
-  if (int rc = ChooseGroupProject(services.fs, options, project); rc != kExitOk) return rc;
+  if (int rc = ChooseGroupProject(services.fs, ctx.run.codePage, options, project); rc != kExitOk) return rc;
   // The reader shows why a project cannot be read through the dialogs, on stderr.
   if (!qm::OpenProject(ctx, project)) return kExitProjectUnreadable;
 
@@ -72,7 +71,7 @@ int Run(int argc, char** argv) {
     auto outcome = qm::RunConstantsModuleCommand(ctx, options.constantsModule,
                                                  options.constantsSource, options.commentOut);
     if (!outcome.message.empty())
-      (outcome.exitCode == 0 ? std::cout : std::cerr) << qm::Cp1252ToUtf8(outcome.message) << '\n';
+      (outcome.exitCode == 0 ? std::cout : std::cerr) << ctx.run.codePage.ToUtf8(outcome.message) << '\n';
     if (outcome.exitCode != 0) return outcome.exitCode;
     acted = true;
   }

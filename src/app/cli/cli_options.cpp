@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/code_page_setting.h"
+#include "platform/code_page.h"
 #include "reports/report_catalog.h"
 
 namespace qm::cli {
@@ -49,6 +51,12 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   app.add_flag("--json", options.json, "print the analysed model as one JSON document");
   app.add_option("--phases", options.phases, "analysis phases to run (1 or 2)")
       ->check(CLI::Range(1, 2));
+
+  std::string codePage;
+  auto* codePageOption = app.add_option(
+      "--codepage", codePage,
+      "Windows ANSI code page the project was written in (" + CodePage::AcceptedText() +
+          "); the setting Options/CodePage when not given, else 1252");
 
   std::vector<std::string> reports;
   app.add_option("--report", reports,
@@ -104,6 +112,14 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   } catch (const CLI::ParseError& e) {
     err << "quillmap-cli: " << e.what() << "\n" << "Run with --help for usage.\n";
     return kExitUsage;
+  }
+  if (codePageOption->count()) {
+    std::optional<int> number = CodePage::Parse(codePage);
+    if (!number) {
+      err << "quillmap-cli: " << CodePageUsageError("--codepage", codePage) << "\n";
+      return kExitUsage;
+    }
+    options.codePage = *number;
   }
   for (const std::string& r : reports) {
     CliOptions::Report report;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/posix/scripted_dialogs.h"
@@ -23,6 +24,8 @@ class QtDialogs final : public Dialogs {
 
   // The window the dialogs are modal to.
   void SetParent(QWidget* parent) { parent_ = parent; }
+  // The code page of the texts shown (Windows-1252 until told); the caller keeps it.
+  void UseCodePage(const CodePage* codePage) { codePage_.Use(codePage); }
 
   // Test hooks: the next message box is answered with answer, the next file dialog
   // with the DOS name ("" = cancelled), without showing anything.
@@ -42,6 +45,7 @@ class QtDialogs final : public Dialogs {
   std::string RunFileDialog(const FileDialogRequest& request, bool save);
 
   FileSystem& fs_;
+  CodePageInUse codePage_;
   QPointer<QWidget> parent_;
   std::deque<MessageAnswer> answers_;
   std::deque<std::string> fileNames_;

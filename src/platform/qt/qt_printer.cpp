@@ -9,7 +9,7 @@
 namespace qm {
 
 QFont ToQFont(const PrintFont& font) {
-  QFont f(AnsiToQString(font.name));
+  QFont f(AnsiToQString(CodePage(), font.name));  // settings texts are Windows-1252
   if (font.size > 0) f.setPointSizeF(font.size);
   f.setBold(font.bold);
   f.setItalic(font.italic);
@@ -86,7 +86,7 @@ bool QtPrinter::StartJob() {
 
 void QtPrinter::Print(std::string_view text) {
   if (!StartJob()) return;
-  QString s = AnsiToQString(text);
+  QString s = AnsiToQString(*codePage_, text);
   QFontMetricsF metrics(font_, &printer_);
   lineHeight_ = std::max(lineHeight_, metrics.height());
   painter_.setFont(font_);

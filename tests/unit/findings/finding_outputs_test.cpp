@@ -111,7 +111,7 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
   WriteJsonLinesFindings(old, lines);
   for (const std::string& text : {sarif, doc, lines}) {
     std::string error;
-    auto baseline = ParseBaseline(text, "/w/proj", error);
+    auto baseline = ParseBaseline(text, "/w/proj", CodePage(), error);
     ASSERT_TRUE(baseline) << error;
     EXPECT_EQ(baseline->fingerprints.size(), 3u);
 
@@ -129,8 +129,8 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
     EXPECT_EQ(now.absent[0].line, 4);
   }
   std::string error;
-  EXPECT_FALSE(ParseBaseline("{\"something\": 1}", "/w", error));
-  EXPECT_FALSE(ParseBaseline("not json", "/w", error));
+  EXPECT_FALSE(ParseBaseline("{\"something\": 1}", "/w", CodePage(), error));
+  EXPECT_FALSE(ParseBaseline("not json", "/w", CodePage(), error));
   EXPECT_FALSE(error.empty());
 }
 
