@@ -17,6 +17,7 @@
 #include "project/file_table.h"
 #include "symbols/identifier_tables.h"
 #include "xref/complexity.h"
+#include "xref/declare_branches.h"
 #include "xref/interface_calls.h"
 #include "xref/liveness.h"
 #include "xref/reference_pass.h"
@@ -214,6 +215,7 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   steps.Run("ComputeLiveness", 0, [&] {
     // Calls through an interface are known only once every file has been scanned.
     EnterInterfaceCalls(ctx);
+    EnterCallsOfDeclareBranches(ctx);
     ComputeLiveness(ctx);
   });
   steps.Run("FinishComplexity", 0, [&] { FinishComplexity(ctx); });

@@ -1,10 +1,13 @@
 #include "findings/code_findings.h"
 
+#include <optional>
+
 #include "platform/ansi_text.h"
 #include "reports/needless_globals.h"
 #include "reports/problem_report.h"
 #include "symbols/procedure_title.h"
 #include "xref/ident_dead.h"
+#include "xref/listed_dead_locals.h"
 #include "xref/liveness.h"
 
 namespace qm {
@@ -83,17 +86,11 @@ void CollectCodeFindings(const Context& ctx, FindingBuilder& out) {
     if (phase2) DeadIdentifier(ctx, out, ctx.idents[i]);
     UntypedIdentifier(out, ctx.idents[i]);
   }
-  // Every local of an event procedure is left out of the dead ones: its parameters are
-  // fixed by the event, and so is the shape of its body.
-  int proc = 0;
-  bool inEvent = false;
+  std::optional<ListedDeadLocals> listed;
+  if (phase2) listed.emplace(ctx);
   for (int l = 1; l <= ctx.locals.Count(); ++l) {
     const IdentRecord& local = ctx.locals[l];
-    if (local.ProcIndex != proc) {  // a procedure's locals are together in the table
-      proc = local.ProcIndex;
-      inEvent = phase2 && IsEventProcedure(ctx, proc);
-    }
-    if (phase2 && !inEvent) DeadIdentifier(ctx, out, local);
+    if (listed && listed->Lists(local.ProcIndex, local)) DeadIdentifier(ctx, out, local);
     UntypedIdentifier(out, local);
   }
   if (!phase2) return;

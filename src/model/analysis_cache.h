@@ -26,6 +26,12 @@ struct AnalysisCache {
     if (sourceBytes.size() <= static_cast<size_t>(fileIndex)) sourceBytes.resize(fileIndex + 1);
     sourceBytes[static_cast<size_t>(fileIndex)] = std::move(bytes);
   }
+  // The kept bytes of a file, left in place; null when none were kept.
+  const std::string* KeptSource(int fileIndex) const {
+    if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= sourceBytes.size()) return nullptr;
+    const std::optional<std::string>& bytes = sourceBytes[static_cast<size_t>(fileIndex)];
+    return bytes ? &*bytes : nullptr;
+  }
   // The kept bytes of a file, handed over once; nullopt when none were kept.
   std::optional<std::string> TakeSource(int fileIndex) {
     if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= sourceBytes.size()) return std::nullopt;

@@ -85,8 +85,8 @@ bool FlagValue(std::string_view line) {
 
 }  // namespace
 
-std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fileIndex,
-                                     int formatVersion, bool record) {
+std::string ReadFormDescriptionLines(Context* record, SourceReader& reader, int fileIndex,
+                                     int formatVersion) {
   const bool vb4 = formatVersion >= 4;
   const bool vb5 = formatVersion >= 5;
   std::string formName;
@@ -106,8 +106,8 @@ std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fil
       // The first picture of a part (an image list's first image) stands for a control
       // that has none of its own.
       if (record && lastControl > 0 && IsPictureProperty(line, vb4) &&
-          TrimBlanks(ctx.controls[lastControl].PictureFile).empty())
-        SetPicture(ctx.controls[lastControl], line, vb4);
+          TrimBlanks(record->controls[lastControl].PictureFile).empty())
+        SetPicture(record->controls[lastControl], line, vb4);
     } else if (StartsWithNoCase(line, "begin ")) {
       ++depth;
       std::string_view type = HeaderWord(line, 2);
@@ -116,20 +116,20 @@ std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fil
       if (vb4 && StartsWithNoCase(type, "VB.")) type.remove_prefix(3);
       if (depth == 1 && NamesTheForm(type, formatVersion)) {
         formName = FixedText(name, kNameLength);
-        if (record && TextEquals(type, "mdiform")) ctx.files[fileIndex].IsMDIForm = true;
+        if (record && TextEquals(type, "mdiform")) record->files[fileIndex].IsMDIForm = true;
       }
       if (record) {
-        lastControl = AddControl(ctx, fileIndex, type, name);
-        ctx.controls[lastControl].Level = depth - 1;
+        lastControl = AddControl(*record, fileIndex, type, name);
+        record->controls[lastControl].Level = depth - 1;
       }
     } else if (record && lastControl > 0 && depth > 0 && IsPictureProperty(line, vb4)) {
-      SetPicture(ctx.controls[lastControl], line, vb4);
+      SetPicture(record->controls[lastControl], line, vb4);
     } else if (record && lastControl > 0 && depth > 1 && StartsWithNoCase(line, "index")) {
-      SetArrayIndex(ctx.controls[lastControl], line);
+      SetArrayIndex(record->controls[lastControl], line);
     } else if (record && depth == 1 && StartsWithNoCase(line, "MDIChild")) {
-      if (FlagValue(line)) ctx.files[fileIndex].IsMDIChild = true;
+      if (FlagValue(line)) record->files[fileIndex].IsMDIChild = true;
     } else if (record && depth == 1 && StartsWithNoCase(line, "minbutton")) {
-      if (FlagValue(line)) ctx.files[fileIndex].MinButton = true;
+      if (FlagValue(line)) record->files[fileIndex].MinButton = true;
     }
     // Visual Basic 4 has EndProperty lines inside a block; only a bare End closes one.
     // An End before the first Begin closes nothing.
@@ -138,7 +138,7 @@ std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fil
       --depth;
       if (depth == 0) break;
     }
-    if (ctx.svc.events) ctx.svc.events->ProcessEvents();
+    if (record && record->svc.events) record->svc.events->ProcessEvents();
   }
   return formName;
 }
@@ -146,7 +146,7 @@ std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fil
 std::string ReadFormDescription(Context& ctx, SourceReader& reader, int fileIndex) {
   float format = ctx.files[fileIndex].FormatVersion;
   int version = format == 5 ? 5 : format == 4 ? 4 : 2;
-  return ReadFormDescriptionLines(ctx, reader, fileIndex, version, true);
+  return ReadFormDescriptionLines(&ctx, reader, fileIndex, version);
 }
 
 int AddControl(Context& ctx, int fileIndex, std::string_view type, std::string_view name) {

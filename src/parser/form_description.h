@@ -8,10 +8,11 @@
 
 namespace qm {
 
-// Reads a form description of format 2 or 4 from the reader's position and returns the
-// form name. With record false the tables are left alone and the lines only passed
+// Reads a form description of format 2, 4 or 5 from the reader's position into the
+// tables of record and returns the form name. With record null nothing is touched but
+// the reader (the reference pass runs it on worker threads): the lines are only passed
 // over, ending at the same line as a recording read would.
-std::string ReadFormDescriptionLines(Context& ctx, SourceReader& reader, int fileIndex,
-                                     int formatVersion, bool record);
+std::string ReadFormDescriptionLines(Context* record, SourceReader& reader, int fileIndex,
+                                     int formatVersion);
 
 }  // namespace qm

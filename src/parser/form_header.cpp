@@ -127,7 +127,7 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
   return !file.IsBinary;
 }
 
-void SkipFileHeader(Context& ctx, SourceReader& reader, int fileIndex) {
+void SkipFileHeader(const Context& ctx, SourceReader& reader, int fileIndex) {
   reader.Seek(1);
   std::string firstLine;
   reader.ReadLine(firstLine);
@@ -135,11 +135,11 @@ void SkipFileHeader(Context& ctx, SourceReader& reader, int fileIndex) {
   HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine);
   switch (kind) {
     case HeaderKind::kTextForm2:
-      ReadFormDescriptionLines(ctx, reader, fileIndex, 2, false);
+      ReadFormDescriptionLines(nullptr, reader, fileIndex, 2);
       break;
     case HeaderKind::kTextForm4:
     case HeaderKind::kTextForm5:
-      ReadFormDescriptionLines(ctx, reader, fileIndex, TextFormVersion(kind), false);
+      ReadFormDescriptionLines(nullptr, reader, fileIndex, TextFormVersion(kind));
       break;
     case HeaderKind::kClass:
       SkipBeginBlock(reader);

@@ -56,8 +56,8 @@ void SkipAttributes(SourceReader& reader);
 // The header skip of the reference pass: from the start of the file, passes over
 // exactly the lines that the first pass took as the header (form description or class
 // block, then Attribute lines), so line numbers agree between the passes. A binary
-// file is passed over whole.
-void SkipFileHeader(Context& ctx, SourceReader& reader, int fileIndex);
+// file is passed over whole. Only the reader changes.
+void SkipFileHeader(const Context& ctx, SourceReader& reader, int fileIndex);
 
 // Removes one pair of enclosing double quotes; other text is returned unchanged.
 std::string Unquote(std::string_view text);

@@ -29,6 +29,10 @@ std::string_view WithoutContinuation(std::string_view line) {
   return ContinuesOnNextLine(line) ? RightTrim(line.substr(0, line.size() - 1)) : line;
 }
 
+bool CommentContinuesOnNextLine(std::string_view line) {
+  return ContinuesOnNextLine(line) && !ContinuesOnNextLine(TrimBlanks(StripComment(line)));
+}
+
 bool ParseVersion5ModuleLine(Context& ctx, int fileIndex, std::string_view line, EnumBlock& block) {
   const unsigned char first = AnsiFold(line.front());
   if (first != 'p' && first != 'd' && first != 'e' && first != 'i') return false;

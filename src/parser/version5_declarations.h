@@ -29,5 +29,9 @@ void ParseEnumLine(Context& ctx, int fileIndex, std::string_view line, EnumBlock
 // underscore), and the line without that ending.
 bool ContinuesOnNextLine(std::string_view line);
 std::string_view WithoutContinuation(std::string_view line);
+// Whether the underscore that continues a trimmed physical line stands in its comment
+// (an apostrophe or Rem one): Visual Basic 5/6 then goes on with the comment, so the
+// lines it is continued over are comment too, whatever they look like.
+bool CommentContinuesOnNextLine(std::string_view line);
 
 }  // namespace qm

@@ -12,18 +12,26 @@ namespace qm {
 class SourceReader {
  public:
   SourceReader() = default;
-  explicit SourceReader(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit SourceReader(std::string bytes) : owned_(std::move(bytes)) {}
+  // Reads bytes that their owner keeps alive and unchanged while the reader lives:
+  // a text read on several threads at once is not copied for each.
+  static SourceReader Viewing(std::string_view bytes) {
+    SourceReader reader;
+    reader.viewed_ = bytes;
+    reader.viewing_ = true;
+    return reader;
+  }
 
   // 1-based position of the next byte to read (Length() + 1 at the end).
   std::int64_t Position() const { return static_cast<std::int64_t>(pos_) + 1; }
   void Seek(std::int64_t position1) {
     if (position1 < 1) position1 = 1;
     pos_ = static_cast<size_t>(position1 - 1);
-    if (pos_ > bytes_.size()) pos_ = bytes_.size();
+    if (pos_ > bytes().size()) pos_ = bytes().size();
     searched_ = false;
   }
-  std::int64_t Length() const { return static_cast<std::int64_t>(bytes_.size()); }
-  bool AtEnd() const { return pos_ >= bytes_.size(); }
+  std::int64_t Length() const { return static_cast<std::int64_t>(bytes().size()); }
+  bool AtEnd() const { return pos_ >= bytes().size(); }
 
   // Reads the next line without its line end; false (and an empty line) at the end.
   bool ReadLine(std::string& line) {
@@ -36,24 +44,31 @@ class SourceReader {
   // The same, as a view of the reader's bytes (valid while the reader lives).
   bool ReadLine(std::string_view& line) {
     line = {};
-    if (pos_ >= bytes_.size()) return false;
+    const std::string_view text = bytes();
+    if (pos_ >= text.size()) return false;
     size_t end = FindLineEnd(pos_);
     if (end == std::string::npos) {
-      line = std::string_view(bytes_).substr(pos_);
-      pos_ = bytes_.size();
+      line = text.substr(pos_);
+      pos_ = text.size();
       return true;
     }
-    line = std::string_view(bytes_).substr(pos_, end - pos_);
+    line = text.substr(pos_, end - pos_);
     pos_ = end + 1;
-    if (bytes_[end] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    if (text[end] == '\r' && pos_ < text.size() && text[pos_] == '\n') ++pos_;
     return true;
   }
 
-  std::string_view bytes() const { return bytes_; }
-  // Hands the bytes over; the reader is empty afterwards.
+  std::string_view bytes() const { return viewing_ ? viewed_ : std::string_view(owned_); }
+  // Hands the bytes over (a copy of viewed ones); the reader is empty afterwards.
   std::string TakeBytes() {
     pos_ = 0;
-    return std::move(bytes_);
+    searched_ = false;
+    if (viewing_) {
+      std::string copy(viewed_);
+      viewed_ = {};
+      return copy;
+    }
+    return std::move(owned_);
   }
 
  private:
@@ -68,13 +83,16 @@ class SourceReader {
     return end == kNone ? std::string::npos : end;
   }
   size_t Find(char c, size_t from) const {
-    if (from >= bytes_.size()) return kNone;
-    const void* at = std::memchr(bytes_.data() + from, c, bytes_.size() - from);
-    return at ? static_cast<size_t>(static_cast<const char*>(at) - bytes_.data()) : kNone;
+    const std::string_view text = bytes();
+    if (from >= text.size()) return kNone;
+    const void* at = std::memchr(text.data() + from, c, text.size() - from);
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : kNone;
   }
 
   static constexpr size_t kNone = static_cast<size_t>(-1);
-  std::string bytes_;
+  std::string owned_;
+  std::string_view viewed_;
+  bool viewing_ = false;
   size_t pos_ = 0;
   // The next CR and LF at or after the last search's start (kNone: there is none);
   // valid while searched_, which a Seek clears.

@@ -10,6 +10,7 @@
 #include "symbols/declaration_text.h"
 #include "symbols/procedure_title.h"
 #include "xref/ident_dead.h"
+#include "xref/listed_dead_locals.h"
 #include "xref/liveness.h"
 
 namespace qm {
@@ -157,6 +158,7 @@ void DeadIdentifiers(const Context& ctx, ReportWriter& w, const std::vector<std:
     w.ReportLine(kPhase2NotEndedLine);
     return;
   }
+  ListedDeadLocals listed(ctx);
   int count = 0;
   for (int f = 1; f <= ctx.files.Count(); ++f) {
     FileHeadings headings(ctx, w, f);
@@ -167,10 +169,8 @@ void DeadIdentifiers(const Context& ctx, ReportWriter& w, const std::vector<std:
       w.ReportPair(IdentDeclText(ctx, ident), AssignmentNote(ident));
       ++count;
     }
-    // Every local of an event procedure is left out: its parameters are fixed by the
-    // event, and so is the shape of its body.
     ForEachLocal(ctx, procsByFile[static_cast<size_t>(f)], [&](int p, const IdentRecord& local) {
-      if (!IsIdentDead(ctx, local) || IsEventProcedure(ctx, p)) return;
+      if (!IsIdentDead(ctx, local) || !listed.Lists(p, local)) return;
       headings.BeforeLocalOf(p);
       w.ReportPair(IdentDeclText(ctx, local), AssignmentNote(local));
       ++count;

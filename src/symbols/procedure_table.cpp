@@ -86,4 +86,18 @@ int DeclareOfProcedure(const Context& ctx, int procIndex) {
   return 0;
 }
 
+std::vector<int> DeclaresOfProcedures(const Context& ctx) {
+  std::vector<int> out(static_cast<size_t>(ctx.ProcCount()) + 1, 0);
+  // The declared procedures are the run at the end of the table, in the order
+  // ProcessDLLProcs appended them.
+  int position = ctx.ProcCount() + 1;
+  while (position > 1 && ctx.procs[position - 1].IsDeclare) --position;
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    if (!ctx.files[f].IsLibrary) continue;
+    for (int d = 1; d <= ctx.declares.Count() && position <= ctx.ProcCount(); ++d)
+      if (ctx.declares[d].Proc.FileIndex == f) out[static_cast<size_t>(position++)] = d;
+  }
+  return out;
+}
+
 }  // namespace qm

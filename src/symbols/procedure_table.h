@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "model/context.h"
 
@@ -28,5 +29,7 @@ void ProcessDLLProcs(Context& ctx);
 // The declare entry that a DLL procedure of the procedure table was copied from, in the
 // order the declared procedures are appended after phase 1; 0 when there is none.
 int DeclareOfProcedure(const Context& ctx, int procIndex);
+// The same for every procedure at once: element p is DeclareOfProcedure(p).
+std::vector<int> DeclaresOfProcedures(const Context& ctx);
 
 }  // namespace qm

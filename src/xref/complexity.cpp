@@ -8,10 +8,10 @@ namespace {
 
 constexpr int kMaxLoopDepth = 255;
 
-void EnterLoop(ProcRecord& proc, ComplexityCounter& c) {
+void EnterLoop(ComplexityCounts& proc, ComplexityCounter& c) {
   if (c.loopDepth >= kMaxLoopDepth) return;
   ++c.loopDepth;
-  if (c.loopDepth > proc.MaxLoopDepth) proc.MaxLoopDepth = static_cast<std::uint8_t>(c.loopDepth);
+  if (c.loopDepth > proc.maxLoopDepth) proc.maxLoopDepth = static_cast<std::uint8_t>(c.loopDepth);
 }
 
 void LeaveLoop(ComplexityCounter& c) {
@@ -25,26 +25,26 @@ bool IsComplexityWord(std::string_view w) {
          w == "next" || w == "wend" || w == "exit" || w == "select";
 }
 
-void CountComplexityWord(ProcRecord& proc, std::string_view w, std::string_view rest,
+void CountComplexityWord(ComplexityCounts& proc, std::string_view w, std::string_view rest,
                          ComplexityCounter& c) {
   if (w == "select") {
     std::string_view ahead = rest;
-    if (IsWord(NextIdentifier(ahead), "case")) proc.Complexity -= 2;
+    if (IsWord(NextIdentifier(ahead), "case")) proc.decisions -= 2;
   } else if (w == "then" || w == "case") {
-    proc.Complexity += 1;
+    proc.decisions += 1;
   } else if (w == "do") {
     if (!c.previousWordWasExit) {
-      proc.Complexity += 1;
+      proc.decisions += 1;
       EnterLoop(proc, c);
     }
   } else if (w == "for") {
     if (!c.previousWordWasExit && c.firstWordOfLine) {
-      proc.Complexity += 1;
+      proc.decisions += 1;
       EnterLoop(proc, c);
     }
   } else if (w == "while") {
     if (c.firstWordOfLine) {
-      proc.Complexity += 1;
+      proc.decisions += 1;
       EnterLoop(proc, c);
     }
   } else if (w == "loop" || w == "next" || w == "wend") {

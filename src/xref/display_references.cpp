@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "parser/lexical.h"
+#include "parser/version5_declarations.h"
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
 #include "xref/hypertext_styles.h"
@@ -77,13 +78,20 @@ class DisplayLister {
   DisplayLister(const Context& ctx, int file, int proc, std::string_view highlight)
       : ctx_(ctx), file_(file), proc_(proc), highlight_(highlight),
         inDeclarations_(ctx.procs[proc].IsDeclarations),
-        strikeOut_(ctx.xref.strikeOutDead && ctx.status.AnalysisState == kAnalysisComplete) {}
+        strikeOut_(ctx.xref.strikeOutDead && ctx.status.AnalysisState == kAnalysisComplete),
+        version5_(ctx.project.VbVersion >= 5) {}
 
-  // The comment block above a procedure comes first; its first code line is the header.
+  // The comment block above a procedure comes first; its first code line is the header,
+  // and in Visual Basic 5/6 so are the lines it is continued over.
   LineKind KindOf(std::string_view text) {
     if (inDeclarations_) return LineKind::kDeclarations;
+    if (headerGoesOn_) {
+      headerGoesOn_ = ContinuesOnNextLine(TrimLine(text));
+      return LineKind::kHeader;
+    }
     if (headerSeen_ || TrimLine(text).empty()) return LineKind::kBody;
     headerSeen_ = true;
+    headerGoesOn_ = version5_ && ContinuesOnNextLine(TrimLine(text));
     return LineKind::kHeader;
   }
 
@@ -139,7 +147,9 @@ class DisplayLister {
   const std::string_view highlight_;
   const bool inDeclarations_;
   const bool strikeOut_;
+  const bool version5_;
   bool headerSeen_ = false;
+  bool headerGoesOn_ = false;
 };
 
 }  // namespace
@@ -166,11 +176,20 @@ DisplayList ListProcedureReferences(Context& ctx, int file, int proc, const std:
   DisplayLister lister(ctx, file, proc, highlight);
   int lineCounter = 0;
   const bool version5 = ctx.project.VbVersion >= 5;
+  bool inContinuedComment = false;
   for (const std::string& raw : lines) {
     const std::string line = ExpandTabs(raw);
-    // A Rem or apostrophe comment is drawn as text, not as links; so are the directives
-    // and procedure attributes of Visual Basic 5/6, which are no statements.
+    // A Rem or apostrophe comment is drawn as text, not as links, and so are the lines
+    // it is continued over; so are the directives and procedure attributes of Visual
+    // Basic 5/6, which are no statements.
     std::string_view text = StripComment(std::string_view(line));
+    const std::string_view whole = TrimLine(line);
+    if (inContinuedComment) {
+      text = {};
+      inContinuedComment = ContinuesOnNextLine(whole);
+    } else {
+      inContinuedComment = version5 && CommentContinuesOnNextLine(whole);
+    }
     if (std::string_view trimmed = TrimLine(text);
         version5 && !trimmed.empty() && (trimmed.front() == '#' || StartsWithText(trimmed, "attribute ")))
       text = {};

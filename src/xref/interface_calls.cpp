@@ -88,4 +88,18 @@ std::vector<int> OutsideInterfaceProcedures(const Context& ctx) {
   return out;
 }
 
+std::vector<bool> InterfaceSignatureProcedures(const Context& ctx) {
+  std::vector<bool> out(static_cast<size_t>(ctx.ProcCount()) + 1, false);
+  std::vector<bool> interfaceDone(static_cast<size_t>(ctx.FileCount()) + 1, false);
+  ForEachImplementation(ctx, [&](int implementation, int interfaceFile, std::string_view,
+                                 const std::vector<std::vector<int>>& byFile) {
+    out[static_cast<size_t>(implementation)] = true;
+    if (interfaceFile == 0 || interfaceDone[static_cast<size_t>(interfaceFile)]) return;
+    interfaceDone[static_cast<size_t>(interfaceFile)] = true;
+    for (int p : byFile[static_cast<size_t>(interfaceFile)])
+      if (ctx.procs[p].IsPublic) out[static_cast<size_t>(p)] = true;
+  });
+  return out;
+}
+
 }  // namespace qm

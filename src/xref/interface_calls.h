@@ -18,6 +18,11 @@ void EnterInterfaceCalls(Context& ctx);
 // type library): programs outside the project call them.
 std::vector<int> OutsideInterfaceProcedures(const Context& ctx);
 
+// Element p is true when the parameters of procedure p are set by an interface: p is a
+// public member of a file of the project that another file implements, or implements a
+// member itself. Such a parameter is there whether the procedure reads it or not.
+std::vector<bool> InterfaceSignatureProcedures(const Context& ctx);
+
 // Whether the trimmed procedure name is prefix, an underscore and at least one more
 // character (text comparison); member is then the part after the underscore.
 bool NameHasPrefix(std::string_view procName, std::string_view prefix, std::string_view& member);

@@ -90,6 +90,27 @@ bool IsComponentEntry(const Context& ctx, const ProcRecord& proc) {
   return (file.IsClass && file.IsExposed) || file.IsUserControl;
 }
 
+// A public property of a user control that has a Property Get is listed in the
+// Properties window of every form the control is drawn on: the design environment reads
+// it through the Get and sets it through the Let or Set, whatever the project's code does.
+bool IsDesignTimeProperty(const Context& ctx, int procIndex) {
+  const ProcRecord& proc = ctx.procs[procIndex];
+  auto isPublicProperty = [](const ProcRecord& p) {
+    return p.PropertyKind != kNoProperty && p.IsPublic && !p.IsFriend;
+  };
+  if (!isPublicProperty(proc) || !ValidFile(ctx, proc.FileIndex)) return false;
+  const FileRecord& file = ctx.files[proc.FileIndex];
+  if (!file.IsUserControl) return false;
+  // A file's procedures are one run of the table after its declarations section.
+  for (int p = file.DeclProc + 1; ValidProc(ctx, p) && ctx.procs[p].FileIndex == proc.FileIndex; ++p) {
+    const ProcRecord& other = ctx.procs[p];
+    if (isPublicProperty(other) && other.PropertyKind == kPropertyGet &&
+        TextEquals(TrimBlanks(other.Name), TrimBlanks(proc.Name)))
+      return true;
+  }
+  return false;
+}
+
 // The name before the underscore of the events a form-like file of Visual Basic 5/6
 // raises on itself, as Form does for a form; "" for other files.
 std::string_view OwnEventPrefix(const FileRecord& file) {
@@ -163,7 +184,8 @@ void ComputeLiveness(Context& ctx) {
   for (int p : OutsideInterfaceProcedures(ctx))
     if (!ctx.procs[p].IsLive) MarkLive(ctx, p);
   for (int p = 1; p <= ctx.procs.Count(); ++p)
-    if (!ctx.procs[p].IsLive && IsComponentEntry(ctx, ctx.procs[p])) MarkLive(ctx, p);
+    if (!ctx.procs[p].IsLive && (IsComponentEntry(ctx, ctx.procs[p]) || IsDesignTimeProperty(ctx, p)))
+      MarkLive(ctx, p);
 }
 
 bool IsProcDead(const ProcRecord& proc) { return !proc.IsLive && !proc.IsDeclarations; }

@@ -1,5 +1,6 @@
 #include "xref/reference_pass.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,55 +30,6 @@ int NextStartLine(const Context& ctx, int current, int lastOfFile) {
   return current < lastOfFile ? ctx.procs[current + 1].StartLine : 0;
 }
 
-void RecordUse(Context& ctx, int caller, const ScannedWord& word) {
-  const LookupResult& r = *word.resolved;
-  const ProcRecord& callerProc = ctx.procs[caller];
-  const int callerFile = callerProc.FileIndex;
-  switch (r.kind) {
-    case kOtherFileProcedure:
-    case kSameFileProcedure: {
-      // Inside a Property Get its own name is the return value, whichever of the
-      // property procedures of that name the lookup chose.
-      const ProcRecord& callee = ctx.procs[r.procIndex];
-      std::string_view bare = word.lower.back() == '.' ? word.lower.substr(0, word.lower.size() - 1) : word.lower;
-      if (callerProc.PropertyKind == kPropertyGet && callee.FileIndex == callerFile &&
-          IsOwnName(ctx, caller, bare))
-        return;
-      AddCall(ctx, caller, r.procIndex);
-      if (r.kind == kOtherFileProcedure) AddFileDependency(ctx, callerFile, callee.FileIndex);
-      return;
-    }
-    case kFileName:
-      AddFileDependency(ctx, callerFile, r.fileIndex);
-      return;
-    case kNonLocalIdent:
-      AddIdentUse(ctx, caller, false, r.identIndex, !word.assigned);
-      AddFileDependency(ctx, callerFile, ctx.idents[r.identIndex].FileIndex);
-      return;
-    case kLocalIdent:
-      AddIdentUse(ctx, caller, true, r.identIndex, !word.assigned);
-      return;
-    default:
-      return;
-  }
-}
-
-// The uses, calls and decision keywords of one trimmed, lower-case body line of proc.
-void RecordLine(Context& ctx, StatementScanner& scanner, std::string_view line, int proc,
-                ComplexityCounter& counter) {
-  ProcRecord& procRecord = ctx.procs[proc];
-  counter.firstWordOfLine = true;
-  counter.wordIsExit = false;
-  for (const ScannedWord& word : scanner.ScanLine(line, LineKind::kBody)) {
-    counter.previousWordWasExit = counter.wordIsExit;
-    counter.wordIsExit = false;
-    PumpEvents(ctx);
-    if (IsComplexityWord(word.lower)) CountComplexityWord(procRecord, word.lower, word.rest, counter);
-    if (word.resolved && !word.declared) RecordUse(ctx, proc, word);
-    counter.firstWordOfLine = false;
-  }
-}
-
 // Visual Basic 5/6 lines that are no statements: compiler directives (#If, #Const; both
 // branches are read) and the procedure attributes the IDE writes below a header.
 bool IsVersion5NonStatement(std::string_view trimmed) {
@@ -92,88 +44,200 @@ bool IsLocalDeclaration(std::string_view lower) {
   return false;
 }
 
+// The use a resolved word makes, when it is one that is recorded.
+std::optional<ReferenceUse> UseOf(const Context& ctx, int caller, const ScannedWord& word) {
+  const LookupResult& r = *word.resolved;
+  switch (r.kind) {
+    case kOtherFileProcedure:
+    case kSameFileProcedure: {
+      // Inside a Property Get its own name is the return value, whichever of the
+      // property procedures of that name the lookup chose.
+      const ProcRecord& callerProc = ctx.procs[caller];
+      std::string_view bare = word.lower.back() == '.' ? word.lower.substr(0, word.lower.size() - 1) : word.lower;
+      if (callerProc.PropertyKind == kPropertyGet && ctx.procs[r.procIndex].FileIndex == callerProc.FileIndex &&
+          IsOwnName(ctx, caller, bare))
+        return std::nullopt;
+      return ReferenceUse{caller, r.procIndex, r.kind, false};
+    }
+    case kFileName:
+      return ReferenceUse{caller, r.fileIndex, r.kind, false};
+    case kNonLocalIdent:
+    case kLocalIdent:
+      return ReferenceUse{caller, r.identIndex, r.kind, word.assigned};
+    default:
+      return std::nullopt;
+  }
+}
+
+void RecordUse(Context& ctx, const ReferenceUse& use) {
+  const int callerFile = ctx.procs[use.caller].FileIndex;
+  switch (use.kind) {
+    case kOtherFileProcedure:
+      AddCall(ctx, use.caller, use.target);
+      AddFileDependency(ctx, callerFile, ctx.procs[use.target].FileIndex);
+      return;
+    case kSameFileProcedure:
+      AddCall(ctx, use.caller, use.target);
+      return;
+    case kFileName:
+      AddFileDependency(ctx, callerFile, use.target);
+      return;
+    case kNonLocalIdent:
+      AddIdentUse(ctx, use.caller, false, use.target, !use.assigned);
+      AddFileDependency(ctx, callerFile, ctx.idents[use.target].FileIndex);
+      return;
+    case kLocalIdent:
+      AddIdentUse(ctx, use.caller, true, use.target, !use.assigned);
+      return;
+    default:
+      return;
+  }
+}
+
+// The uses, calls and decision keywords of one trimmed, lower-case body line of proc.
+void FindLineReferences(const Context& ctx, StatementScanner& scanner, std::string_view line, int proc,
+                        ComplexityCounter& counter, FileReferences& found) {
+  ComplexityCounts& counts = found.procedures.back().counts;
+  counter.firstWordOfLine = true;
+  counter.wordIsExit = false;
+  for (const ScannedWord& word : scanner.ScanLine(line, line, LineKind::kBody)) {
+    counter.previousWordWasExit = counter.wordIsExit;
+    counter.wordIsExit = false;
+    if (word.keyword && IsComplexityWord(word.lower)) CountComplexityWord(counts, word.lower, word.rest, counter);
+    if (word.resolved && !word.declared)
+      if (std::optional<ReferenceUse> use = UseOf(ctx, proc, word)) found.uses.push_back(*use);
+    counter.firstWordOfLine = false;
+  }
+}
+
+// The words of a file's procedure bodies, from its text.
+void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader, FileReferences& found) {
+  const FileRecord& file = ctx.files[fileIndex];
+  SkipFileHeader(ctx, reader, fileIndex);
+  found.bytes = reader.Length();
+
+  const int decl = file.DeclProc;
+  const int lastProc = LastProcOfFile(ctx, fileIndex);
+  if (decl < 1 || decl > ctx.ProcCount() || lastProc < decl + 1) return;
+  ScopeStack scopes(ctx);
+  scopes.Init(fileIndex, decl);
+
+  // The declarations section is not scanned: read up to the first header line.
+  int current = decl + 1;
+  scopes.Pop();
+  scopes.Push(current, kProcedureScope);
+  found.procedures.push_back({current, {}});
+  std::int64_t lineCounter = 0;
+  std::string_view raw;
+  while (lineCounter < ctx.procs[current].StartLine && reader.ReadLine(raw)) ++lineCounter;
+
+  StatementScanner scanner(ctx, scopes, current);
+  ComplexityCounter counter;
+  int nextStart = NextStartLine(ctx, current, lastProc);
+  std::string line;
+  std::string joined;
+  const bool version5 = ctx.project.VbVersion >= 5;
+  // The lines a header or a comment is continued over are no body lines (phase 1 read
+  // them as one line with it).
+  bool continuationSkipped = false;
+  while (reader.ReadLine(raw)) {
+    ++lineCounter;
+    std::string_view trimmed = TrimLine(raw);
+    const bool commentGoesOn = version5 && CommentContinuesOnNextLine(trimmed);
+    if (continuationSkipped) {
+      continuationSkipped = ContinuesOnNextLine(trimmed);
+    } else if (!trimmed.empty() && trimmed.front() != '\'') {
+      if (lineCounter == nextStart) {
+        ++current;
+        // Back to the module scope: a With block left open ends with its procedure.
+        scopes.Truncate(kProcedureLevel);
+        scopes.Pop();
+        scopes.Push(current, kProcedureScope);
+        scanner.SetProcedure(current);
+        found.procedures.push_back({current, {}});
+        nextStart = NextStartLine(ctx, current, lastProc);
+        counter.loopDepth = 0;
+        continuationSkipped = version5 && ContinuesOnNextLine(trimmed);
+      } else if (version5 && IsVersion5NonStatement(trimmed)) {
+      } else {
+        LowerWordInto(line, trimmed);
+        if (version5 && ContinuesOnNextLine(trimmed) && !commentGoesOn && IsLocalDeclaration(line)) {
+          // Read with its continuation lines, as phase 1 declared it.
+          joined.assign(WithoutContinuation(trimmed));
+          bool more = true;
+          while (more && lineCounter + 1 != nextStart && reader.ReadLine(raw)) {
+            ++lineCounter;
+            std::string_view next = TrimLine(raw);
+            more = ContinuesOnNextLine(next);
+            joined += ' ';
+            joined += WithoutContinuation(next);
+          }
+          LowerWordInto(line, joined);
+        }
+        StripComment(line);
+        FindLineReferences(ctx, scanner, line, current, counter, found);
+      }
+    }
+    if (commentGoesOn) continuationSkipped = true;
+  }
+}
+
+bool IsScannedFile(const Context& ctx, int fileIndex) {
+  if (fileIndex < 1 || fileIndex > ctx.FileCount()) return false;
+  const FileRecord& file = ctx.files[fileIndex];
+  return file.IsBasic && !file.IsBinary;
+}
+
 }  // namespace
 
 void StartReferencePass(Context& ctx) { BuildXrefIndexes(ctx); }
 
-void ScanFileReferences(Context& ctx, int fileIndex) {
-  if (fileIndex < 1 || fileIndex > ctx.FileCount()) return;
-  const FileRecord& file = ctx.files[fileIndex];
-  if (!file.IsBasic || file.IsBinary) return;
-  EnsureXrefIndexes(ctx);
-
-  // An unreadable file yields no words; the pass goes on with the next file.
-  // Phase 1 kept the text it parsed; a file it did not read is read now.
-  std::optional<std::string> kept = ctx.analysisCache.TakeSource(fileIndex);
-  ReadResult read;
-  if (kept) read = ReadResult{true, std::move(*kept), ""};
-  else read = ctx.svc.fs->ReadFile(file.Name);
-  SourceReader reader(read.ok ? std::move(read.bytes) : std::string());
-  SkipFileHeader(ctx, reader, fileIndex);
-
-  const int decl = file.DeclProc;
-  const int lastProc = LastProcOfFile(ctx, fileIndex);
-  if (decl >= 1 && decl <= ctx.ProcCount() && lastProc >= decl + 1) {
-    ScopeStack scopes(ctx);
-    scopes.Init(fileIndex, decl);
-
-    // The declarations section is not scanned: read up to the first header line.
-    int current = decl + 1;
-    scopes.Pop();
-    scopes.Push(current, kProcedureScope);
-    std::int64_t lineCounter = 0;
-    std::string_view raw;
-    while (lineCounter < ctx.procs[current].StartLine && reader.ReadLine(raw)) ++lineCounter;
-
-    StatementScanner scanner(ctx, scopes, current);
-    ComplexityCounter counter;
-    int nextStart = NextStartLine(ctx, current, lastProc);
-    std::string line;
-    std::string joined;
-    const bool version5 = ctx.project.VbVersion >= 5;
-    bool headerGoesOn = false;  // the lines a header is continued over are no body lines
-    while (reader.ReadLine(raw)) {
-      ++lineCounter;
-      std::string_view trimmed = TrimLine(raw);
-      if (headerGoesOn) {
-        headerGoesOn = ContinuesOnNextLine(trimmed);
-      } else if (!trimmed.empty() && trimmed.front() != '\'') {
-        if (ctx.status.StopRequested) break;
-        if (lineCounter == nextStart) {
-          ++current;
-          // Back to the module scope: a With block left open ends with its procedure.
-          scopes.Truncate(kProcedureLevel);
-          scopes.Pop();
-          scopes.Push(current, kProcedureScope);
-          scanner.SetProcedure(current);
-          nextStart = NextStartLine(ctx, current, lastProc);
-          counter.loopDepth = 0;
-          headerGoesOn = version5 && ContinuesOnNextLine(trimmed);
-        } else if (version5 && IsVersion5NonStatement(trimmed)) {
-        } else {
-          LowerWordInto(line, trimmed);
-          if (version5 && ContinuesOnNextLine(trimmed) && IsLocalDeclaration(line)) {
-            // Read with its continuation lines, as phase 1 declared it.
-            joined.assign(WithoutContinuation(trimmed));
-            bool more = true;
-            while (more && lineCounter + 1 != nextStart && reader.ReadLine(raw)) {
-              ++lineCounter;
-              std::string_view next = TrimLine(raw);
-              more = ContinuesOnNextLine(next);
-              joined += ' ';
-              joined += WithoutContinuation(next);
-            }
-            LowerWordInto(line, joined);
-          }
-          StripComment(line);
-          RecordLine(ctx, scanner, line, current, counter);
-        }
-      }
-      GaugeDraw(ctx, ctx.status.GAUGE_VALUE + reader.Position() - 1);
-    }
+FileReferences FindFileReferences(const Context& ctx, int fileIndex) {
+  FileReferences found;
+  if (!IsScannedFile(ctx, fileIndex)) return found;
+  found.counted = true;
+  const std::string* kept = ctx.analysisCache.KeptSource(fileIndex);
+  if (!kept) {
+    found.textNeeded = true;
+    return found;
   }
-  ctx.status.GAUGE_VALUE += reader.Length();
+  SourceReader reader = SourceReader::Viewing(*kept);
+  FindTextReferences(ctx, fileIndex, reader, found);
+  return found;
+}
+
+void RecordFileReferences(Context& ctx, int fileIndex, const FileReferences& found) {
+  if (found.textNeeded) {
+    // Phase 1 did not keep this text: read it now. An unreadable file yields no words;
+    // the pass goes on with the next file.
+    ReadResult read = ctx.svc.fs->ReadFile(ctx.files[fileIndex].Name);
+    SourceReader reader(read.ok ? std::move(read.bytes) : std::string());
+    FileReferences scanned;
+    scanned.counted = true;
+    FindTextReferences(ctx, fileIndex, reader, scanned);
+    RecordFileReferences(ctx, fileIndex, scanned);
+    return;
+  }
+  for (const ReferenceUse& use : found.uses) {
+    PumpEvents(ctx);
+    RecordUse(ctx, use);
+  }
+  for (const ProcedureCounts& p : found.procedures) {
+    ProcRecord& proc = ctx.procs[p.proc];
+    proc.Complexity += p.counts.decisions;
+    if (p.counts.maxLoopDepth > proc.MaxLoopDepth) proc.MaxLoopDepth = p.counts.maxLoopDepth;
+  }
+  ctx.analysisCache.TakeSource(fileIndex);  // scanned: its text is not needed again
+  if (!found.counted) return;
+  GaugeDraw(ctx, ctx.status.GAUGE_VALUE + found.bytes);
+  ctx.status.GAUGE_VALUE += found.bytes;
   PumpEvents(ctx);
+}
+
+void ScanFileReferences(Context& ctx, int fileIndex) {
+  if (!IsScannedFile(ctx, fileIndex)) return;
+  EnsureXrefIndexes(ctx);
+  RecordFileReferences(ctx, fileIndex, FindFileReferences(ctx, fileIndex));
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/context.h"
+#include "xref/file_references.h"
 
 namespace qm {
 
@@ -15,5 +16,12 @@ void StartReferencePass(Context& ctx);
 // each procedure header up to the next header. The declarations section, the header
 // lines, empty lines, comment lines and comments are not scanned.
 void ScanFileReferences(Context& ctx, int fileIndex);
+
+// ScanFileReferences in its two halves. The first only reads ctx (the tables, the
+// indexes StartReferencePass built, the text phase 1 kept) and may run on any thread
+// while nothing else writes the tables it reads; the second, on the analysis's thread,
+// writes the finds into the tables, draws the gauge and lets the text go.
+FileReferences FindFileReferences(const Context& ctx, int fileIndex);
+void RecordFileReferences(Context& ctx, int fileIndex, const FileReferences& found);
 
 }  // namespace qm

@@ -35,9 +35,13 @@ bool StatementScanner::ActOnKeyword(std::string_view word, std::string_view& res
 }
 
 const std::vector<ScannedWord>& StatementScanner::ScanLine(std::string_view line, LineKind kind) {
-  words_.clear();
   LowerWordInto(lower_, line);
-  const std::string_view lower = lower_;
+  return ScanLine(line, lower_, kind);
+}
+
+const std::vector<ScannedWord>& StatementScanner::ScanLine(std::string_view line, std::string_view lower,
+                                                           LineKind kind) {
+  words_.clear();
   const DeclaredNames declared = kind == LineKind::kBody ? FindDeclaredNames(lower) : DeclaredNames{};
   std::string_view rest = lower;
   bool atStatementStart = true;
@@ -62,8 +66,9 @@ const std::vector<ScannedWord>& StatementScanner::ScanLine(std::string_view line
         // A header declares what it names; a ReDim assigns the arrays it names.
         const bool declaredName = kind == LineKind::kHeader || declared.Names(w.offset);
         w.declared = declaredName && (kind == LineKind::kHeader || declared.kind == DeclarationLine::kDeclares);
-        w.assigned = (declaredName && !w.declared) || resolver_.IsAssignment(false);
-        if (w.lower.back() == '.') memberAssigned = resolver_.IsAssignment(true);
+        // Only a word that starts a statement can be assigned: most words need no test.
+        w.assigned = (declaredName && !w.declared) || (atStatementStart && resolver_.IsAssignment(false));
+        if (atStatementStart && w.lower.back() == '.') memberAssigned = resolver_.IsAssignment(true);
       }
     }
     words_.push_back(w);

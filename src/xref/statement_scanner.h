@@ -55,6 +55,9 @@ class StatementScanner {
   // on the line stays open for the next lines; the scopes a qualifier opened are gone
   // at the line's end. The list and its views into the line last until the next call.
   const std::vector<ScannedWord>& ScanLine(std::string_view line, LineKind kind);
+  // The same for a line whose lower-case form the caller has made already (the same
+  // length, so that offsets agree): each word's text is then taken from line.
+  const std::vector<ScannedWord>& ScanLine(std::string_view line, std::string_view lower, LineKind kind);
 
  private:
   // Handles a statement or flow keyword; false when word is none.

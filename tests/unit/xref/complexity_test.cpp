@@ -64,12 +64,12 @@ TEST(Complexity, DeclarationsSectionsAndDllProceduresHaveNone) {
 }
 
 TEST(Complexity, LoopDepthStaysWithinItsByte) {
-  ProcRecord proc;
+  ComplexityCounts proc;
   ComplexityCounter counter;
   counter.firstWordOfLine = true;
   for (int i = 0; i < 300; ++i) CountComplexityWord(proc, "do", "", counter);
   EXPECT_EQ(counter.loopDepth, 255);
-  EXPECT_EQ(proc.MaxLoopDepth, 255);
+  EXPECT_EQ(proc.maxLoopDepth, 255);
   for (int i = 0; i < 300; ++i) CountComplexityWord(proc, "loop", "", counter);
   EXPECT_EQ(counter.loopDepth, 0);
 }

@@ -39,7 +39,7 @@ std::vector<Use> DisplayedUses(Context& ctx, int proc) {
 }
 
 TEST(DisplayAgreesWithAnalysis, UsesOfEveryProcedureOfTheSamples) {
-  for (const char* project : {"examples/vb4/INVENTRY.VBP", "examples/vb3/ORDERS.MAK"}) {
+  for (const char* project : {"examples/vb4/INVENTRY.VBP", "examples/vb3/ORDERS.MAK", "examples/vb6/Kiln.vbp"}) {
     SCOPED_TRACE(project);
     test::TestContext t;
     HostFileSystem fs;

@@ -146,6 +146,25 @@ TEST(DisplayReferences, ReturnValuesAreNotListedAndDeclaredNamesAre) {
             (Names{"1:14 1 Amount", "1:21 6 v", "2:5 6 old dead", "3:1 6 old dead", "3:7 5 mAmount", "3:16 5 mAmount", "3:26 6 v"}));
 }
 
+// Visual Basic 5/6: the lines a header is continued over are the header's, and the
+// lines a comment is continued over are comment.
+TEST(DisplayReferences, ContinuedHeaderAndCommentLines) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Module("Module1", "Public Total As Long\n"
+                         "Public Function Area(ByVal w As Long, _\n"
+                         "                     ByVal h As Long) As Long\n"
+                         "  ' w is the width _\n"
+                         "  Total = w\n"
+                         "  Area = w * h\n"
+                         "End Function");
+  ASSERT_TRUE(p.Analyse());
+  const DisplayList list = ListProcedureReferences(p.ctx(), p.File("Module1"), p.Proc("Area"));
+  Names described;
+  for (int i = 1; i <= list.Count(); ++i) described.push_back(Describe(list[i]) + (list[i].declared ? " declared" : ""));
+  EXPECT_EQ(described, (Names{"1:28 6 w declared", "2:28 6 h declared", "5:10 6 w", "5:14 6 h"}));
+}
+
 TEST(DisplayReferences, AWithBlockLeftOpenEndsWithTheList) {
   XrefProject p;
   p.Form("Form2", "Dim Total As Integer");

@@ -3,9 +3,13 @@
 // 16-bit limits; and a version-4 project kept as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "symbols/procedure_table.h"
+#include "xref/ident_dead.h"
+#include "xref/listed_dead_locals.h"
 #include "xref/liveness.h"
 #include "xref_fixture.h"
 
@@ -96,7 +100,8 @@ TEST(Version5Xref, ComponentsExposeTheirPublicProcedures) {
                      {"Knob"});
     ASSERT_TRUE(p.Analyse());
     bool component = std::string(type) != "Exe";
-    Names dead = component ? Names{"Inner", "Own", "Work"} : Names{"Run", "Inner", "Own", "Work", "Value"};
+    // The user control's Value is live either way: the design environment reads it.
+    Names dead = component ? Names{"Inner", "Own", "Work"} : Names{"Run", "Inner", "Own", "Work"};
     EXPECT_EQ(DeadProcs(p.ctx()), dead) << type;
     EXPECT_TRUE(IsEventProcedure(p.ctx(), p.Proc("UserControl_Paint"))) << type;
   }
@@ -123,6 +128,29 @@ TEST(Version5Xref, EventsRaisedCallbacksAndEnumMembersAreUses) {
   EXPECT_EQ(p.Ident("v").Name, "<none>");       // an event's parameter is no local
 }
 
+// Either branch of an #If may be the one compiled: a call by the name uses each of its
+// Declares in that module, and no other module's.
+TEST(Version5Xref, ACallUsesTheDeclareOfEveryBranch) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "#If Win32 Then\nPrivate Declare Function Beep Lib \"kernel32\" (ByVal f As Long) As Long\n"
+                       "Private Declare Function Tone Lib \"kernel32\" () As Long\n"
+                       "#Else\nPrivate Declare Function Beep Lib \"Sound\" (ByVal f As Integer) As Integer\n"
+                       "Private Declare Function Tone Lib \"Sound\" () As Integer\n#End If\n"
+                       "Public Sub Main()\n  Beep 440\nEnd Sub")
+      .Module("Other", "Private Declare Function Beep Lib \"Sound\" (ByVal f As Integer) As Integer");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(p.Callees(p.Proc("Main")), (Names{"Beep", "Beep"}));
+  Names deadDeclares;  // name and declaring module
+  for (int d = 1; d <= p.ctx().ProcCount(); ++d)
+    if (p.ctx().procs[d].IsDeclare && IsProcDead(p.ctx().procs[d]))
+      deadDeclares.push_back(p.ctx().procs[d].Name + " " +
+                             p.ctx().files[p.ctx().declares[DeclareOfProcedure(p.ctx(), d)].DeclaringFile].ModuleName);
+  std::sort(deadDeclares.begin(), deadDeclares.end());
+  EXPECT_EQ(deadDeclares, (Names{"Beep Other", "Tone Start", "Tone Start"}));
+}
+
 TEST(Version5Xref, HeaderContinuationsDirectivesAndAttributesAreNotStatements) {
   XrefProject p;
   p.Key("Type=Exe")
@@ -145,6 +173,24 @@ TEST(Version5Xref, HeaderContinuationsDirectivesAndAttributesAreNotStatements) {
   EXPECT_EQ(p.Uses("Value"), "1/0");
 }
 
+// A comment whose line ends in " _" goes on over the next line: both phases read that
+// line as comment, whatever it looks like.
+TEST(Version5Xref, ACommentContinuedOverLinesIsNoCode) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "Public Value As Long\nPublic Sub Main()\n"
+                       "  ' the old way was _\n  Value = 1\n"
+                       "  Rem and then _\n    Value = 2 _\n    Value = 3\n"
+                       "  Dim a As Long ' counts _\n  a = 5\n"
+                       "  Debug.Print Value ' shown _\n  Value = 4\n"
+                       "End Sub\n' Other was a procedure _\nPublic Sub Other()");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(p.Uses("Value"), "0/1");
+  EXPECT_EQ(p.Uses("a", "Main"), "0/0");
+  EXPECT_EQ(p.Proc("Other"), 0);
+}
+
 TEST(Version5Xref, UserControlsOnAFormAreTheirInstances) {
   XrefProject p;
   p.Key("Type=Exe")
@@ -158,6 +204,48 @@ TEST(Version5Xref, UserControlsOnAFormAreTheirInstances) {
   EXPECT_EQ(p.Callees(load), (Names{"Value", "Max"}));
   EXPECT_EQ(p.ctx().procs[p.ctx().procs[load].Callees[1]].PropertyKind, kPropertyLet);
   EXPECT_EQ(p.Calls(p.File("frmMain")), (Names{"Gauge"}));
+}
+
+// The Properties window of a form lists every public property of a user control drawn
+// on it that it can read, and sets it there: those property procedures run whatever the
+// code does. A write-only, Friend or Private property, and a method, are the code's.
+TEST(Version5Xref, PropertiesOfAUserControlAreReadAndSetByTheDesigner) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"frmMain\"")
+      .Form("frmMain", "Private Sub Form_Load()\nEnd Sub", {"Kiln.Gauge gauTemp"})
+      .UserControl("Gauge", "Public Property Get Max() As Long\nEnd Property\n"
+                            "Public Property Let Max(ByVal v As Long)\nEnd Property\n"
+                            "Public Property Get Font() As Object\nEnd Property\n"
+                            "Public Property Set Font(ByVal v As Object)\n  Redraw\nEnd Property\n"
+                            "Public Property Let Secret(ByVal v As Long)\nEnd Property\n"
+                            "Private Property Get Hidden() As Long\nEnd Property\n"
+                            "Friend Property Get Inner() As Long\nEnd Property\n"
+                            "Public Sub Reset()\nEnd Sub\nPrivate Sub Redraw()\nEnd Sub")
+      .Class("CMeter", "Public Property Get Max() As Long\nEnd Property");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(DeadProcs(p.ctx()), (Names{"Secret", "Hidden", "Inner", "Reset", "Max"}));  // CMeter's Max
+}
+
+// An interface sets the parameters of its members and of their implementations: a
+// parameter one of them does not read is no finding; a local it declares is.
+TEST(Version5Xref, ParametersAnInterfaceSetsAreNotListedDead) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "Public Sub Main()\n  Dim s As IShape\n  s.Scale 2\nEnd Sub\n"
+                       "Public Sub Spare(ByVal f As Double)\nEnd Sub")
+      .Class("IShape", "Public Sub Scale(ByVal f As Double)\nEnd Sub")
+      .Class("Square", "Implements IShape\nPrivate Sub IShape_Scale(ByVal f As Double)\n  Dim unused As Long\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  ListedDeadLocals listed(p.ctx());
+  Names out;
+  for (int l = 1; l <= p.ctx().locals.Count(); ++l) {
+    const IdentRecord& local = p.ctx().locals[l];
+    if (IsIdentDead(p.ctx(), local) && listed.Lists(local.ProcIndex, local))
+      out.push_back(p.ctx().procs[local.ProcIndex].Name + "." + local.Name);
+  }
+  EXPECT_EQ(out, (Names{"Spare.f", "IShape_Scale.unused"}));
 }
 
 TEST(Version5Xref, VersionFourKnowsNoHandlersOrInterfaces) {

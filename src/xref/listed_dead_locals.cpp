@@ -1,0 +1,22 @@
+#include "xref/listed_dead_locals.h"
+
+#include "xref/interface_calls.h"
+#include "xref/liveness.h"
+
+namespace qm {
+
+ListedDeadLocals::ListedDeadLocals(const Context& ctx)
+    : ctx_(ctx), interfaceSignature_(InterfaceSignatureProcedures(ctx)) {}
+
+bool ListedDeadLocals::Lists(int proc, const IdentRecord& local) {
+  if (proc != lastProc_) {
+    lastProc_ = proc;
+    lastIsEvent_ = IsEventProcedure(ctx_, proc);
+  }
+  if (lastIsEvent_) return false;
+  const bool fixedParameters = proc >= 1 && static_cast<size_t>(proc) < interfaceSignature_.size() &&
+                               interfaceSignature_[static_cast<size_t>(proc)];
+  return !(fixedParameters && local.ParamKind != kNotParameter);
+}
+
+}  // namespace qm
