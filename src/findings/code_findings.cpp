@@ -21,46 +21,42 @@ std::string_view KindWord(const IdentRecord& ident) {
 
 void DeadIdentifier(const Context& ctx, FindingBuilder& out, const IdentRecord& ident) {
   if (!IsIdentDead(ctx, ident)) return;
-  const std::string name = Quoted(ident.Name);
+  const std::string_view name = TrimBlanks(ident.Name);
   if (ident.Kind == kEventIdent) {
-    out.AtIdentifier(RuleId::kEventNeverRaised, ident, "Event " + name + " is never raised");
+    out.AtIdentifier(RuleId::kEventNeverRaised, ident, Joined({"Event '", name, "' is never raised"}));
     return;
   }
   RuleId rule = ident.ParamKind != kNotParameter ? RuleId::kDeadParameter
                 : ident.IsConst                  ? RuleId::kDeadConstant
                                                  : RuleId::kDeadVariable;
   std::string_view what =
-      IsUsedOnlyInAssignment(ident) ? " is only assigned, never read" : " is never used";
-  std::string message = std::string(KindWord(ident)) + " " + name + std::string(what);
-  out.AtIdentifier(rule, ident, std::move(message));
+      IsUsedOnlyInAssignment(ident) ? "' is only assigned, never read" : "' is never used";
+  out.AtIdentifier(rule, ident, Joined({KindWord(ident), " '", name, what}));
 }
 
 void UntypedIdentifier(FindingBuilder& out, const IdentRecord& ident) {
   if (ident.Kind == kEventIdent || !IsUntypedVariable(ident)) return;
   out.AtIdentifier(RuleId::kVariantByDefault, ident,
-                   std::string(KindWord(ident)) + " " + Quoted(ident.Name) +
-                       " has no type, so it is a Variant");
+                   Joined({KindWord(ident), " '", TrimBlanks(ident.Name), "' has no type, so it is a Variant"}));
 }
 
 void Procedures(const Context& ctx, FindingBuilder& out) {
   for (int p = 1; p <= ctx.procs.Count(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
-    if (IsProcDead(proc)) {
-      if (proc.IsDeclare)
-        out.AtProcedure(RuleId::kUnusedDeclare, p,
-                        "DLL procedure " + Quoted(proc.Name) + " of " +
-                            Quoted(ctx.files[proc.FileIndex].Name) +
-                            " is declared but never called");
-      else
-        out.AtProcedure(RuleId::kDeadProcedure, p,
-                        "Procedure " + Quoted(ProcedureTitle(ctx, p)) +
-                            " is dead: no live code calls it");
-    }
-    if (proc.Complexity >= 10)
+    const bool dead = IsProcDead(proc), complex = proc.Complexity >= 10;
+    if (!dead && !complex) continue;
+    const std::string title = proc.IsDeclare && !complex ? std::string() : ProcedureTitle(ctx, p);
+    const std::string_view shown = TrimBlanks(title);
+    if (dead && proc.IsDeclare)
+      out.AtProcedure(RuleId::kUnusedDeclare, p,
+                      Joined({"DLL procedure '", TrimBlanks(proc.Name), "' of '",
+                              TrimBlanks(ctx.files[proc.FileIndex].Name), "' is declared but never called"}));
+    else if (dead)
+      out.AtProcedure(RuleId::kDeadProcedure, p, Joined({"Procedure '", shown, "' is dead: no live code calls it"}));
+    if (complex)
       out.AtProcedure(RuleId::kHighComplexity, p,
-                      "Procedure " + Quoted(ProcedureTitle(ctx, p)) +
-                          " has a cyclomatic complexity of " + std::to_string(proc.Complexity) +
-                          " (10 or more)");
+                      Joined({"Procedure '", shown, "' has a cyclomatic complexity of ",
+                              std::to_string(proc.Complexity), " (10 or more)"}));
   }
 }
 
@@ -68,12 +64,11 @@ void NeedlessGlobals(const Context& ctx, FindingBuilder& out) {
   const std::string_view could = " is used only in its own module and could be Private";
   for (int p : NeedlessGlobalProcedures(ctx))
     out.AtProcedure(RuleId::kNeedlessGlobal, p,
-                    "Public procedure " + Quoted(ProcedureTitle(ctx, p)) + std::string(could));
+                    Joined({"Public procedure '", TrimBlanks(ProcedureTitle(ctx, p)), "'", could}));
   for (int i : NeedlessGlobalIdentifiers(ctx)) {
     const IdentRecord& ident = ctx.idents[i];
-    std::string kind = ident.IsConst ? "constant " : "variable ";
     out.AtIdentifier(RuleId::kNeedlessGlobal, ident,
-                     "Public " + kind + Quoted(ident.Name) + std::string(could));
+                     Joined({"Public ", ident.IsConst ? "constant '" : "variable '", TrimBlanks(ident.Name), "'", could}));
   }
 }
 

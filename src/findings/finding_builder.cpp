@@ -33,7 +33,16 @@ std::string FingerprintOf(const Finding& f) {
 
 }  // namespace
 
-std::string Quoted(std::string_view name) { return "'" + std::string(TrimBlanks(name)) + "'"; }
+std::string Quoted(std::string_view name) { return Joined({"'", TrimBlanks(name), "'"}); }
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view part : parts) text += part;
+  return text;
+}
 
 Finding& FindingBuilder::Add(RuleId rule, int fileIndex, int codeLine, std::string message) {
   Finding& f = findings_.emplace_back();
@@ -59,7 +68,8 @@ Finding& FindingBuilder::AtFile(RuleId rule, int fileIndex, std::string message)
 Finding& FindingBuilder::AtProcedure(RuleId rule, int procIndex, std::string message) {
   const ProcRecord& proc = ctx_.procs[procIndex];
   if (proc.IsDeclare) {
-    int declaring = DeclaringFileOf(ctx_, procIndex);
+    if (declaringFiles_.empty()) declaringFiles_ = DeclaringFiles(ctx_);
+    const int declaring = declaringFiles_[static_cast<size_t>(procIndex)];
     Finding& f = Add(rule, declaring, proc.StartLine, std::move(message));
     f.identifier = std::string(TrimBlanks(proc.Name));
     return f;

@@ -13,6 +13,22 @@ std::string HostPathOf(Context& ctx, const std::string& dosPath) {
   return host ? *host : dosPath;
 }
 
+// Whether path is absolute and already in its lexically normal form: no empty, "." or
+// ".." part and no trailing '/' (but for the root).
+bool IsPlainAbsolute(std::string_view path) {
+  if (path.empty() || path.front() != '/') return false;
+  if (path.size() == 1) return true;
+  if (path.back() == '/') return false;
+  for (size_t start = 1; start <= path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 void AssignHostPaths(Context& ctx, FindingSet& set) {
@@ -31,6 +47,15 @@ void AssignHostPaths(Context& ctx, FindingSet& set) {
 }
 
 std::optional<std::string> RelativeBelow(std::string_view path, std::string_view folder) {
+  // Paths of one machine are mostly plain already, and then a path lies below the folder
+  // exactly when it starts with the folder and a '/': no need to take them apart.
+  if (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+  if (IsPlainAbsolute(path) && IsPlainAbsolute(folder) && path != folder) {
+    if (folder == "/") return std::string(path.substr(1));
+    if (path.size() > folder.size() && path[folder.size()] == '/' && path.starts_with(folder))
+      return std::string(path.substr(folder.size() + 1));
+    return std::nullopt;
+  }
   namespace fs = std::filesystem;
   fs::path p = fs::path(path).lexically_normal();
   fs::path base = fs::path(folder).lexically_normal();

@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "findings/finding.h"
+#include "findings/parallel_text.h"
 
 namespace qm {
 
-// One line per finding that is not suppressed. Paths are relative to currentDir when
-// below it, else absolute.
+// One line per finding that is not suppressed, handed to write piece by piece (false
+// when write failed). Paths are relative to currentDir when below it, else absolute.
+bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const TextWriter& write);
 void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& out);
 
 }  // namespace qm

@@ -1,7 +1,10 @@
 #include "findings/json_format.h"
 
+#include <array>
+
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
+#include "findings/output_text.h"
 #include "findings/parallel_text.h"
 #include "findings/tool_info.h"
 
@@ -9,52 +12,112 @@ namespace qm {
 
 namespace {
 
-void AppendFinding(std::string& out, ShownPaths& paths, const CodePage& codePage, const Finding& f) {
-  const Rule& rule = RuleOf(f.rule);
-  JsonObjectText(out)
-      .String("rule", rule.id)
-      .String("name", rule.name)
-      .String("level", LevelName(rule.level))
-      .Ansi("message", codePage, f.message)
-      .String("file", paths.Shown(f.hostPath))
-      .Number("line", f.line)
-      .Ansi("module", codePage, f.module)
-      .Ansi("procedure", codePage, f.procedure)
-      .Ansi("identifier", codePage, f.identifier)
-      .String("fingerprint", f.fingerprint)
-      .Close();
+// What each rule's findings open with: {"rule":...,"name":...,"level":...,"message":
+using RuleHeads = std::array<std::string, kRuleCount>;
+
+RuleHeads FindingHeads() {
+  RuleHeads heads;
+  for (const Rule& rule : AllRules()) {
+    std::string& head = heads[static_cast<size_t>(RuleIndexOf(rule.rule))];
+    head = "{\"rule\":";
+    AppendJsonString(head, rule.id);
+    head += ",\"name\":";
+    AppendJsonString(head, rule.name);
+    head += ",\"level\":";
+    AppendJsonString(head, LevelName(rule.level));
+    head += ",\"message\":";
+  }
+  return heads;
+}
+
+// The parts of a finding's object that repeat from one to the next: its rule's opening,
+// and the file of the last finding.
+class FindingParts {
+ public:
+  FindingParts(const RuleHeads& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
+  const std::string& Head(RuleId rule) const { return heads_[static_cast<size_t>(RuleIndexOf(rule))]; }
+
+  // The file as a JSON string, relative to the project's folder when below it.
+  const std::string& FileOf(const std::string& hostPath) {
+    if (fileText_.empty() || hostPath != path_) {
+      path_ = hostPath;
+      fileText_.clear();
+      AppendJsonString(fileText_, paths_.Shown(hostPath));
+    }
+    return fileText_;
+  }
+
+ private:
+  const RuleHeads& heads_;
+  ShownPaths paths_;
+  std::string path_, fileText_;
+};
+
+void AppendFinding(std::string& out, FindingParts& parts, const CodePage& codePage, const Finding& f) {
+  out += parts.Head(f.rule);
+  AppendJsonAnsi(out, codePage, f.message);
+  out += ",\"file\":";
+  out += parts.FileOf(f.hostPath);
+  out += ",\"line\":";
+  AppendNumber(out, f.line);
+  out += ",\"module\":";
+  AppendJsonAnsi(out, codePage, f.module);
+  out += ",\"procedure\":";
+  AppendJsonAnsi(out, codePage, f.procedure);
+  out += ",\"identifier\":";
+  AppendJsonAnsi(out, codePage, f.identifier);
+  out += ",\"fingerprint\":";
+  AppendJsonString(out, f.fingerprint);
+  out += '}';
+}
+
+// The findings that are not suppressed, each after what separates it from the one before.
+bool WriteFindings(const FindingSet& set, std::string_view first, std::string_view between,
+                   std::string_view after, const TextWriter& write) {
+  const RuleHeads heads = FindingHeads();
+  size_t shownFirst = 0;
+  while (shownFirst < set.findings.size() && set.findings[shownFirst].suppressed) ++shownFirst;
+  auto format = [&](size_t begin, size_t end, std::string& chunk) {
+    chunk.reserve((end - begin) * 300);
+    FindingParts parts(heads, set.projectFolder);
+    for (size_t i = begin; i < end; ++i) {
+      if (set.findings[i].suppressed) continue;
+      chunk += i == shownFirst ? first : between;
+      AppendFinding(chunk, parts, set.codePage, set.findings[i]);
+      chunk += after;
+    }
+  };
+  return WriteInParallel(set.findings.size(), kFindingsPerChunk, format, write);
+}
+
+bool HasShownFindings(const FindingSet& set) {
+  for (const Finding& f : set.findings)
+    if (!f.suppressed) return true;
+  return false;
 }
 
 }  // namespace
 
-void WriteJsonFindings(const FindingSet& set, std::string& text) {
-  text += "{\n \"tool\": ";
-  JsonObjectText(text).String("name", kToolName).String("version", kToolVersion).Close();
-  text += ",\n \"project\": ";
-  AppendJsonString(text, set.projectName);
-  text += ",\n \"findings\": [";
-  size_t first = 0;
-  while (first < set.findings.size() && set.findings[first].suppressed) ++first;
-  AppendInParallel(text, set.findings.size(), 300, [&set, first](size_t begin, size_t end, std::string& piece) {
-    ShownPaths paths(set.projectFolder);
-    for (size_t i = begin; i < end; ++i) {
-      if (set.findings[i].suppressed) continue;
-      piece += i == first ? "\n  " : ",\n  ";
-      AppendFinding(piece, paths, set.codePage, set.findings[i]);
-    }
-  });
-  text += first == set.findings.size() ? "]\n}\n" : "\n ]\n}\n";
+bool WriteJsonFindings(const FindingSet& set, const TextWriter& write) {
+  std::string head = "{\n \"tool\": ";
+  JsonObjectText(head).String("name", kToolName).String("version", kToolVersion).Close();
+  head += ",\n \"project\": ";
+  AppendJsonString(head, set.projectName);
+  head += ",\n \"findings\": [";
+  return write(head) && WriteFindings(set, "\n  ", ",\n  ", "", write) &&
+         write(HasShownFindings(set) ? "\n ]\n}\n" : "]\n}\n");
 }
 
-void WriteJsonLinesFindings(const FindingSet& set, std::string& text) {
-  AppendInParallel(text, set.findings.size(), 300, [&set](size_t begin, size_t end, std::string& piece) {
-    ShownPaths paths(set.projectFolder);
-    for (size_t i = begin; i < end; ++i) {
-      if (set.findings[i].suppressed) continue;
-      AppendFinding(piece, paths, set.codePage, set.findings[i]);
-      piece += '\n';
-    }
-  });
+bool WriteJsonLinesFindings(const FindingSet& set, const TextWriter& write) {
+  return WriteFindings(set, "", "", "\n", write);
+}
+
+void WriteJsonFindings(const FindingSet& set, std::string& out) {
+  WriteJsonFindings(set, AppendingTo(out));
+}
+
+void WriteJsonLinesFindings(const FindingSet& set, std::string& out) {
+  WriteJsonLinesFindings(set, AppendingTo(out));
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "findings/finding.h"
+#include "findings/parallel_text.h"
 
 namespace qm {
 
@@ -11,6 +12,9 @@ namespace qm {
 // one finding a line; each finding {"rule","name","level","message","file","line",
 // "module","procedure","identifier","fingerprint"}, its file relative to the project's
 // folder when below it, else absolute.
+// The text is handed to write piece by piece; false when write failed.
+bool WriteJsonFindings(const FindingSet& set, const TextWriter& write);
+bool WriteJsonLinesFindings(const FindingSet& set, const TextWriter& write);
 void WriteJsonFindings(const FindingSet& set, std::string& out);
 void WriteJsonLinesFindings(const FindingSet& set, std::string& out);
 

@@ -14,6 +14,10 @@ namespace qm {
 void AppendJsonString(std::string& out, std::string_view utf8);
 // The same for text in a code page, converted to UTF-8 on the way.
 void AppendJsonAnsi(std::string& out, const CodePage& codePage, std::string_view ansi);
+// Appends what goes between the quotes of a string literal: text in the code page in
+// UTF-8 with JSON's escapes. Escaping is byte by byte, so texts escaped one after the
+// other make one literal of their concatenation.
+void AppendJsonAnsiBody(std::string& out, const CodePage& codePage, std::string_view ansi);
 
 // Appends "key":value pairs of an object being written, with the comma before each but
 // the first.

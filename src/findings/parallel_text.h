@@ -1,17 +1,31 @@
-// Text made of many independent pieces, written by a few threads at once: a large
-// project's findings take longer to write out than to find.
+// Text made of many independent pieces, formatted by a few threads at once and written
+// out in order while the rest is being formatted: a large project's findings take longer
+// to write out than to find.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace qm {
 
-// Calls write(begin, end, piece) for consecutive ranges of [0, count), each on its own
-// thread when count is large, and appends the pieces to out in order. bytesPerItem is
-// a guess of the text of one item, so that the strings seldom grow.
-void AppendInParallel(std::string& out, size_t count, size_t bytesPerItem,
-                      const std::function<void(size_t begin, size_t end, std::string& piece)>& write);
+// Takes the next piece of the text, in order; false when it could not be written.
+using TextWriter = std::function<bool(std::string_view piece)>;
+// Appends the text of items [begin, end) to chunk.
+using RangeFormatter = std::function<void(size_t begin, size_t end, std::string& chunk)>;
+
+// Formats [0, count) in consecutive chunks of itemsPerChunk items (the last may be
+// shorter), on threads of their own when count is large, and hands each chunk to write
+// in order. A few chunk buffers are used over and over, so that the memory a text takes
+// does not grow with it. False as soon as write returns false; nothing more is written.
+bool WriteInParallel(size_t count, size_t itemsPerChunk, const RangeFormatter& format,
+                     const TextWriter& write);
+
+// Findings in one chunk of an output: a chunk of the largest (SARIF) is some 100 KB.
+inline constexpr size_t kFindingsPerChunk = 256;
+
+// A writer that appends the pieces to out.
+TextWriter AppendingTo(std::string& out);
 
 }  // namespace qm

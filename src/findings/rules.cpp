@@ -82,6 +82,12 @@ constexpr std::array kRules = {
          "An Event declared in a class or form that no RaiseEvent statement raises.",
          "Raise the event where it happens, or delete its declaration."},
 };
+constexpr bool InIdOrder() {
+  for (size_t i = 0; i < kRules.size(); ++i)
+    if (kRules[i].rule != static_cast<RuleId>(i)) return false;
+  return true;
+}
+static_assert(kRules.size() == kRuleCount && InIdOrder(), "every RuleId has its rule, in id order");
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // viewers show for them. Ids are part of the interface and are never renumbered.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -27,6 +28,8 @@ enum class RuleId : int {
   kExeTitleMissing,
   kEventNeverRaised,
 };
+// How many rules there are: one past the last of RuleId.
+inline constexpr size_t kRuleCount = static_cast<size_t>(RuleId::kEventNeverRaised) + 1;
 
 struct Rule {
   RuleId rule;

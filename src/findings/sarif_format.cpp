@@ -1,9 +1,12 @@
 #include "findings/sarif_format.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
+#include "findings/output_text.h"
 #include "findings/parallel_text.h"
 #include "findings/tool_info.h"
 
@@ -26,41 +29,77 @@ json RuleJson(const Rule& rule) {
   };
 }
 
-// The artifact location of one file's findings, written once for all of them.
-class ArtifactLocations {
+// What each rule's results open with:
+// {"ruleId":...,"ruleIndex":...,"level":...,"message":{"text":"  (the quote open).
+using RuleHeads = std::array<std::string, kRuleCount>;
+
+RuleHeads ResultHeads() {
+  RuleHeads heads;
+  for (const Rule& rule : AllRules()) {
+    std::string& head = heads[static_cast<size_t>(RuleIndexOf(rule.rule))];
+    head = "{\"ruleId\":";
+    AppendJsonString(head, rule.id);
+    head += ",\"ruleIndex\":";
+    AppendNumber(head, RuleIndexOf(rule.rule));
+    head += ",\"level\":";
+    AppendJsonString(head, LevelName(rule.level));
+    head += ",\"message\":{\"text\":\"";
+  }
+  return heads;
+}
+
+// The parts of a result that repeat from one to the next: its rule's opening, and the
+// artifact location and logical module of the file the last result was in.
+class ResultParts {
  public:
-  explicit ArtifactLocations(const std::string& projectFolder) : paths_(projectFolder) {}
-  const std::string& Of(const std::string& hostPath) {
-    if (text_.empty() || hostPath != path_) {
+  ResultParts(const RuleHeads& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
+  const std::string& Head(RuleId rule) const { return heads_[static_cast<size_t>(RuleIndexOf(rule))]; }
+
+  const std::string& ArtifactOf(const std::string& hostPath) {
+    if (artifact_.empty() || hostPath != path_) {
       path_ = hostPath;
-      text_.clear();
-      JsonObjectText location(text_);
+      artifact_.clear();
+      JsonObjectText location(artifact_);
       if (const std::string* relative = paths_.Relative(hostPath))
         location.String("uri", PercentEncode(*relative)).String("uriBaseId", kSourceRoot);
       else
         location.String("uri", FileUri(hostPath));
       location.Close();
     }
-    return text_;
+    return artifact_;
+  }
+
+  const std::string& ModuleOf(const CodePage& codePage, const std::string& module) {
+    if (moduleText_.empty() || module != module_) {
+      module_ = module;
+      moduleText_.clear();
+      JsonObjectText(moduleText_).Ansi("name", codePage, module).String("kind", "module").Close();
+    }
+    return moduleText_;
   }
 
  private:
+  const RuleHeads& heads_;
   ShownPaths paths_;
-  std::string path_;
-  std::string text_;
+  std::string path_, artifact_;
+  std::string module_, moduleText_;
 };
 
-void AppendLogicalLocations(std::string& out, const CodePage& codePage, const Finding& f) {
+void AppendLogicalLocations(std::string& out, ResultParts& parts, const CodePage& codePage,
+                            const Finding& f) {
   out += '[';
-  if (!f.module.empty())
-    JsonObjectText(out).Ansi("name", codePage, f.module).String("kind", "module").Close();
+  if (!f.module.empty()) out += parts.ModuleOf(codePage, f.module);
   if (!f.procedure.empty()) {
     if (!f.module.empty()) out += ',';
-    JsonObjectText(out)
-        .Ansi("name", codePage, f.procedure)
-        .Ansi("fullyQualifiedName", codePage, f.module.empty() ? f.procedure : f.module + "." + f.procedure)
-        .String("kind", "function")
-        .Close();
+    out += "{\"name\":\"";
+    AppendJsonAnsiBody(out, codePage, f.procedure);
+    out += "\",\"fullyQualifiedName\":\"";
+    if (!f.module.empty()) {
+      AppendJsonAnsiBody(out, codePage, f.module);
+      out += '.';
+    }
+    AppendJsonAnsiBody(out, codePage, f.procedure);
+    out += "\",\"kind\":\"function\"}";
   }
   out += ']';
 }
@@ -74,56 +113,52 @@ std::string_view BaselineText(BaselineState state) {
   }
 }
 
-void AppendResult(std::string& out, ArtifactLocations& artifacts, const CodePage& codePage,
-                  const Finding& f) {
-  const Rule& rule = RuleOf(f.rule);
-  JsonObjectText result(out);
-  result.String("ruleId", rule.id)
-      .Number("ruleIndex", RuleIndexOf(f.rule))
-      .String("level", LevelName(rule.level));
-  {
-    // Viewers show messages as sentences.
-    JsonObjectText message(result.Key("message"));
-    std::string& text = message.Key("text");
-    AppendJsonAnsi(text, codePage, f.message);
-    if (!f.message.empty() && f.message.back() != '.') text.insert(text.size() - 1, ".");
-    message.Close();
+void AppendResult(std::string& out, ResultParts& parts, const CodePage& codePage, const Finding& f) {
+  out += parts.Head(f.rule);
+  AppendJsonAnsiBody(out, codePage, f.message);
+  // Viewers show messages as sentences.
+  if (!f.message.empty() && f.message.back() != '.') out += '.';
+  out += "\"},\"locations\":[{\"physicalLocation\":{\"artifactLocation\":";
+  out += parts.ArtifactOf(f.hostPath);
+  out += ",\"region\":{\"startLine\":";
+  AppendNumber(out, f.line < 1 ? 1 : f.line);
+  out += "}}";
+  if (!f.module.empty() || !f.procedure.empty()) {
+    out += ",\"logicalLocations\":";
+    AppendLogicalLocations(out, parts, codePage, f);
   }
-  std::string& locations = result.Key("locations");
-  locations += '[';
-  {
-    JsonObjectText location(locations);
-    JsonObjectText physical(location.Key("physicalLocation"));
-    physical.Raw("artifactLocation", artifacts.Of(f.hostPath));
-    JsonObjectText(physical.Key("region")).Number("startLine", f.line < 1 ? 1 : f.line).Close();
-    physical.Close();
-    if (!f.module.empty() || !f.procedure.empty()) AppendLogicalLocations(location.Key("logicalLocations"), codePage, f);
-    location.Close();
+  out += "}],\"partialFingerprints\":{";
+  AppendJsonString(out, kFingerprintKey);
+  out += ':';
+  AppendJsonString(out, f.fingerprint);
+  out += '}';
+  if (f.suppressed) out += ",\"suppressions\":[{\"kind\":\"inSource\"}]";
+  if (f.baseline != BaselineState::kNone) {
+    out += ",\"baselineState\":";
+    AppendJsonString(out, BaselineText(f.baseline));
   }
-  locations += ']';
-  JsonObjectText(result.Key("partialFingerprints")).String(kFingerprintKey, f.fingerprint).Close();
-  if (f.suppressed) result.Raw("suppressions", "[{\"kind\":\"inSource\"}]");
-  if (f.baseline != BaselineState::kNone) result.String("baselineState", BaselineText(f.baseline));
-  result.Close();
+  out += '}';
 }
 
 // The results, one a line, indented to their place in the log.
-void AppendResults(std::string& out, const FindingSet& set) {
+bool WriteResults(const FindingSet& set, const TextWriter& write) {
   const size_t found = set.findings.size(), count = found + set.absent.size();
-  out += "[";
-  AppendInParallel(out, count, 512, [&set, found](size_t begin, size_t end, std::string& piece) {
-    ArtifactLocations artifacts(set.projectFolder);
+  if (count == 0) return write("[]");
+  const RuleHeads heads = ResultHeads();
+  auto format = [&](size_t begin, size_t end, std::string& chunk) {
+    chunk.reserve((end - begin) * 512);
+    ResultParts parts(heads, set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
-      piece += i == 0 ? "\n        " : ",\n        ";
-      AppendResult(piece, artifacts, set.codePage, i < found ? set.findings[i] : set.absent[i - found]);
+      chunk += i == 0 ? "[\n        " : ",\n        ";
+      AppendResult(chunk, parts, set.codePage, i < found ? set.findings[i] : set.absent[i - found]);
     }
-  });
-  out += count == 0 ? "]" : "\n      ]";
+  };
+  return WriteInParallel(count, kFindingsPerChunk, format, write) && write("\n      ]");
 }
 
 }  // namespace
 
-void WriteSarifFindings(const FindingSet& set, std::string& out) {
+bool WriteSarifFindings(const FindingSet& set, const TextWriter& write) {
   // The log around the results is small: written as a tree, with a marker where the
   // results go.
   constexpr std::string_view kResultsMark = "\"@results@\"";
@@ -147,10 +182,13 @@ void WriteSarifFindings(const FindingSet& set, std::string& out) {
   };
   const std::string frame = log.dump(2, ' ', false, json::error_handler_t::replace);
   const size_t mark = frame.find(kResultsMark);
-  out.append(frame, 0, mark);
-  AppendResults(out, set);
-  out.append(frame, mark + kResultsMark.size());
-  out += '\n';
+  const std::string_view text(frame);
+  return write(text.substr(0, mark)) && WriteResults(set, write) &&
+         write(text.substr(mark + kResultsMark.size())) && write("\n");
+}
+
+void WriteSarifFindings(const FindingSet& set, std::string& out) {
+  WriteSarifFindings(set, AppendingTo(out));
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "findings/finding.h"
+#include "findings/parallel_text.h"
 
 namespace qm {
 
@@ -11,6 +12,8 @@ namespace qm {
 // inSource suppression), and after them the baseline's absent ones, one result a line.
 // Paths below the project folder are relative to %SRCROOT%, others absolute file://
 // URIs.
+// The text is handed to write piece by piece; false when write failed.
+bool WriteSarifFindings(const FindingSet& set, const TextWriter& write);
 void WriteSarifFindings(const FindingSet& set, std::string& out);
 
 // The key under partialFingerprints that holds a finding's fingerprint.

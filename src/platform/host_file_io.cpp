@@ -20,7 +20,7 @@ std::string ParentOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -116,6 +116,12 @@ bool MakeFolders(const std::string& hostPath) {
 
 bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, bool createFolder,
                          std::string* error, bool durable) {
+  return WriteFileAtomically(
+      hostPath, [&bytes](const PieceWriter& write) { return write(bytes); }, createFolder, error, durable);
+}
+
+bool WriteFileAtomically(const std::string& hostPath, const std::function<bool(const PieceWriter&)>& produce,
+                         bool createFolder, std::string* error, bool durable) {
   static std::atomic<unsigned> counter{0};
   std::string target = WriteTarget(hostPath);
   std::string folder = ParentOf(target);
@@ -143,7 +149,13 @@ bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, 
 
   int err = 0;
   if (hadFile && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
-  if (!err && !WriteAll(fd, bytes)) err = errno;
+  if (!err) {
+    const PieceWriter write = [fd, &err](std::string_view piece) {
+      if (!err && !WriteAll(fd, piece)) err = errno;
+      return err == 0;
+    };
+    if (!produce(write) && !err) err = EIO;
+  }
   if (!err && durable && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   // Renaming over an existing file makes ext4 write the new data out at once; an

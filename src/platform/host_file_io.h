@@ -2,7 +2,9 @@
 // that never leave a half-written file, folder creation and the system's error texts.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace qm {
 
@@ -25,6 +27,13 @@ bool ReadHostFile(const std::string& hostPath, std::string& bytes, std::string* 
 // before the rename, for outputs that a program run writes again at will.
 bool WriteFileAtomically(const std::string& hostPath, const std::string& bytes, bool createFolder,
                          std::string* error, bool durable = true);
+// Takes one piece of the bytes being written; false when it could not be written.
+using PieceWriter = std::function<bool(std::string_view piece)>;
+// The same for bytes made while they are written: produce hands them to its writer piece
+// by piece, in order. When a piece cannot be written or produce returns false, the old
+// file stays as it was.
+bool WriteFileAtomically(const std::string& hostPath, const std::function<bool(const PieceWriter&)>& produce,
+                         bool createFolder, std::string* error, bool durable = true);
 // Appends bytes to hostPath, creating the file when missing.
 bool AppendHostFile(const std::string& hostPath, const std::string& bytes, std::string* error);
 

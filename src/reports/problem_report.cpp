@@ -1,6 +1,7 @@
 #include "reports/problem_report.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/frx_icon.h"
@@ -297,6 +298,33 @@ int DeclaringFileOf(const Context& ctx, int procIndex) {
     if (rank-- == 0) return decl.DeclaringFile;
   }
   return first;
+}
+
+std::vector<int> DeclaringFiles(const Context& ctx) {
+  std::vector<int> out(static_cast<size_t>(ctx.procs.Count()) + 1, 0);
+  // Declares and DLL procedures are matched as DeclaringFileOf matches them: by library
+  // and by name without regard to case, the n-th procedure to the n-th Declare.
+  auto key = [](const ProcRecord& p) {
+    std::string text = std::to_string(p.FileIndex) + ':';
+    for (char c : RightTrim(p.Name)) text += AnsiToLower(c);
+    return text;
+  };
+  struct Declared {
+    std::vector<int> files;  // the declaring files, in table order
+    size_t procsSeen = 0;
+  };
+  std::unordered_map<std::string, Declared> byName;
+  for (int d = 1; d <= ctx.declares.Count(); ++d)
+    byName[key(ctx.declares[d].Proc)].files.push_back(ctx.declares[d].DeclaringFile);
+  for (int p = 1; p <= ctx.procs.Count(); ++p) {
+    if (!ctx.procs[p].IsDeclare) continue;
+    auto it = byName.find(key(ctx.procs[p]));
+    if (it == byName.end()) continue;
+    Declared& declared = it->second;
+    const size_t rank = declared.procsSeen++;
+    out[static_cast<size_t>(p)] = rank < declared.files.size() ? declared.files[rank] : declared.files[0];
+  }
+  return out;
 }
 
 bool ProjectIconTaken(Context& ctx) {

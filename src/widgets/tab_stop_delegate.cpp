@@ -48,6 +48,11 @@ QList<int> TabbedSegmentPositions(const QList<int>& segmentWidths, const QList<i
 TabStopDelegate::TabStopDelegate(QList<int> stopsInDialogUnits, QObject* parent)
     : QStyledItemDelegate(parent), stopsDu_(std::move(stopsInDialogUnits)) {}
 
+void TabStopDelegate::SetStops(QList<int> stopsInDialogUnits) {
+  stopsDu_ = std::move(stopsInDialogUnits);
+  measured_ = false;  // the texts measured stay valid, the stops in pixels do not
+}
+
 QList<int> TabStopDelegate::StopsInPixels(const QFontMetrics& metrics) const {
   double unit = DialogUnitWidth(metrics);
   QList<int> stops;

@@ -27,6 +27,8 @@ class TabStopDelegate final : public QStyledItemDelegate {
  public:
   TabStopDelegate(QList<int> stopsInDialogUnits, QObject* parent = nullptr);
 
+  // New stops for the rows drawn from now on.
+  void SetStops(QList<int> stopsInDialogUnits);
   // Stops in pixels for the given font.
   QList<int> StopsInPixels(const QFontMetrics& metrics) const;
 

@@ -261,6 +261,49 @@ class HypertextViewTest : public QObject {
     QCOMPARE(form.findChildren<QAction*>("mIdentRef").size(), 0);
   }
 
+  // The bold head item of a local's menu keeps a gap between the declaration and
+  // "[local]" (measured on the menu as drawn: the widest run of blank columns).
+  void localMenuHeadKeepsItsColumnsApart() {
+    SampleRun run;
+    qm::ShowHypertext(run.ctx, run.File("INVENTORY.BAS"), run.Proc("ReadSetting"), run.window.get());
+    qm::HyperTextForm& form = run.Form();
+    form.show();
+    int ref = run.RefNamed("Buffer");
+    QVERIFY(ref);
+    int gap = -1, blank = 0;
+    QTimer::singleShot(100, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      QAction* head = menu->findChild<QAction*>("mIdentHighlight");
+      // The text's own band, clear of the menu's frame.
+      const int textHeight = QFontMetrics(head->font()).height();
+      const QRect row = menu->actionGeometry(head);
+      const QRect item(row.left() + 2, row.center().y() - textHeight / 2, row.width() - 4, textHeight);
+      const QImage image = menu->grab().toImage();
+      const double ratio = image.devicePixelRatio();
+      const QColor background = image.pixelColor(int(item.left() * ratio) + 1, int(item.center().y() * ratio));
+      auto inked = [&](int x) {
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+          QColor c = image.pixelColor(int(x * ratio), int(y * ratio));
+          if (std::abs(c.lightness() - background.lightness()) > 60) return true;
+        }
+        return false;
+      };
+      int first = -1, run = 0, widest = 0;
+      for (int x = item.left(); x <= item.right(); ++x) {
+        if (!inked(x)) { ++run; continue; }
+        if (first < 0) first = x;
+        else widest = std::max(widest, run);
+        run = 0;
+      }
+      gap = first < 0 ? -1 : widest;
+      blank = QFontMetrics(head->font()).horizontalAdvance(' ');
+      menu->close();
+    });
+    QTest::mouseClick(run.Find("HyperText"), Qt::RightButton, {}, run.PointOf(form.References()[ref]));
+    QVERIFY2(gap >= 2 * blank, qPrintable(QString("gap %1, blank %2").arg(gap).arg(blank)));
+  }
+
   void calledByUsesTheSelectionDialog() {
     SampleRun run;
     int file = run.File("INVENTORY.BAS");

@@ -5,13 +5,22 @@
 #include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
+#include <QTextBlock>
 #include <QWheelEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,8 +34,10 @@
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
 #include "analysis/open_project.h"
+#include "app/desktop/output/msg_form.h"
 #include "app/desktop/output/x_message_form.h"
 #include "views/hypertext/hypertext_form.h"
+#include "widgets/tab_stop_delegate.h"
 
 namespace {
 
@@ -84,6 +95,62 @@ void Wheel(QWidget* widget, bool down, Qt::KeyboardModifiers mods = {}) {
   QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, down ? -120 : 120),
                     Qt::NoButton, mods, Qt::NoScrollPhase, false);
   QApplication::sendEvent(widget, &wheel);
+}
+
+// The page content of a PDF file Qt wrote: its compressed streams that draw text,
+// unpacked, and the page boxes.
+struct PdfPages {
+  QList<QByteArray> contents;
+  QList<QRectF> mediaBoxes;  // in points
+  // Where the leftmost text of any page starts, in points from the paper's left edge:
+  // the page matrix ("a 0 0 d e f cm") applied to the first position of each text.
+  double TextLeft() const {
+    static const QRegularExpression matrix(R"(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+) cm)");
+    static const QRegularExpression start(R"(BT\s*\n[^\n]*Tm\s*\n\s*([-\d.]+) [-\d.]+ Td)");
+    double left = 1e9;
+    for (const QByteArray& page : contents) {
+      const QString text = QString::fromLatin1(page);
+      auto cm = matrix.match(text);
+      if (!cm.hasMatch()) continue;
+      for (auto m = start.globalMatch(text); m.hasNext();)
+        left = std::min(left, cm.captured(3).toDouble() + cm.captured(1).toDouble() * m.next().captured(1).toDouble());
+    }
+    return left;
+  }
+};
+constexpr double kPointsPerMm = 72 / 25.4;
+
+PdfPages ReadPdf(const QString& path) {
+  QFile file(path);
+  PdfPages pages;
+  if (!file.open(QIODevice::ReadOnly)) return pages;
+  const QByteArray pdf = file.readAll();
+  static const QRegularExpression box(R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])");
+  for (auto m = box.globalMatch(QString::fromLatin1(pdf)); m.hasNext();) {
+    auto b = m.next();
+    pages.mediaBoxes << QRectF(QPointF(b.captured(1).toDouble(), b.captured(2).toDouble()),
+                               QPointF(b.captured(3).toDouble(), b.captured(4).toDouble()));
+  }
+  // The stream lengths are objects of their own: a stream ends where "endstream" begins.
+  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+    if (at >= 3 && pdf.mid(at - 3, 3) == "end") continue;
+    const qsizetype dictStart = pdf.lastIndexOf("<<", at);
+    const QString dict = QString::fromLatin1(pdf.mid(dictStart, at - dictStart));
+    const qsizetype end = pdf.indexOf("endstream", at);
+    if (end < 0) break;
+    QByteArray data = pdf.mid(at + 7, end - at - 7);
+    if (dict.contains("FlateDecode")) {
+      const quint32 guess = 1u << 22;
+      data.prepend(QByteArray::fromRawData("\0\0\0\0", 4));
+      data[0] = char(guess >> 24);
+      data[1] = char((guess >> 16) & 0xFF);
+      data[2] = char((guess >> 8) & 0xFF);
+      data[3] = char(guess & 0xFF);
+      data = qUncompress(data);
+    }
+    if (data.contains("BT")) pages.contents << data;
+  }
+  return pages;
 }
 
 }  // namespace
@@ -210,6 +277,127 @@ class UserSessionTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(proc));
     QTest::keyClick(proc, Qt::Key_Escape);
     QVERIFY(!proc->isVisible());
+  }
+
+  // Printer setup is a page setup whose choices the next print job takes; the text keeps
+  // clear of the paper's edge, and the gauge says where the job went.
+  void printerSetupReachesTheNextJob() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    QTemporaryDir out;
+    auto print = [&](const QString& name) {
+      run.dialogs.QueueFileName(*run.fs.ToDosPath(out.filePath(name).toStdString()));
+      run.Find<QAction>("mReportProject")->trigger();
+      return ReadPdf(out.filePath(name));
+    };
+    QTest::mouseClick(run.Find<QRadioButton>("OutputType1"), Qt::LeftButton, {}, QPoint(5, 5));
+    const PdfPages first = print("FIRST.PDF");
+    QVERIFY(!first.contents.isEmpty());
+    // A PDF file has no unprintable border: the margin alone keeps the text inside.
+    QVERIFY2(first.TextLeft() >= 15 * kPointsPerMm, qPrintable(QString::number(first.TextLeft() / kPointsPerMm)));
+    QVERIFY(first.mediaBoxes.first().width() < first.mediaBoxes.first().height());
+    QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Printed %1 to FIRST.PDF")
+                                                       .arg(first.contents.size() == 1 ? "1 page" : QString("%1 pages").arg(first.contents.size())));
+
+    // Options > Printer setup...: landscape, a left margin of 40 mm.
+    QString title;
+    WhenModal([&title](QWidget* modal) {
+      title = modal->windowTitle();
+      QCOMPARE(modal->objectName(), QString("PrinterSetupDialog"));
+      QTest::mouseClick(modal->findChild<QRadioButton*>("landscape"), Qt::LeftButton, {}, QPoint(5, 5));
+      auto* units = modal->findChild<QComboBox*>("unitCombo");
+      QVERIFY(units);
+      units->setCurrentIndex(units->findText("Millimeters (mm)"));
+      auto* left = modal->findChild<QDoubleSpinBox*>("leftMargin");
+      QVERIFY(left);
+      left->selectAll();
+      QTest::keyClicks(left, "40");
+      QTest::keyClick(left, Qt::Key_Tab);
+      QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    run.Find<QAction>("mPrinterSetup")->trigger();
+    QCOMPARE(title, QString("Printer Setup"));
+    const PdfPages second = print("SECOND.PDF");
+    QVERIFY(!second.contents.isEmpty());
+    QVERIFY(second.mediaBoxes.first().width() > second.mediaBoxes.first().height());
+    QVERIFY2(std::abs(second.TextLeft() - 40 * kPointsPerMm) < 1, qPrintable(QString::number(second.TextLeft() / kPointsPerMm)));
+  }
+
+  // The file details of a module whose constant names are long: every declaration
+  // starts in its column, clear of the longest name, under its heading.
+  void fileDetailsColumnsMakeRoomForLongNames() {
+    Session run;
+    run.Open("examples/vb3/ORDERS.MAK");
+    auto* files = run.Find<QListView>("FileList");
+    int row = 0;
+    while (row < files->model()->rowCount() && !files->model()->index(row, 0).data().toString().startsWith("GLOBAL.BAS")) ++row;
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, qm::test::RowRect(files, row).center());
+    QTest::mouseClick(run.Find<QPushButton>("ShowFileDet"), Qt::LeftButton);
+    QWidget* details = run.window->Windows().Find("FileData");
+    QVERIFY(details && details->isVisible());
+    auto* list = details->findChild<QListWidget*>("IdentList");
+    auto* delegate = qobject_cast<qm::TabStopDelegate*>(list->itemDelegate());
+    QVERIFY(delegate);
+    const QFontMetrics metrics = list->fontMetrics();
+    const QList<int> stops = delegate->StopsInPixels(metrics);
+    QVERIFY(!stops.isEmpty());
+    bool sawLongName = false;
+    for (int i = 0; i < list->count(); ++i) {
+      const QStringList columns = list->item(i)->text().split('\t');
+      sawLongName |= columns[0] == "MB_ICONEXCLAMATION";
+      QVERIFY2(metrics.horizontalAdvance(columns[0]) + metrics.averageCharWidth() <= stops[0], qPrintable(columns[0]));
+    }
+    QVERIFY(sawLongName);
+    // The heading sits over the column (the list draws its text a few pixels in).
+    auto* heading = details->findChild<QLabel*>("iDeclLabel");
+    const int headingX = heading->mapTo(details, QPoint(0, 0)).x();
+    const int columnX = list->viewport()->mapTo(details, QPoint(stops[0], 0)).x();
+    QVERIFY2(std::abs(headingX - columnX) <= 8, qPrintable(QString("%1 %2").arg(headingX).arg(columnX)));
+  }
+
+  // In the plain display the values of a report's label TAB value lines start at one
+  // place, whatever the labels' lengths.
+  void plainDisplayLinesUpPairs() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    QAction* enhanced = run.Find<QAction>("mEnhancedDisplay");
+    if (enhanced->isChecked()) enhanced->trigger();
+    QVERIFY(!enhanced->isChecked());
+    run.Find<QAction>("mProjectProblems")->trigger();
+    auto* form = run.window->findChild<qm::MsgForm*>("MsgForm");
+    QVERIFY(form && form->isVisible());
+    QPlainTextEdit* text = form->TextBox();
+    QSet<int> valueStarts;
+    int pairs = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+      const qsizetype tab = block.text().indexOf('\t');
+      if (tab <= 0 || tab > 50 || block.text().startsWith("Project:")) continue;
+      QTextCursor cursor(block);
+      cursor.setPosition(block.position() + int(tab) + 1);
+      valueStarts << text->cursorRect(cursor).left();
+      ++pairs;
+    }
+    QVERIFY(pairs >= 3);
+    QVERIFY2(valueStarts.size() == 1, qPrintable(QString::number(valueStarts.size())));
+  }
+
+  // A small dialog is wide enough for its title and the title bar's icon and buttons
+  // (some seven text lines' worth).
+  void constantsModuleTitleFits() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    int width = 0, needed = 0;
+    WhenModal([&](QWidget* modal) {
+      QFont bold = modal->font();
+      bold.setBold(true);
+      const QFontMetrics metrics(bold);
+      needed = metrics.horizontalAdvance(modal->windowTitle()) + 7 * metrics.height();
+      width = modal->width();
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    run.Find<QAction>("mFileConstants")->trigger();
+    QVERIFY(needed > 0);
+    QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
   }
 
   // An opener that finds no program: F1 says so, and the opener is collected.

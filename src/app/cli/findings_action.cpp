@@ -44,23 +44,19 @@ RuleChoice ChosenRules(const CliOptions& options) {
   return choice;
 }
 
-std::string Formatted(const FindingSet& set, const std::string& format) {
-  std::string text;
-  if (format == "sarif") {
-    WriteSarifFindings(set, text);
-  } else if (format == "json") {
-    WriteJsonFindings(set, text);
-  } else if (format == "jsonl") {
-    WriteJsonLinesFindings(set, text);
-  } else {
-    WriteGnuFindings(set, std::filesystem::current_path().string(), text);
-  }
-  return text;
+bool WriteFormatted(const FindingSet& set, const std::string& format, const TextWriter& write) {
+  if (format == "sarif") return WriteSarifFindings(set, write);
+  if (format == "json") return WriteJsonFindings(set, write);
+  if (format == "jsonl") return WriteJsonLinesFindings(set, write);
+  return WriteGnuFindings(set, std::filesystem::current_path().string(), write);
 }
 
-bool WriteOut(const std::string& hostPath, const std::string& text, std::ostream& err) {
+// The findings in format to a file, written while they are formatted.
+bool WriteOut(const std::string& hostPath, const FindingSet& set, const std::string& format,
+              std::ostream& err) {
   std::string error;
-  if (WriteFileAtomically(hostPath, text, false, &error, false)) return true;
+  auto produce = [&](const PieceWriter& write) { return WriteFormatted(set, format, write); };
+  if (WriteFileAtomically(hostPath, produce, false, &error, false)) return true;
   err << "quillmap-cli: " << hostPath << ": " << error << '\n';
   return false;
 }
@@ -75,7 +71,12 @@ bool CheckRuleNames(const CliOptions& options, std::ostream& err) {
 }
 
 int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std::ostream& err) {
-  FindingSet set = FindFindings(ctx, ChosenRules(options));
+  // The findings are left to the end of the process, as the model is: freeing thousands
+  // of records one by one would only delay the exit. Held through a static pointer, so
+  // leak checkers count them as reachable.
+  static FindingSet* const kept = new FindingSet;
+  FindingSet& set = *kept;
+  set = FindFindings(ctx, ChosenRules(options));
   if (!options.baseline.empty()) {
     std::string text, error;
     if (!ReadHostFile(options.baseline, text, &error)) {
@@ -90,19 +91,19 @@ int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std:
     ApplyBaseline(*baseline, set);
   }
   if (!options.findings.empty()) {
-    std::string text = Formatted(set, options.findings);
     if (options.output.empty()) {
-      out << text;
+      WriteFormatted(set, options.findings, [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        return true;
+      });
       out.flush();
-    } else if (!WriteOut(options.output, text, err)) {
+    } else if (!WriteOut(options.output, set, options.findings, err)) {
       return kExitProjectUnreadable;
     }
   }
-  if (!options.writeBaseline.empty()) {
-    FindingSet current = set;
-    current.absent.clear();
-    if (!WriteOut(options.writeBaseline, Formatted(current, "json"), err)) return kExitProjectUnreadable;
-  }
+  // A JSON findings document holds no absent findings, so it is the baseline as it is.
+  if (!options.writeBaseline.empty() && !WriteOut(options.writeBaseline, set, "json", err))
+    return kExitProjectUnreadable;
   return CountFailing(set, ParseLevel(options.failOn)) > 0 ? kExitFindings : kExitOk;
 }
 

@@ -7,6 +7,8 @@ DesktopProgram::DesktopProgram(Context& ctx, ReportCommandServices services) : c
   ctx.svc.view = window_.get();
   output_ = std::make_unique<DesktopOutput>(ctx, window_.get());
   window_->ConnectOutput(output_->controller);
+  // The gauge's line is where the window says what became of a print job.
+  output_->printer.SetJobSentHook([window = window_.get()](const std::string& text) { window->SetGaugeText(text); });
   output_->controller.LoadSettings();
   views_ = std::make_unique<ViewCommands>(ctx, *window_, *output_);
   lists_ = ConnectReportCommands(*window_, ctx, *output_, std::move(services));

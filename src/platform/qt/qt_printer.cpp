@@ -1,8 +1,10 @@
 #include "platform/qt/qt_printer.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
@@ -16,8 +18,44 @@ QFont ToQFont(const PrintFont& font) {
   return f;
 }
 
+namespace {
+
+// Room between the printable area's edge and the text, in millimetres: a little more on
+// the left, where pages are punched or bound.
+constexpr double kLeftRoomMm = 20;
+constexpr double kRoomMm = 15;
+
+QString PagesText(int pages) { return pages == 1 ? QString("1 page") : QString("%1 pages").arg(pages); }
+
+}  // namespace
+
 QtPrinter::QtPrinter(FileSystem& fs, Dialogs& dialogs)
-    : fs_(fs), dialogs_(dialogs), font_(ToQFont(PrintFont{})) {}
+    : fs_(fs), dialogs_(dialogs), font_(ToQFont(PrintFont{})) {
+  QPageLayout layout = printer_.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  layout.setMargins(DefaultMargins());
+  SetPageLayout(layout);
+}
+
+QMarginsF QtPrinter::DefaultMargins() const {
+  QPageLayout layout = printer_.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  QMarginsF border = layout.minimumMargins();
+  return border + QMarginsF(kLeftRoomMm, kRoomMm, kRoomMm, kRoomMm);
+}
+
+void QtPrinter::SetPageLayout(const QPageLayout& chosen) {
+  QPageLayout layout = chosen;
+  // The printer's border, in the units of the chosen layout.
+  QPageLayout printerUnits = printer_.pageLayout();
+  printerUnits.setUnits(layout.units());
+  QMarginsF border = printerUnits.minimumMargins();
+  QMarginsF m = layout.margins();
+  layout.setMinimumMargins(border);
+  layout.setMargins(QMarginsF(std::max(m.left(), border.left()), std::max(m.top(), border.top()),
+                              std::max(m.right(), border.right()), std::max(m.bottom(), border.bottom())));
+  printer_.setPageLayout(layout);
+}
 
 QtPrinter::~QtPrinter() {
   if (painter_.isActive()) painter_.end();
@@ -78,6 +116,7 @@ bool QtPrinter::StartJob() {
     return false;
   }
   painter_.setFont(font_);
+  pages_ = 1;
   x_ = 0;
   y_ = 0;
   lineHeight_ = 0;
@@ -105,13 +144,19 @@ void QtPrinter::EndLine() {
 void QtPrinter::NewPage() {
   if (!StartJob()) return;
   printer_.newPage();
+  ++pages_;
   x_ = 0;
   y_ = 0;
   lineHeight_ = 0;
 }
 
 void QtPrinter::EndDocument() {
-  if (painter_.isActive()) painter_.end();
+  if (painter_.isActive() && painter_.end() && jobSent_) {
+    QString message = printer_.outputFormat() == QPrinter::PdfFormat
+                          ? "Printed " + PagesText(pages_) + " to " + QFileInfo(printer_.outputFileName()).fileName()
+                          : "Sent " + PagesText(pages_) + " to " + printer_.printerName();
+    jobSent_(QStringToAnsi(*codePage_, message));
+  }
   // The PDF file of a missing printer is asked for again at the next job.
   if (pdfForJob_) printer_.setOutputFileName(QString());
   pdfForJob_ = false;

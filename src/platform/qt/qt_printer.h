@@ -1,11 +1,15 @@
 // The desktop's printer: report text painted page by page on a QPrinter, in the fonts
-// the report writer asks for. Without an installed printer (or when asked to) a job is
-// printed to a PDF file the user names in the save dialog.
+// the report writer asks for, inside the printable area and a margin. Without an
+// installed printer (or when asked to) a job is printed to a PDF file the user names in
+// the save dialog.
 #pragma once
 
 #include <QFont>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +28,18 @@ class QtPrinter final : public Printer {
   QtPrinter(FileSystem& fs, Dialogs& dialogs);
   ~QtPrinter() override;
 
-  // The device the print setup dialog configures.
+  // The device the page setup dialog configures; take its choices with SetPageLayout.
   QPrinter& Device() { return printer_; }
+  // Paper, orientation and margins of the jobs from now on. A margin narrower than the
+  // printer's unprintable border becomes that border.
+  void SetPageLayout(const QPageLayout& layout);
+  QPageLayout PageLayout() const { return printer_.pageLayout(); }
+  // The margins a page gets before anyone chose others: the printer's unprintable
+  // border plus room that keeps the text off the paper's edge.
+  QMarginsF DefaultMargins() const;
+  // Told once a job went to the printer or into its PDF file, with a line for the person
+  // ("Sent 2 pages to LaserJet", "Printed 1 page to REPORT.PDF").
+  void SetJobSentHook(std::function<void(const std::string&)> hook) { jobSent_ = std::move(hook); }
   // Every job goes to a PDF file asked for when the job starts, even when a printer is
   // installed.
   void SetAlwaysPdf(bool on) { alwaysPdf_ = on; }
@@ -58,8 +72,10 @@ class QtPrinter final : public Printer {
   QPainter painter_;
   QFont font_;
   bool alwaysPdf_ = false;
-  bool jobCancelled_ = false;
-  bool pdfForJob_ = false;     // the PDF file was asked for this job only  // output of this job is dropped until EndDocument
+  bool jobCancelled_ = false;  // output of this job is dropped until EndDocument
+  bool pdfForJob_ = false;     // the PDF file was asked for this job only
+  int pages_ = 0;              // pages of the job being printed
+  std::function<void(const std::string&)> jobSent_;
   double x_ = 0;
   double y_ = 0;
   double lineHeight_ = 0;  // tallest text printed on the current line

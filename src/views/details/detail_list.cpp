@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_text.h"
 #include "widgets/tab_stop_delegate.h"
@@ -11,13 +13,61 @@ namespace qm {
 
 namespace {
 constexpr unsigned int kDisabledListColor = 0x00E0E0E0;
-}
+// Room between a column's longest text and the next column: two average characters.
+constexpr int kColumnGapDialogUnits = 8;
+
+// A column's pixel offset as a tab stop: the dialog units, in steps of four, that stay
+// left of the heading.
+int DesignedStop(int px, double unit) { return static_cast<int>((px + 1) / (unit * 4)) * 4; }
+}  // namespace
 
 DetailList::DetailList(const char* name, QWidget* parent) : QListWidget(parent) {
   setObjectName(name);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setItemDelegate(new TabStopDelegate({}, this));
+}
+
+void DetailList::SetColumns(std::vector<QLabel*> headings, QList<int> offsets) {
+  headings_ = std::move(headings);
+  offsets_ = std::move(offsets);
+  FitColumns();
+}
+
+void DetailList::FitColumns() {
+  if (offsets_.size() < 2) return;
+  const QFontMetrics metrics = fontMetrics();
+  const double unit = DialogUnitWidth(metrics);
+  QList<int> widest(offsets_.size() - 1, 0);  // of every column that has one after it
+  for (int row = 0; row < count(); ++row) {
+    const QStringList segments = item(row)->text().split('\t');
+    for (qsizetype c = 0; c + 1 < segments.size() && c < widest.size(); ++c)
+      widest[c] = std::max(widest[c], metrics.horizontalAdvance(segments[c]));
+  }
+  const int gap = static_cast<int>(std::lround(kColumnGapDialogUnits * unit));
+  QList<int> stops;
+  int left = 0;  // where the previous column starts
+  for (qsizetype c = 1; c < offsets_.size(); ++c) {
+    int stop = DesignedStop(offsets_[c], unit);
+    int heading = offsets_[c];
+    const int needed = left + widest[c - 1] + gap;
+    if (std::lround(stop * unit) < needed) {
+      stop = static_cast<int>(std::ceil(needed / unit));
+      heading = static_cast<int>(std::lround(stop * unit));
+    }
+    stops << stop;
+    left = static_cast<int>(std::lround(stop * unit));
+    if (c < static_cast<qsizetype>(headings_.size())) {
+      QLabel* label = headings_[static_cast<size_t>(c)];
+      label->move(heading, label->y());
+      if (QWidget* row = label->parentWidget())
+        row->setMinimumWidth(std::max(row->minimumWidth(), heading + label->width()));
+    }
+  }
+  if (auto* delegate = qobject_cast<TabStopDelegate*>(itemDelegate())) delegate->SetStops(stops);
+  else setItemDelegate(new TabStopDelegate(stops, this));
+  doItemsLayout();
+  viewport()->update();
 }
 
 void DetailList::keyPressEvent(QKeyEvent* event) {
@@ -50,6 +100,7 @@ void AddListItem(QListWidget* list, const CodePage& codePage, const std::string&
 
 void AddListItems(QListWidget* list, const CodePage& codePage, const std::vector<ListRow>& items) {
   for (const ListRow& row : items) AddListItem(list, codePage, row.text, row.index);
+  if (auto* detail = qobject_cast<DetailList*>(list)) detail->FitColumns();
 }
 
 int SelectedItemData(const QListWidget* list) {
@@ -61,7 +112,7 @@ int SelectedItemData(const QListWidget* list) {
 void SetColumnTabStopsAt(QListWidget* list, const QList<int>& offsetsInPixels) {
   double unit = DialogUnitWidth(list->fontMetrics());
   QList<int> stops;
-  for (int px : offsetsInPixels) stops << static_cast<int>((px + 1) / (unit * 4)) * 4;
+  for (int px : offsetsInPixels) stops << DesignedStop(px, unit);
   list->setItemDelegate(new TabStopDelegate(stops, list));
 }
 

@@ -14,17 +14,30 @@ class QLabel;
 
 namespace qm {
 
-// A list whose Enter key is consumed and reported as entered().
+// A list whose Enter key is consumed and reported as entered(), and whose columns
+// follow the heading labels above it.
 class DetailList final : public QListWidget {
   Q_OBJECT
  public:
   explicit DetailList(const char* name, QWidget* parent = nullptr);
+
+  // The heading labels of the columns and their pixel offsets (the first column at 0,
+  // the labels placed there by HeadingRow); the tab stops are set at the others.
+  void SetColumns(std::vector<QLabel*> headings, QList<int> offsets);
+  // Widens every column that its longest text would run past into the next one: the
+  // columns after it and their headings move right. Columns never get narrower than
+  // laid out. AddListItems calls it.
+  void FitColumns();
 
  signals:
   void entered();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::vector<QLabel*> headings_;
+  QList<int> offsets_;
 };
 
 // Disabled lists are emptied and turn light grey; enabled ones get the window colour.

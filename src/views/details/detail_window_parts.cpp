@@ -46,8 +46,7 @@ DetailList* AddCaptionedList(QBoxLayout* box, const char* labelName, const char*
   box->addWidget(label);
   if (!headings.empty()) {
     box->addWidget(HeadingRow(headings, offsets));
-    offsets.removeFirst();
-    SetColumnTabStopsAt(list, offsets);
+    list->SetColumns(headings, std::move(offsets));
   }
   box->addWidget(list, 1);
   return list;

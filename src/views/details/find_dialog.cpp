@@ -15,6 +15,7 @@
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
 #include "widgets/tab_stop_delegate.h"
+#include "widgets/title_width.h"
 #include "widgets/vb_color.h"
 
 namespace qm {
@@ -26,6 +27,7 @@ constexpr unsigned int kDarkGreen = 0x00204020;
 FindDialog::FindDialog(DetailWindows& hub, QWidget* parent) : QDialog(parent), hub_(hub), ctx_(hub.ctx()) {
   setObjectName("Find");
   setWindowTitle("Find Procedure");
+  KeepTitleVisible(this);
   setModal(true);
   setAutoFillBackground(true);
 

@@ -79,12 +79,12 @@ IdentData::IdentData(DetailWindows& hub, QWidget* parent)
 
   const QList<int> offsets{0, 180, 290, 420};
   auto* label15 = NamedLabel("Label15", "N&ame");
-  root->addWidget(HeadingRow({label15, NamedLabel("TypeLabel", "Type"), NamedLabel("DataLabel", "Data"),
-                              NamedLabel("FileLabel", "File")},
-                             offsets));
+  const std::vector<QLabel*> headings{label15, NamedLabel("TypeLabel", "Type"), NamedLabel("DataLabel", "Data"),
+                                      NamedLabel("FileLabel", "File")};
+  root->addWidget(HeadingRow(headings, offsets));
   identList_ = new DetailList("IdentList");
   label15->setBuddy(identList_);
-  SetColumnTabStopsAt(identList_, {180, 290, 420});
+  identList_->SetColumns(headings, offsets);
   root->addWidget(identList_, 1);
   listCount_ = NamedLabel("ListCount", "");
   root->addWidget(listCount_);

@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 
 #include "views/details/detail_list.h"
+#include "widgets/title_width.h"
 
 namespace qm {
 
 ListSelect::ListSelect(QWidget* parent) : QDialog(parent) {
   setObjectName("ListSelect");
   setWindowTitle("Select");
+  KeepTitleVisible(this);
   setModal(true);
   auto* root = new QVBoxLayout(this);
   list_ = new DetailList("List");

@@ -10,6 +10,7 @@
 #include "views/details/detail_list.h"
 #include "views/details/detail_windows.h"
 #include "widgets/tab_stop_delegate.h"
+#include "widgets/title_width.h"
 
 namespace qm {
 
@@ -17,6 +18,7 @@ ProcListDialog::ProcListDialog(DetailWindows& hub, QWidget* parent)
     : QDialog(parent), hub_(hub), ctx_(hub.ctx()) {
   setObjectName("ProcListDialog");
   setWindowTitle("Cyclomatic Complexity");
+  KeepTitleVisible(this);
   setModal(true);
   auto* root = new QVBoxLayout(this);
   complexLabel_ = NamedLabel("ComplexLabel", "&Procedures with complexity >= 10:");

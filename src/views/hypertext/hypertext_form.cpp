@@ -203,14 +203,23 @@ void HyperTextForm::BuildMenus() {
   addAction(next);
   addAction(previous);
 
+  // The default item is drawn bold, but a menu measures its items in their own font:
+  // given the bold font, the name no longer runs into the "[local]" column.
+  auto addDefaultItem = [](QMenu* menu, const char* name) {
+    QAction* item = menu->addAction("");
+    item->setObjectName(name);
+    QFont bold = menu->font();
+    bold.setBold(true);
+    item->setFont(bold);
+  };
   identPopup_ = new QMenu(this);
   identPopup_->setObjectName("IdentPopup");
-  identPopup_->addAction("")->setObjectName("mIdentDecl");
-  identPopup_->addAction("")->setObjectName("mIdentHighlight");
+  addDefaultItem(identPopup_, "mIdentDecl");
+  addDefaultItem(identPopup_, "mIdentHighlight");
   identPopup_->addSeparator()->setObjectName("mIdentPopupSep0");
   procPopup_ = new QMenu(this);
   procPopup_->setObjectName("ProcPopup");
-  procPopup_->addAction("")->setObjectName("mProcDecl");
+  addDefaultItem(procPopup_, "mProcDecl");
   procPopup_->addAction("")->setObjectName("mProcRef");
 }
 

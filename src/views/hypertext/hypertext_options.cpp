@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "views/hypertext/hypertext_paint.h"
+#include "widgets/title_width.h"
 
 namespace qm {
 
@@ -115,6 +116,7 @@ HypertextOptions::HypertextOptions(Context& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), styles_(ctx.xref.styles) {
   setObjectName("HypertextOptions");
   setWindowTitle("Hypertext Options");
+  KeepTitleVisible(this);
   setModal(true);
 
   auto* layout = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 #include "findings/baseline.h"
 #include "findings/finding_paths.h"
 #include "findings/gnu_format.h"
+#include "findings/json_text.h"
 #include "findings/json_format.h"
 #include "findings/parallel_text.h"
 #include "findings/sarif_format.h"
@@ -43,13 +44,49 @@ FindingSet Sample() {
 }
 
 TEST(FindingPaths, RelativeOnlyBelowTheFolder) {
-  EXPECT_EQ(RelativeBelow("/a/b/c.bas", "/a/b"), "c.bas");
-  EXPECT_EQ(RelativeBelow("/a/b/../b/d/c.bas", "/a/b/"), "d/c.bas");
-  EXPECT_EQ(RelativeBelow("/a/bc/c.bas", "/a/b"), std::nullopt);
-  EXPECT_EQ(RelativeBelow("/x/c.bas", "/a/b"), std::nullopt);
+  struct Case {
+    const char* path;
+    const char* folder;
+    std::optional<std::string> relative;
+  } cases[] = {
+      {"/a/b/c.bas", "/a/b", "c.bas"},
+      {"/a/b/../b/d/c.bas", "/a/b/", "d/c.bas"},
+      {"/a/bc/c.bas", "/a/b", std::nullopt},  // a longer name is not below
+      {"/x/c.bas", "/a/b", std::nullopt},
+      {"/a/b", "/a/b/c", std::nullopt},       // above the folder
+      {"/a/b", "/a/b", "."},                  // the folder itself
+      {"/a/b/c", "/", "a/b/c"},
+      {"/a/b/c", "//", "a/b/c"},
+      {"/a//b/./c", "/a/b", "c"},             // not normal: taken apart
+      {"/a/b/c/", "/a/b", "c/"},
+      {"rel/c.bas", "/a", std::nullopt},      // only absolute paths
+  };
+  for (const Case& c : cases) EXPECT_EQ(RelativeBelow(c.path, c.folder), c.relative) << c.path << " in " << c.folder;
   EXPECT_EQ(FileUri("/a b/%c", true), "file:///a%20b/%25c/");
   EXPECT_EQ(PathOfFileUri("file:///a%20b/%25c"), "/a b/%c");
   EXPECT_EQ(PathOfFileUri("https://a/b"), std::nullopt);
+}
+
+TEST(JsonText, EscapesWhereverTheByteFalls) {
+  struct Case {
+    std::string text, literal;
+  } cases[] = {
+      {"", R"("")"},
+      {"a plain text longer than a word", R"("a plain text longer than a word")"},
+      {"12345678\"", R"("12345678\"")"},        // after a whole word
+      {"1234567\\", R"("1234567\\")"},         // the last byte of a word
+      {"a\nb\tc\rd\x01" "e\x1f", R"("a\nb\tc\rd\u0001e\u001f")"},
+      {std::string("nul\0in it", 9), R"("nul\u0000in it")"},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \x7f", "\"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \x7f\""},  // kept
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    AppendJsonString(out, c.text);
+    EXPECT_EQ(out, c.literal) << c.text;
+  }
+  std::string out;
+  AppendJsonAnsi(out, CodePage(), "caf\xE9 \"x\"");
+  EXPECT_EQ(out, "\"caf\xC3\xA9 \\\"x\\\"\"");
 }
 
 TEST(GnuFindings, OneLinePerUnsuppressedFinding) {
@@ -140,14 +177,24 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
 namespace qm {
 namespace {
 
-TEST(ParallelText, PiecesComeInOrderWhateverTheThreads) {
+TEST(ParallelText, ChunksComeInOrderWhateverTheThreads) {
+  auto format = [](size_t begin, size_t end, std::string& chunk) {
+    for (size_t i = begin; i < end; ++i) chunk += std::to_string(i) + ",";
+  };
   for (size_t count : {0u, 3u, 20000u}) {
     std::string out = "[", expected = "[";
-    AppendInParallel(out, count, 8, [](size_t begin, size_t end, std::string& piece) {
-      for (size_t i = begin; i < end; ++i) piece += std::to_string(i) + ",";
-    });
+    EXPECT_TRUE(WriteInParallel(count, 7, format, AppendingTo(out)));
     for (size_t i = 0; i < count; ++i) expected += std::to_string(i) + ",";
     EXPECT_EQ(out, expected) << count;
+  }
+}
+
+TEST(ParallelText, AFailedWriteStopsTheText) {
+  auto format = [](size_t begin, size_t end, std::string& chunk) { chunk += std::to_string(end - begin); };
+  for (size_t count : {100u, 20000u}) {
+    int writes = 0;
+    EXPECT_FALSE(WriteInParallel(count, 10, format, [&writes](std::string_view) { return ++writes < 3; }));
+    EXPECT_EQ(writes, 3) << count;
   }
 }
 

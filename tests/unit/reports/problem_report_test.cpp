@@ -233,6 +233,7 @@ TEST(ProblemReport, DllProcedureNamesItsOwnDeclaringFile) {
   f.ctx.status.AnalysisState = kAnalysisComplete;
   EXPECT_EQ(DeclaringFileOf(f.ctx, 1), 1);
   EXPECT_EQ(DeclaringFileOf(f.ctx, 2), 2);
+  EXPECT_EQ(DeclaringFiles(f.ctx), (std::vector<int>{0, 1, 2}));
   ReportProblems(f.ctx, f.writer);
   EXPECT_NE(f.Text().find(Heading("Dead Procedures") + "MessageBeep\tB.BAS (user.exe)\n\nTotal: 1\n"),
             std::string::npos)

@@ -6,12 +6,14 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/lists/dialog_buttons.h"
+#include "widgets/title_width.h"
 
 namespace qm {
 
 AskListFiles::AskListFiles(QWidget* parent) : QDialog(parent) {
   setObjectName("AskListFiles");
   setWindowTitle("List files");
+  KeepTitleVisible(this);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   const char* captions[2] = {"By &name", "By &type"};

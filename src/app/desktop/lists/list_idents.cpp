@@ -4,12 +4,14 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/lists/dialog_buttons.h"
+#include "widgets/title_width.h"
 
 namespace qm {
 
 ListIdents::ListIdents(QWidget* parent) : QDialog(parent) {
   setObjectName("ListIdents");
   setWindowTitle("List Global Variables and Constants");
+  KeepTitleVisible(this);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   // "&&" shows one ampersand.

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/lists/dialog_buttons.h"
+#include "widgets/title_width.h"
 
 namespace qm {
 
@@ -22,6 +23,7 @@ QCheckBox* AddCheckBox(QWidget* parent, QVBoxLayout* layout, const char* name, c
 ListPrcs::ListPrcs(QWidget* parent) : QDialog(parent) {
   setObjectName("ListPrcs");
   setWindowTitle("List procedures");
+  KeepTitleVisible(this);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QGroupBox("Dead code:", this);

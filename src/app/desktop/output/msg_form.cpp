@@ -2,11 +2,41 @@
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
 namespace qm {
+
+namespace {
+
+// The value column of label TAB value pairs stops moving right at the enhanced
+// display's label width; a longer label pushes only its own value further.
+constexpr int kMaxLabelColumn = 60;
+constexpr int kColumnGap = 2;  // blanks between the widest label and the values
+
+// One tab stop right of the widest label of the report, measured in the font the text
+// is drawn in, so that every value of a pair starts at the same place; tabs after it
+// every eight blanks.
+void SetValueColumn(QPlainTextEdit* edit, const QString& text) {
+  QFontMetricsF metrics(edit->document()->defaultFont());
+  const double blank = metrics.horizontalAdvance(' ');
+  double widest = 0;
+  for (QStringView line : QStringView(text).split(u'\n')) {
+    qsizetype tab = line.indexOf(u'\t');
+    if (tab > 0) widest = std::max(widest, metrics.horizontalAdvance(line.left(tab).toString()));
+  }
+  QTextOption option = edit->document()->defaultTextOption();
+  option.setTabStopDistance(8 * blank);
+  QList<QTextOption::Tab> tabs;
+  if (widest > 0) tabs << QTextOption::Tab(std::min(widest + kColumnGap * blank, kMaxLabelColumn * blank), QTextOption::LeftTab);
+  option.setTabs(tabs);
+  edit->document()->setDefaultTextOption(option);
+}
+
+}  // namespace
 
 void SetBackColor(QWidget* widget, std::uint32_t bgr) {
   QColor color(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -27,8 +57,6 @@ MsgForm::MsgForm(int displayNumber, QWidget* parent)
   QFont font("Courier New");
   font.setPointSize(10);
   text_->setFont(font);
-  // Pairs are label TAB value: tab stops every eight characters.
-  text_->setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(' '));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
@@ -41,6 +69,7 @@ void MsgForm::ShowReport(const DisplayWindowState& state, const CodePage& codePa
   SetBackColor(text_, state.backColor);
   QString text = AnsiToQString(codePage, state.text);
   text.replace("\r\n", "\n");
+  SetValueColumn(text_, text);
   text_->setPlainText(text);
 }
 

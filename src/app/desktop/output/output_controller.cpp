@@ -2,7 +2,7 @@
 
 #include <QFontDialog>
 #include <QFontInfo>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
 
 #include "app/desktop/output/msg_form.h"
 #include "app/desktop/output/output_format_dialog.h"
@@ -148,9 +148,12 @@ void OutputController::ChoosePrinterFont() {
 
 void OutputController::PrinterSetup() {
   if (!printer_) return;
-  QPrintDialog dialog(&printer_->Device(), parent_);
+  QPageSetupDialog dialog(&printer_->Device(), parent_);
   dialog.setObjectName("PrinterSetupDialog");
-  dialog.exec();
+  dialog.setWindowTitle("Printer Setup");
+  // The dialog changes the device only when accepted; the choices hold for every later
+  // job of this run.
+  if (dialog.exec() == QDialog::Accepted) printer_->SetPageLayout(printer_->Device().pageLayout());
 }
 
 }  // namespace qm

@@ -66,7 +66,7 @@ class OutputController final : public QObject, public ReportWindows {
   void SetGrayWindows(bool on);
   // "Printer &font...": the font dialog; the chosen font is remembered in "Printer".
   void ChoosePrinterFont();
-  // "&Printer setup...": the print dialog for the printer reports go to.
+  // "&Printer setup...": paper, orientation and margins of the printed reports.
   void PrinterSetup();
 
  signals:

@@ -5,11 +5,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "widgets/title_width.h"
+
 namespace qm {
 
 OutputFormatDialog::OutputFormatDialog(int preset, QWidget* parent) : QDialog(parent) {
   setObjectName("OutputFormat");
   setWindowTitle("Output Format");
+  KeepTitleVisible(this);
   setModal(true);
   const char* captions[3] = {"&Text file", "&Windows Write file", "&Rich text format file (RTF)"};
   auto* layout = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include "app/desktop/tools/show_tools.h"
 #include "platform/qt/qt_text.h"
 #include "project/file_names.h"
+#include "widgets/title_width.h"
 
 namespace qm {
 
@@ -30,6 +31,7 @@ ArchiveWindow::ArchiveWindow(Context& ctx, QWidget* parent)
       cancel_(new QPushButton("Cancel", this)) {
   setObjectName("Archive");
   setWindowTitle("Archive Project Files");
+  KeepTitleVisible(this);
   fileList_->setObjectName("FileList");
   arjCommand_->setObjectName("ARJCommand");
   zipCommand_->setObjectName("ZIPCommand");

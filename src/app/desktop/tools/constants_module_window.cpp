@@ -9,6 +9,7 @@
 #include "app/desktop/tools/show_tools.h"
 #include "platform/qt/qt_text.h"
 #include "tools/constants_module.h"
+#include "widgets/title_width.h"
 
 namespace qm {
 
@@ -21,6 +22,7 @@ ConstantsModuleWindow::ConstantsModuleWindow(Context& ctx, QWidget* parent)
       generate_(new QPushButton("&Generate...", this)) {
   setObjectName("ConstantsModule");
   setWindowTitle("Generate constants module");
+  KeepTitleVisible(this);
   fileList_->setObjectName("Filelist");
   remove_->setObjectName("Action0");
   commentOut_->setObjectName("Action1");
