@@ -26,6 +26,9 @@ struct ProcRecord {
   bool IsDeclare = false;
   // Visual Basic 5/6: reached through an object only, so never in the global index.
   bool IsFriend = false;
+  // Visual Basic 5/6: named by AddressOf, so called by what it is handed to, with the
+  // parameters that caller passes.
+  bool IsCallback = false;
   std::uint8_t PropertyKind = kNoProperty;
   // 1..50 used. 32-bit: the procedure table is not capped at 16-bit indexes, and a
   // wrapped index would silently lose a call.

@@ -27,7 +27,8 @@ struct SummaryCounts {
   std::int64_t complexitySum = 0;
   std::array<int, kComplexityBuckets> histogram{};
 
-  int idents = 0, globals = 0, globalConsts = 0, moduleLevel = 0, moduleConsts = 0;
+  // idents: every module-level identifier; variables: those that are no event.
+  int idents = 0, variables = 0, globals = 0, globalConsts = 0, moduleLevel = 0, moduleConsts = 0;
   std::int64_t globalNameWeight = 0;
   int locals = 0, parameters = 0, procConsts = 0;
   int unreferenced = 0;
@@ -80,6 +81,10 @@ SummaryCounts CountProject(const Context& ctx) {
   c.idents = ctx.idents.Count();
   for (int i = 1; i <= ctx.idents.Count(); ++i) {
     const IdentRecord& ident = ctx.idents[i];
+    // A Visual Basic 5/6 event is a name of its file but no variable; the problem report
+    // lists those never raised on their own.
+    if (ident.Kind == kEventIdent) continue;
+    ++c.variables;
     if (ident.IsGlobal) {
       ++c.globals;
       c.globalNameWeight += NameWeight(ident.Name);
@@ -217,10 +222,10 @@ void ReportProjectSummary(const Context& ctx, ReportWriter& w) {
   w.ReportLine("Procedures + modules + forms: " + Num(c.procs + c.sourceFiles) + limit("(max 5200)"));
 
   w.ReportHeading("Variables and constants", "");
-  BoldLine(w, "Total variables and constants: " + Num(c.idents + c.locals));
+  BoldLine(w, "Total variables and constants: " + Num(c.variables + c.locals));
   if (phase2) w.ReportLine("- Dead variables and constants: " + Num(c.unreferenced));
   w.ReportLine("");
-  BoldLine(w, "Global and module-level variables and constants: " + Num(c.idents));
+  BoldLine(w, "Global and module-level variables and constants: " + Num(c.variables));
   w.ReportLine("- Global variables: " + Num(c.globals - c.globalConsts));
   w.ReportLine("- Global constants: " + Num(c.globalConsts));
   w.ReportLine("- Module-level variables: " + Num(c.moduleLevel - c.moduleConsts));

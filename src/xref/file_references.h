@@ -19,6 +19,7 @@ struct ReferenceUse {
   int target = 0;         // a procedure, file, identifier or local, by kind
   std::uint8_t kind = 0;  // LookupKind
   bool assigned = false;
+  bool addressOf = false;  // a procedure named after AddressOf: a callback
 };
 
 // The decisions and loop nesting counted in one procedure's body.

@@ -14,8 +14,8 @@ bool ListedDeadLocals::Lists(int proc, const IdentRecord& local) {
     lastIsEvent_ = IsEventProcedure(ctx_, proc);
   }
   if (lastIsEvent_) return false;
-  const bool fixedParameters = proc >= 1 && static_cast<size_t>(proc) < interfaceSignature_.size() &&
-                               interfaceSignature_[static_cast<size_t>(proc)];
+  if (proc < 1 || proc > ctx_.ProcCount()) return true;
+  const bool fixedParameters = ctx_.procs[proc].IsCallback || interfaceSignature_[static_cast<size_t>(proc)];
   return !(fixedParameters && local.ParamKind != kNotParameter);
 }
 

@@ -15,7 +15,8 @@ class ListedDeadLocals {
 
   // Whether a local of proc that IsIdentDead finds dead is listed. Every local of an event
   // procedure is left out: its parameters are fixed by the event, and so is the shape of
-  // its body. So are the parameters of a procedure whose parameter list an interface sets.
+  // its body. So are the parameters of a procedure whose parameter list an interface or
+  // the caller of a callback sets.
   // Asked for the locals of one procedure after another, it looks at each procedure once.
   bool Lists(int proc, const IdentRecord& local);
 

@@ -75,9 +75,11 @@ void RecordUse(Context& ctx, const ReferenceUse& use) {
     case kOtherFileProcedure:
       AddCall(ctx, use.caller, use.target);
       AddFileDependency(ctx, callerFile, ctx.procs[use.target].FileIndex);
+      if (use.addressOf) ctx.procs[use.target].IsCallback = true;
       return;
     case kSameFileProcedure:
       AddCall(ctx, use.caller, use.target);
+      if (use.addressOf) ctx.procs[use.target].IsCallback = true;
       return;
     case kFileName:
       AddFileDependency(ctx, callerFile, use.target);
@@ -100,12 +102,18 @@ void FindLineReferences(const Context& ctx, StatementScanner& scanner, std::stri
   ComplexityCounts& counts = found.procedures.back().counts;
   counter.firstWordOfLine = true;
   counter.wordIsExit = false;
+  bool afterAddressOf = false;
   for (const ScannedWord& word : scanner.ScanLine(line, line, LineKind::kBody)) {
     counter.previousWordWasExit = counter.wordIsExit;
     counter.wordIsExit = false;
     if (word.keyword && IsComplexityWord(word.lower)) CountComplexityWord(counts, word.lower, word.rest, counter);
-    if (word.resolved && !word.declared)
-      if (std::optional<ReferenceUse> use = UseOf(ctx, proc, word)) found.uses.push_back(*use);
+    if (word.resolved && !word.declared) {
+      if (std::optional<ReferenceUse> use = UseOf(ctx, proc, word)) {
+        use->addressOf = afterAddressOf;
+        found.uses.push_back(*use);
+      }
+    }
+    afterAddressOf = word.lower == "addressof";
     counter.firstWordOfLine = false;
   }
 }

@@ -170,6 +170,7 @@ TEST(ProjectSummary, VisualBasic5ProjectShowsItsPropertiesAndKindsWithoutLimits)
   gauge.IsForm = gauge.IsUserControl = true;
   FileRecord& data = f.AddBasic("C:\\VB\\DE.DSR", "deMain");
   data.IsForm = data.IsDesigner = true;
+  f.AddIdent(7, "Changed").Kind = kEventIdent;  // raised nowhere, yet no dead variable
   ReportProjectSummary(f.ctx, f.writer);
   const std::string text = f.Text();
   EXPECT_NE(text.find("Project created in Visual Basic 5/6\n"
@@ -185,6 +186,15 @@ TEST(ProjectSummary, VisualBasic5ProjectShowsItsPropertiesAndKindsWithoutLimits)
                       "User documents: 0\n"
                       "Designers: 1\n" +
                       Heading("Forms and controls") + "Forms: 1\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Total variables and constants: 7\n"
+                      "- Dead variables and constants: 3\n"
+                      "\n"
+                      "Global and module-level variables and constants: 4\n"
+                      "- Global variables: 1\n"
+                      "- Global constants: 1\n"
+                      "- Module-level variables: 1\n"),
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("(max"), std::string::npos) << text;

@@ -227,14 +227,17 @@ TEST(Version5Xref, PropertiesOfAUserControlAreReadAndSetByTheDesigner) {
   EXPECT_EQ(DeadProcs(p.ctx()), (Names{"Secret", "Hidden", "Inner", "Reset", "Max"}));  // CMeter's Max
 }
 
-// An interface sets the parameters of its members and of their implementations: a
-// parameter one of them does not read is no finding; a local it declares is.
-TEST(Version5Xref, ParametersAnInterfaceSetsAreNotListedDead) {
+// An interface sets the parameters of its members and of their implementations, and
+// the caller of a callback those of the callback: a parameter one of them does not read
+// is no finding; a local it declares is.
+TEST(Version5Xref, ParametersAnInterfaceOrACallerSetsAreNotListedDead) {
   XrefProject p;
   p.Key("Type=Exe")
       .Key("Startup=\"Sub Main\"")
-      .Module("Start", "Public Sub Main()\n  Dim s As IShape\n  s.Scale 2\nEnd Sub\n"
-                       "Public Sub Spare(ByVal f As Double)\nEnd Sub")
+      .Module("Start", "Public Sub Main()\n  Dim s As IShape\n  s.Scale 2\n  Hook AddressOf Tick\nEnd Sub\n"
+                       "Public Sub Spare(ByVal f As Double)\nEnd Sub\n"
+                       "Public Sub Hook(ByVal fn As Long)\nEnd Sub\n"
+                       "Public Sub Tick(ByVal hWnd As Long, ByVal id As Long)\n  Dim n As Long\nEnd Sub")
       .Class("IShape", "Public Sub Scale(ByVal f As Double)\nEnd Sub")
       .Class("Square", "Implements IShape\nPrivate Sub IShape_Scale(ByVal f As Double)\n  Dim unused As Long\nEnd Sub");
   ASSERT_TRUE(p.Analyse());
@@ -245,7 +248,7 @@ TEST(Version5Xref, ParametersAnInterfaceSetsAreNotListedDead) {
     if (IsIdentDead(p.ctx(), local) && listed.Lists(local.ProcIndex, local))
       out.push_back(p.ctx().procs[local.ProcIndex].Name + "." + local.Name);
   }
-  EXPECT_EQ(out, (Names{"Spare.f", "IShape_Scale.unused"}));
+  EXPECT_EQ(out, (Names{"Spare.f", "Hook.fn", "Tick.n", "IShape_Scale.unused"}));
 }
 
 TEST(Version5Xref, VersionFourKnowsNoHandlersOrInterfaces) {
