@@ -44,6 +44,11 @@ class Converter {
       in.remove_prefix(in.size() - srcLeft);
       if (error != 0 && error != E2BIG) return error;
     }
+    // A converter that composes characters (1258) may still hold the last one.
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    ::iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buffer, static_cast<size_t>(dst - buffer));
     return 0;
   }
 
@@ -95,14 +100,32 @@ bool IsAscii(std::string_view s) {
 }  // namespace
 
 bool CodePage::IsAccepted(int number) {
-  if (number >= 1250 && number <= 1258) return true;
-  if (number == 874) return true;
-  for (int n : kDoubleByte)
+  for (int n : kAccepted)
     if (n == number) return true;
   return false;
 }
 
 std::string CodePage::AcceptedText() { return "874, 932, 936, 949, 950, 1250-1258"; }
+
+std::string_view CodePage::Description(int number) {
+  switch (number) {
+    case 874: return "Thai";
+    case 932: return "Japanese";
+    case 936: return "Chinese, simplified";
+    case 949: return "Korean";
+    case 950: return "Chinese, traditional";
+    case 1250: return "Central European";
+    case 1251: return "Cyrillic";
+    case 1252: return "Western European";
+    case 1253: return "Greek";
+    case 1254: return "Turkish";
+    case 1255: return "Hebrew";
+    case 1256: return "Arabic";
+    case 1257: return "Baltic";
+    case 1258: return "Vietnamese";
+    default: return "";
+  }
+}
 
 std::optional<int> CodePage::Parse(std::string_view text) {
   text = TrimBlanksAndTabs(text);

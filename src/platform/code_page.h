@@ -18,6 +18,11 @@ class CodePage {
   static bool IsAccepted(int number);
   // "874, 932, 936, 949, 950, 1250-1258", for messages that list the choices.
   static std::string AcceptedText();
+  // The accepted code pages in increasing order, and the script or language of each
+  // ("Greek"), for lists to choose from.
+  static constexpr std::array<int, 14> kAccepted = {874,  932,  936,  949,  950,  1250, 1251,
+                                                    1252, 1253, 1254, 1255, 1256, 1257, 1258};
+  static std::string_view Description(int number);
   // The accepted code page a text names in decimal ("1253", " 932 "); nullopt for
   // anything else.
   static std::optional<int> Parse(std::string_view text);

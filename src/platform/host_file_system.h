@@ -27,9 +27,7 @@ class HostFileSystem final : public FileSystem {
 
   // Maps a drive letter to a host folder; an empty folder unmaps it.
   void MapDrive(char letter, const std::string& hostFolder);
-  // The code page DOS names are in (Windows-1252 until told): the caller keeps it alive
-  // and may change it between calls.
-  void UseCodePage(const CodePage* codePage);
+  void UseCodePage(const CodePage* codePage) override;
   // Host folder of a drive ("" when unmapped).
   std::string DriveFolder(char letter) const;
   // How many host directories have been listed so far (for tests and benchmarks).

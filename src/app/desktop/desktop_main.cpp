@@ -49,8 +49,6 @@ int Run(int argc, char** argv) {
   qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
   qm::Context ctx;
   ctx.run.codePage = qm::CodePage(startup.CodePage != 0 ? startup.CodePage : qm::ReadCodePageSetting(settings));
-  fs.UseCodePage(&ctx.run.codePage);
-  dialogs.UseCodePage(&ctx.run.codePage);
   ctx.svc.fs = &fs;
   ctx.svc.settings = &settings;
   ctx.svc.dialogs = &dialogs;

@@ -23,9 +23,7 @@ class ScriptedDialogs final : public Dialogs {
  public:
   // Messages are echoed to echo (stderr for the command line) when it is given.
   explicit ScriptedDialogs(std::ostream* echo = nullptr) : echo_(echo) {}
-  // The code page messages are echoed from (Windows-1252 until told); the caller keeps
-  // it alive.
-  void UseCodePage(const CodePage* codePage) { codePage_.Use(codePage); }
+  void UseCodePage(const CodePage* codePage) override { codePage_.Use(codePage); }
 
   // Next answers of message boxes, in order; when none is queued a box is answered
   // with its first button (Ok, Abort, Yes, Retry).

@@ -24,8 +24,7 @@ class QtDialogs final : public Dialogs {
 
   // The window the dialogs are modal to.
   void SetParent(QWidget* parent) { parent_ = parent; }
-  // The code page of the texts shown (Windows-1252 until told); the caller keeps it.
-  void UseCodePage(const CodePage* codePage) { codePage_.Use(codePage); }
+  void UseCodePage(const CodePage* codePage) override { codePage_.Use(codePage); }
 
   // Test hooks: the next message box is answered with answer, the next file dialog
   // with the DOS name ("" = cancelled), without showing anything.

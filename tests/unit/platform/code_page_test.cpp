@@ -32,6 +32,7 @@ TEST(CodePage, ConvertsThroughTheSystemConverter) {
       {1251, "\xC4\xE0\xED\xED\xFB\xE5", "\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5"},  // Данные
       {1252, "M\xD3" "DULO\x80", "M\xC3\x93" "DULO\xE2\x82\xAC"},
       {949, "\xB5\xA5\xC0\xCC\xC5\xCD", "\xEB\x8D\xB0\xEC\x9D\xB4\xED\x84\xB0"},  // 데이터
+      {1258, "\xC3n", "\xC4\x82n"},  // Ăn: the converter composes, and must give the letter up
   };
   for (const Case& c : cases) {
     CodePage cp(c.codePage);
