@@ -43,7 +43,7 @@ void CollectFileFindings(Context& ctx, FindingBuilder& out) {
     if (state >= kAnalysisComplete && file.IsLibrary && file.CalledByCount == 0)
       UnusedLibrary(ctx, out, f);
   }
-  if (state >= kPhase1Finished && !ProjectIconTaken(ctx))
+  if (state >= kPhase1Finished && ProjectLacksExeIcon(ctx))
     out.AtFile(RuleId::kExeIconMissing, 0, "The project gives its executable no icon");
   if (!ctx.project.TitleGiven)
     out.AtFile(RuleId::kExeTitleMissing, 0, "The project file gives its executable no title");

@@ -82,6 +82,9 @@ struct RunState {
   // The code page the project's bytes are in ("Options" / "CodePage", --codepage):
   // how names become text for a person or for JSON, and match host file names.
   CodePage codePage;
+  // Threads that prepare files for the analysis; 1 prepares each file on the analysing
+  // thread itself. The results are the same either way.
+  int threads = 1;
   std::string lastSaveFolder;  // DOS folder of the last file saved through a dialog
   std::vector<std::string> temporaryFiles;  // DOS paths deleted at exit (app/temp_files.h)
 };

@@ -80,7 +80,10 @@ std::vector<int> NeedlessGlobalProcedures(const Context& ctx) {
   std::vector<int> out;
   for (int p = 1; p <= ctx.procs.Count(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
-    if (!proc.IsLive || proc.IsDeclarations || proc.IsDeclare || !proc.IsPublic || p == start)
+    // What a component exposes, or the design environment sets, is public for callers
+    // outside the project.
+    if (!proc.IsLive || proc.IsDeclarations || proc.IsDeclare || !proc.IsPublic || p == start ||
+        IsCalledFromOutside(ctx, p))
       continue;
     if (!needed[static_cast<size_t>(p)]) out.push_back(p);
   }
@@ -93,6 +96,9 @@ std::vector<int> NeedlessGlobalIdentifiers(const Context& ctx) {
   for (int i = 1; i <= ctx.idents.Count(); ++i) {
     const IdentRecord& ident = ctx.idents[i];
     if (!ident.IsGlobal || ident.AssignCount + ident.RefCount <= 0) continue;
+    // A member of a public Enum is as public as its enum, whose type other files may
+    // use; an event is never private.
+    if (ident.Kind == kEnumMemberIdent || ident.Kind == kEventIdent) continue;
     if (!needed[static_cast<size_t>(i)]) out.push_back(i);
   }
   return out;

@@ -327,6 +327,13 @@ std::vector<int> DeclaringFiles(const Context& ctx) {
   return out;
 }
 
+bool ProjectLacksExeIcon(Context& ctx) {
+  // An ActiveX DLL or control is no program with an icon of its own.
+  const std::string_view type = ctx.project.ProjectType;
+  if (TextEquals(type, "OleDll") || TextEquals(type, "Control")) return false;
+  return !ProjectIconTaken(ctx);
+}
+
 bool ProjectIconTaken(Context& ctx) {
   const std::string_view iconForm = TrimBlanks(ctx.project.IconForm);
   if (iconForm.empty()) return false;
@@ -356,10 +363,7 @@ void ReportProblems(Context& ctx, ReportWriter& w) {
     w.ReportLine(kPhase1NotEndedLine);
   } else {
     FormsWithoutIcon(ctx, w);
-    // An ActiveX DLL or control is no program with an icon of its own.
-    const std::string_view type = ctx.project.ProjectType;
-    const bool hasIcon = !TextEquals(type, "OleDll") && !TextEquals(type, "Control");
-    if (hasIcon && !ProjectIconTaken(ctx)) w.ReportHeading("EXE file icon not specified", "");
+    if (ProjectLacksExeIcon(ctx)) w.ReportHeading("EXE file icon not specified", "");
   }
   if (!ctx.project.TitleGiven) w.ReportHeading("EXE file title not specified", "");
   w.EndReport();

@@ -13,6 +13,9 @@ void ReportProblems(Context& ctx, ReportWriter& w);
 
 // True when the project's icon form gave the main window an icon of its own.
 bool ProjectIconTaken(Context& ctx);
+// True when the project builds a program (not an ActiveX DLL or control) whose icon no
+// icon form gives.
+bool ProjectLacksExeIcon(Context& ctx);
 // The file whose Declare statement a DLL procedure was copied from; 0 when none.
 int DeclaringFileOf(const Context& ctx, int procIndex);
 // DeclaringFileOf of every procedure at once, by procedure index (0 for all but DLL

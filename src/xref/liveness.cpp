@@ -184,8 +184,12 @@ void ComputeLiveness(Context& ctx) {
   for (int p : OutsideInterfaceProcedures(ctx))
     if (!ctx.procs[p].IsLive) MarkLive(ctx, p);
   for (int p = 1; p <= ctx.procs.Count(); ++p)
-    if (!ctx.procs[p].IsLive && (IsComponentEntry(ctx, ctx.procs[p]) || IsDesignTimeProperty(ctx, p)))
-      MarkLive(ctx, p);
+    if (!ctx.procs[p].IsLive && IsCalledFromOutside(ctx, p)) MarkLive(ctx, p);
+}
+
+bool IsCalledFromOutside(const Context& ctx, int procIndex) {
+  if (ctx.project.VbVersion < 5 || !ValidProc(ctx, procIndex)) return false;
+  return IsComponentEntry(ctx, ctx.procs[procIndex]) || IsDesignTimeProperty(ctx, procIndex);
 }
 
 bool IsProcDead(const ProcRecord& proc) { return !proc.IsLive && !proc.IsDeclarations; }

@@ -12,8 +12,14 @@ namespace qm {
 // procedure of every form and class; in a Visual Basic 5/6 project also from the
 // implementations of interfaces outside the project and, in a component (OleDll,
 // OleExe, Control), from the public procedures of its exposed classes and user
-// controls. Run once, after all files have been scanned.
+// controls, and from the public properties of user controls that a form's Properties
+// window reads and sets. Run once, after all files have been scanned.
 void ComputeLiveness(Context& ctx);
+
+// Visual Basic 5/6: whether code outside the project's own calls the procedure: a public
+// procedure a component exposes, or a property of a user control the design environment
+// reads and sets. Such a procedure is public whatever the project's code does with it.
+bool IsCalledFromOutside(const Context& ctx, int procIndex);
 
 // The entry procedure: Form_Load (or MDIForm_Load) of the first file when that file is
 // a form, else the last Sub Main among the modules. 0 when there is none. A Visual

@@ -29,6 +29,7 @@
 #include "app/desktop/gauge.h"
 #include "app/desktop/desktop_program.h"
 #include "desktop/support/desktop_services.h"
+#include "desktop/support/desktop_session.h"
 #include "app/startup_paths.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
@@ -321,6 +322,16 @@ class UserSessionTest : public QObject {
     QVERIFY(!second.contents.isEmpty());
     QVERIFY(second.mediaBoxes.first().width() > second.mediaBoxes.first().height());
     QVERIFY2(std::abs(second.TextLeft() - 40 * kPointsPerMm) < 1, qPrintable(QString::number(second.TextLeft() / kPointsPerMm)));
+
+    // The next run starts with the same choices.
+    qm::test::DesktopSession next([&run](qm::IniFile& settings) {
+      for (const char* key : {"PageSize", "Orientation", "Margins"})
+        settings.Write("Printer", key, run.Setting("Printer", key));
+    });
+    QPageLayout layout = next.output().printer.PageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+    QCOMPARE(layout.margins().left(), 40.0);
   }
 
   // The file details of a module whose constant names are long: every declaration

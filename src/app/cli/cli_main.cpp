@@ -11,6 +11,8 @@
 #include "app/cli/model_actions.h"
 #include "app/cli/report_actions.h"
 #include "platform/allocator_tuning.h"
+#include "platform/available_cores.h"
+#include "platform/ansi_text.h"
 #include "reports/json_export.h"
 #include "tools/constants_module.h"
 
@@ -39,6 +41,7 @@ int Run(int argc, char** argv) {
   qm::Context& ctx = *model;
   services.Attach(ctx);
   ctx.run.phaseOneOnly = options.phases == 1;
+  ctx.run.threads = options.threads > 0 ? options.threads : qm::AvailableCores();
 
   std::string project = services.ProjectDosPath(options.project);
   if (project.empty()) {

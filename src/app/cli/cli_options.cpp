@@ -51,6 +51,10 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   app.add_flag("--json", options.json, "print the analysed model as one JSON document");
   app.add_option("--phases", options.phases, "analysis phases to run (1 or 2)")
       ->check(CLI::Range(1, 2));
+  app.add_option("--threads", options.threads,
+                 "threads that prepare files for the analysis (default: the cores available; "
+                 "1 analyses on one thread)")
+      ->check(CLI::Range(1, 1024));
 
   std::string codePage;
   auto* codePageOption = app.add_option(

@@ -14,6 +14,7 @@
 #include "app/desktop/output/font_substitutes.h"
 #include "app/startup_paths.h"
 #include "platform/allocator_tuning.h"
+#include "platform/available_cores.h"
 #include "platform/ansi_text.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
@@ -54,6 +55,7 @@ int Run(int argc, char** argv) {
   ctx.svc.dialogs = &dialogs;
   ctx.svc.events = &events;
   ctx.svc.launcher = &launcher;
+  ctx.run.threads = qm::AvailableCores();
   qm::SetProgramFolders(ctx.svc, fs, paths);
 
   qm::DesktopProgram program(ctx);

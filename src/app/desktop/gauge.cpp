@@ -70,7 +70,8 @@ void Gauge::paintEvent(QPaintEvent*) {
   if (filled > 0) painter.fillRect(QRect(inner.left(), inner.top(), filled, inner.height()), fore_);
   if (!text_.isEmpty()) {
     painter.setPen(fore_);
-    painter.drawText(inner, Qt::AlignCenter, text_);
+    // A long line (a print job's file name) loses its middle, not its ends.
+    painter.drawText(inner, Qt::AlignCenter, fontMetrics().elidedText(text_, Qt::ElideMiddle, inner.width() - 4));
   }
 }
 

@@ -159,6 +159,19 @@ TEST(RuleFindings, TitleMissingOnlyWithoutTitleLine) {
   EXPECT_TRUE(Fired(titled, RuleId::kExeTitleMissing).empty());
 }
 
+// An ActiveX DLL or control builds no program: no icon is missing.
+TEST(RuleFindings, OnlyAProgramMissesAnExecutableIcon) {
+  for (const char* type : {"Exe", "OleExe", "OleDll", "Control"}) {
+    XrefProject p;
+    p.Key(std::string("Type=") + type);
+    WithStartup(p);
+    p.Module("M", "Option Explicit\nSub Used()\nEnd Sub");
+    ASSERT_TRUE(p.Analyse());
+    const bool program = std::string(type) == "Exe" || std::string(type) == "OleExe";
+    EXPECT_EQ(Fired(p, RuleId::kExeIconMissing).size(), program ? 1u : 0u) << type;
+  }
+}
+
 TEST(RuleFindings, LocalsOfEventProceduresAreNeverDead) {
   XrefProject p;
     WithStartup(p);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/needless_globals.h"
 #include "symbols/procedure_table.h"
 #include "xref/ident_dead.h"
 #include "xref/listed_dead_locals.h"
@@ -249,6 +250,41 @@ TEST(Version5Xref, ParametersAnInterfaceOrACallerSetsAreNotListedDead) {
       out.push_back(p.ctx().procs[local.ProcIndex].Name + "." + local.Name);
   }
   EXPECT_EQ(out, (Names{"Spare.f", "Hook.fn", "Tick.n", "IShape_Scale.unused"}));
+}
+
+// What a component exposes, and a user control's properties, are public for callers
+// outside the project: never "could be Private", however little the project calls them.
+TEST(Version5Xref, WhatOutsideCallersUseIsNoNeedlessGlobal) {
+  for (const char* type : {"OleDll", "Exe"}) {
+    XrefProject p;
+    p.Key(std::string("Type=") + type)
+        .Key("Startup=\"(None)\"")
+        .ExposedClass("Api", true, "Public Sub Run()\n  Inside\nEnd Sub\nPublic Sub Inside()\nEnd Sub")
+        .UserControl("Gauge", "Public Property Get Max() As Long\nEnd Property\n"
+                              "Public Property Let Max(ByVal v As Long)\nEnd Property\n"
+                              "Private Sub UserControl_Paint()\n  Draw\nEnd Sub\nPublic Sub Draw()\nEnd Sub");
+    ASSERT_TRUE(p.Analyse());
+    Names needless;
+    for (int proc : NeedlessGlobalProcedures(p.ctx())) needless.push_back(p.ctx().procs[proc].Name);
+    // In the program the class is dead, and only the user control's own code calls Draw.
+    EXPECT_EQ(needless, std::string(type) == "Exe" ? Names{"Draw"} : Names{}) << type;
+  }
+}
+
+// A member of a public Enum is as public as the enum, and an event is never private:
+// neither could be made Private on its own, however little other files use it.
+TEST(Version5Xref, EnumMembersAndEventsAreNoNeedlessGlobals) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Key("Startup=\"Sub Main\"")
+      .Module("Start", "Public Enum eColor\n  ecRed\n  ecBlue\nEnd Enum\nPublic Const LOCAL_ONLY = 1\n"
+                       "Public Event Changed()\n"
+                       "Public Sub Main()\n  Debug.Print ecRed; LOCAL_ONLY\n  RaiseEvent Changed\nEnd Sub")
+      .Module("Other", "Public Sub Paint(ByVal c As eColor)\n  Debug.Print ecBlue\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  Names needless;
+  for (int i : NeedlessGlobalIdentifiers(p.ctx())) needless.push_back(p.ctx().idents[i].Name);
+  EXPECT_EQ(needless, (Names{"LOCAL_ONLY"}));
 }
 
 TEST(Version5Xref, VersionFourKnowsNoHandlersOrInterfaces) {

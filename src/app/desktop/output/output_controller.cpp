@@ -6,6 +6,7 @@
 
 #include "app/desktop/output/msg_form.h"
 #include "app/desktop/output/output_format_dialog.h"
+#include "app/desktop/output/page_setup_settings.h"
 #include "app/desktop/output/x_message_form.h"
 #include "model/context.h"
 #include "output/output_choice.h"
@@ -47,6 +48,8 @@ OutputController::~OutputController() {
 
 void OutputController::LoadSettings() {
   writer_.ApplySettings(ReadOutputSettings(*ctx_.svc.settings));
+  if (printer_)
+    if (auto layout = ReadPageSetup(*ctx_.svc.settings, printer_->PageLayout())) printer_->SetPageLayout(*layout);
   emit OutputOptionChecked(OutputMenuItem(writer_.GetOutputType()));
   emit DisplayNumberChecked(writer_.DisplayNumber());
   emit EnhancedDisplayChecked(writer_.EnhancedDisplayChecked());
@@ -152,8 +155,10 @@ void OutputController::PrinterSetup() {
   dialog.setObjectName("PrinterSetupDialog");
   dialog.setWindowTitle("Printer Setup");
   // The dialog changes the device only when accepted; the choices hold for every later
-  // job of this run.
-  if (dialog.exec() == QDialog::Accepted) printer_->SetPageLayout(printer_->Device().pageLayout());
+  // job, also of later runs.
+  if (dialog.exec() != QDialog::Accepted) return;
+  printer_->SetPageLayout(printer_->Device().pageLayout());
+  WritePageSetup(*ctx_.svc.settings, printer_->PageLayout());
 }
 
 }  // namespace qm

@@ -15,7 +15,8 @@
 //   DisplayNumberChecked(n)       check DisplayNr(n)
 //   EnhancedDisplayChecked(on)    check mark of mEnhancedDisplay
 //   UseWordChecked(on)            check mark of mOutputUseWord
-// LoadSettings() reads the output settings once at start-up and emits every signal.
+// LoadSettings() reads the output settings and the page setup once at start-up and
+// emits every signal.
 #pragma once
 
 #include <QObject>
@@ -66,7 +67,8 @@ class OutputController final : public QObject, public ReportWindows {
   void SetGrayWindows(bool on);
   // "Printer &font...": the font dialog; the chosen font is remembered in "Printer".
   void ChoosePrinterFont();
-  // "&Printer setup...": paper, orientation and margins of the printed reports.
+  // "&Printer setup...": paper, orientation and margins of the printed reports, kept
+  // in the settings.
   void PrinterSetup();
 
  signals:

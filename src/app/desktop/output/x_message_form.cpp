@@ -57,11 +57,14 @@ void EnhancedCanvas::SetScroll(int firstLine, int firstChar) {
 }
 
 void EnhancedCanvas::paintEvent(QPaintEvent*) {
+  // A few pixels off the window's edge, as a text box keeps its text, so that the
+  // first letters do not look cut.
+  constexpr double kIndent = 4;
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
   for (const EnhancedDrawItem& item : EnhancedDrawPlan(display_, codePage_, firstLine_, firstChar_, height(), this)) {
     painter.setFont(item.font);
-    painter.drawText(QPointF(0, item.baseline), item.text);
+    painter.drawText(QPointF(kIndent, item.baseline), item.text);
   }
 }
 

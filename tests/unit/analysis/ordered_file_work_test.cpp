@@ -1,0 +1,81 @@
+#include "analysis/ordered_file_work.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace qm {
+namespace {
+
+// Later files finish first, so results arriving out of order must be put back in order.
+int SlowForEarlyFiles(int i, int count) {
+  std::this_thread::sleep_for(std::chrono::microseconds(50 * (count - i)));
+  return i * 10;
+}
+
+TEST(OrderedFileWork, HandsOutResultsInFileOrderWhateverTheThreadCount) {
+  const int count = 40;
+  for (int threads : {1, 2, 8}) {
+    OrderedFileWork<int> work(count, threads, [&](int i) { return SlowForEarlyFiles(i, count); });
+    for (int i = 1; i <= count; ++i) ASSERT_EQ(work.Take(i), i * 10) << threads << " threads";
+  }
+}
+
+TEST(OrderedFileWork, OneThreadPreparesOnTheCallersThreadWhenTaken) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<int> prepared;
+  OrderedFileWork<int> work(3, 1, [&](int i) {
+    EXPECT_EQ(std::this_thread::get_id(), caller);
+    prepared.push_back(i);
+    return i;
+  });
+  EXPECT_TRUE(prepared.empty());
+  work.Take(1);
+  work.Take(2);
+  EXPECT_EQ(prepared, (std::vector<int>{1, 2}));
+}
+
+TEST(OrderedFileWork, ErrorReachesTheCallerAtItsFileAndARetryPreparesAgain) {
+  std::atomic<int> attemptsOfFile3{0};
+  OrderedFileWork<std::string> work(5, 4, [&](int i) -> std::string {
+    if (i == 3 && attemptsOfFile3++ == 0) throw std::runtime_error("Permission denied");
+    return std::to_string(i);
+  });
+  EXPECT_EQ(work.Take(1), "1");
+  EXPECT_EQ(work.Take(2), "2");
+  EXPECT_THROW(work.Take(3), std::runtime_error);
+  EXPECT_EQ(work.Take(3), "3");  // the user chose Retry
+  EXPECT_EQ(work.Take(4), "4");
+  EXPECT_EQ(work.Take(5), "5");
+}
+
+TEST(OrderedFileWork, SkippedFilesAreDroppedAndLaterOnesStillArrive) {
+  OrderedFileWork<int> work(20, 3, [](int i) { return i; });
+  EXPECT_EQ(work.Take(2), 2);
+  EXPECT_EQ(work.Take(17), 17);
+  EXPECT_EQ(work.Take(20), 20);
+}
+
+TEST(OrderedFileWork, WorkersStayABoundedDistanceAheadAndStopWhenDestroyed) {
+  std::atomic<int> highest{0};
+  {
+    OrderedFileWork<int> work(10000, 2, [&](int i) {
+      int seen = highest.load();
+      while (i > seen && !highest.compare_exchange_weak(seen, i)) {
+      }
+      return i;
+    });
+    work.Take(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A stopped analysis of a huge project must not prepare it all first.
+    EXPECT_LT(highest.load(), 100);
+  }
+  EXPECT_LT(highest.load(), 100);
+}
+
+}  // namespace
+}  // namespace qm
