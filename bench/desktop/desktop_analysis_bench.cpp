@@ -3,7 +3,9 @@
 //   desktop_analysis_bench [MODE] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen or a display)
 // --window-only keeps the window's view without the event pump, --pump-only the pump
 // without the view: which of the two the desktop's extra time goes to. --compare N runs
-// both N times in turn in one process and prints the medians and their ratio.
+// both N times in turn in one process and prints the medians and their ratio. --stop N
+// runs N analyses in the window, each stopped by a click on Stop at another point of a
+// complete analysis's time, and prints how long each took to show "User Break".
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -15,7 +17,7 @@
 #include <vector>
 
 #include "analysis/open_project.h"
-#include "app/desktop/main_window.h"
+#include "app/desktop/desktop_program.h"
 #include "app/startup_paths.h"
 #include "platform/allocator_tuning.h"
 #include "platform/host_file_system.h"
@@ -23,6 +25,7 @@
 #include "platform/program_paths.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
+#include "stop_latency.h"
 
 // The time the analysis spent running, without the time it waited (for the disk, for
 // the reader thread): tells a slower window from a noisy machine.
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
   const char* pumpMs = std::getenv("QUILLMAP_PUMP_MS");
   const std::string mode = argc > 2 ? argv[1] : "";
   const int compareRuns = mode == "--compare" && argc > 3 ? std::atoi(argv[2]) : 0;
+  const int stopRuns = mode == "--stop" && argc > 3 ? std::atoi(argv[2]) : 0;
   const bool headless = mode == "--headless";
   const bool shows = !headless && mode != "--pump-only";
   const bool pumps = !headless && mode != "--window-only";
@@ -47,7 +51,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: desktop_analysis_bench [--headless | --window-only | --pump-only | "
-                 "--compare N] PROJECT\n");
+                 "--compare N | --stop N] PROJECT\n");
     return 2;
   }
   qm::PathEnvironment env = qm::PathEnvironment::FromProcess();
@@ -58,7 +62,6 @@ int main(int argc, char** argv) {
   qm::QtEventPump events = pumpMs ? qm::QtEventPump(std::atoi(pumpMs)) : qm::QtEventPump();
   // A large project may fill the reference table; its message is answered at once, as
   // the command line answers it, so that the time is the analysis's own.
-  for (int i = 0; i < 8 + 2 * compareRuns; ++i) dialogs.QueueAnswer(qm::MessageAnswer::Ok);
   qm::Context ctx;
   ctx.svc.fs = &fs;
   ctx.svc.settings = &settings;
@@ -66,7 +69,10 @@ int main(int argc, char** argv) {
   qm::NullEventPump noEvents;
   ctx.svc.events = pumps ? static_cast<qm::EventPump*>(&events) : &noEvents;
   qm::SetProgramFolders(ctx.svc, fs, paths);
-  qm::MainWindow window(ctx);
+  // Wired as the desktop's main wires it: the report commands take part in an analysis.
+  qm::DesktopProgram program(ctx);
+  qm::MainWindow& window = program.window();
+  dialogs.SetParent(&window);
   qm::MainView nothingShown;
   ctx.svc.view = shows ? static_cast<qm::MainView*>(&window) : &nothingShown;
   if (!headless) window.show();
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
   auto analyse = [&](bool windowShows, bool pumpRuns, double& wall, double& cpu) {
     ctx.svc.view = windowShows ? static_cast<qm::MainView*>(&window) : &nothingShown;
     ctx.svc.events = pumpRuns ? static_cast<qm::EventPump*>(&events) : &noEvents;
+    for (int i = 0; i < 8; ++i) dialogs.QueueAnswer(qm::MessageAnswer::Ok);
     auto start = std::chrono::steady_clock::now();
     lastTick = start;
     longestWait = 0;
@@ -99,6 +106,22 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     return read && ctx.status.Processed_OK;
   };
+
+  if (stopRuns > 0) {
+    double complete = 0, cpu = 0;
+    if (!analyse(true, true, complete, cpu)) return 1;
+    std::vector<qm::bench::StopSample> samples;
+    for (int k = 0; k < stopRuns; ++k) {
+      double clickAt = complete * (k + 0.5) / stopRuns;
+      samples.push_back(qm::bench::StopOnce(ctx, window, clickAt, [&] {
+        for (int i = 0; i < 8; ++i) dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+        return qm::OpenProject(ctx, *project);
+      }));
+    }
+    std::printf("complete analysis %.3f s\n", complete);
+    qm::bench::PrintStopLatencies(samples);
+    return 0;
+  }
 
   if (compareRuns > 0) {
     // Both kinds of run in turn in one process: the machine's drift between processes

@@ -29,6 +29,12 @@ namespace {
 // Thrown when the user answers Abort: the analysis ends as if stopped.
 struct AnalysisAborted {};
 
+// Between the steps of an analysis: a click on Stop seen in the step just run ends the
+// analysis now, not after the next one.
+void StopIfRequested(const AnalysisStatus& status) {
+  if (status.StopRequested) throw AnalysisAborted{};
+}
+
 // Runs the steps of one analysis under the armed error trap.
 class StepRunner {
  public:
@@ -128,6 +134,7 @@ void FillProcedureGrid(Context& ctx, StepRunner& steps) {
     steps.Run("showing procedures", f,
               [&] { AddFileGridRows(ctx, f, byFile[static_cast<size_t>(f)]); });
     PumpEvents(ctx);
+    StopIfRequested(ctx.status);
   }
 }
 
@@ -176,18 +183,22 @@ void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
       CountParsedFile(ctx, i);
       ShowTableStatistics(ctx);
     });
-    if (status.StopRequested) throw AnalysisAborted{};
+    StopIfRequested(status);
   }
   steps.Run("ProjectIcon", 0, [&] { ShowProjectIcon(ctx, steps); });
   steps.Run("SourceFileCount", 0, [&] { CountSourceFiles(ctx); });
 
   steps.Arm(ErrorTrap::TableSteps);
   steps.RunNamed("ProcessDLLProcs", [&] { ProcessDLLProcs(ctx); });
+  StopIfRequested(status);
   steps.RunNamed("SetIdentTypes", [&] { SetIdentTypes(ctx); });
+  StopIfRequested(status);
   steps.RunNamed("SortGlobalIdents", [&] { SortGlobalIdents(ctx); });
+  StopIfRequested(status);
   status.StepName = "showing procedures";
   FillProcedureGrid(ctx, steps);
   steps.RunNamed("SortGlobalProcs", [&] { SortGlobalProcs(ctx); });
+  StopIfRequested(status);
 
   status.StepName = "unknown procedure";
   if (ctx.svc.view) ctx.svc.view->PhaseOneFinished();
@@ -205,12 +216,13 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   if (saved) steps.Run("StartSavedReferences", 0, [&] { StartSavedReferences(*saved); });
   steps.Run("LoadFrequentKeywords", 0, [&] { LoadFrequentKeywords(ctx); });
   StartReferencePass(ctx);
+  StopIfRequested(status);
 
   const int fileCount = ctx.FileCount();
   for (int i = 1; i <= fileCount; ++i) {
     steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i); });
     steps.Run("ShowReferences", i, [&] { ShowReferenceCount(ctx); });
-    if (status.StopRequested) throw AnalysisAborted{};
+    StopIfRequested(status);
   }
   steps.Run("ComputeLiveness", 0, [&] {
     // Calls through an interface are known only once every file has been scanned.
@@ -218,6 +230,7 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
     EnterCallsOfDeclareBranches(ctx);
     ComputeLiveness(ctx);
   });
+  StopIfRequested(status);
   steps.Run("FinishComplexity", 0, [&] { FinishComplexity(ctx); });
 
   status.AnalysisState = kAnalysisComplete;
@@ -253,6 +266,7 @@ void RunAnalysis(Context& ctx, SavedAnalysisReader* saved, const AnalysisHooks* 
     ~ClearCache() { cache.Clear(); }
   } clearAtEnd{ctx.analysisCache};
   try {
+    StopIfRequested(ctx.status);  // clicked while the project file was read
     RunPhaseOne(ctx, saved, steps);
     if (!ctx.run.phaseOneOnly) RunPhaseTwo(ctx, saved, steps);
   } catch (const AnalysisAborted&) {

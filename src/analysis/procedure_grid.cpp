@@ -10,7 +10,33 @@
 
 namespace qm {
 
+namespace {
+
+// Files of a few procedures, the most: the sort itself, fastest at that size.
+constexpr size_t kLiteralSortLimit = 24;
+
+void LiteralSelectionSort(std::vector<std::string>& names, std::vector<int>& indices) {
+  const std::string sentinel(1, '\xFF');
+  for (size_t p = 0; p + 1 < names.size(); ++p) {
+    std::string_view minimum = sentinel;
+    size_t at = p;
+    for (size_t j = p; j < names.size(); ++j)
+      if (TextLess(names[j], minimum)) {
+        minimum = names[j];
+        at = j;
+      }
+    std::swap(names[p], names[at]);
+    std::swap(indices[p], indices[at]);
+  }
+}
+
+}  // namespace
+
 void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>& indices) {
+  if (names.size() <= kLiteralSortLimit) {
+    LiteralSelectionSort(names, indices);
+    return;
+  }
   // The positions where each name stands now, so that every step finds the smallest
   // name's first position, and moves the name it displaces, in logarithmic time.
   const std::vector<std::string> original = names;

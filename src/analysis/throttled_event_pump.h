@@ -20,7 +20,7 @@ class ThrottledEventPump final : public EventPump {
   // clock is read only every few calls (more calls between readings while calls are
   // quick, every call when they are slow). now replaces the steady clock in tests.
   explicit ThrottledEventPump(EventPump& inner,
-                              std::chrono::microseconds interval = std::chrono::milliseconds(15),
+                              std::chrono::microseconds interval = std::chrono::milliseconds(5),
                               TimeSource now = {});
 
   void ProcessEvents() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/analysis_cache.h"
+#include "model/file_parse_notes.h"
 #include "model/file_record.h"
 #include "model/ident_ref.h"
 #include "model/main_view.h"
@@ -111,6 +112,8 @@ struct Context {
 
   AnalysisStatus status;
   AnalysisCache analysisCache;  // lives for one RunAnalysis
+  // Filled in the context a single file is parsed in (parser/parsed_file.h).
+  FileParseNotes parseNotes;
 
   int FileCount() const { return files.Count(); }
   int ProcCount() const { return procs.Count(); }

@@ -22,10 +22,13 @@ void AddIdentifier(Context& ctx, const DeclScope& scope, std::string_view keywor
     AddModuleIdentifier(ctx, scope.fileIndex, keyword, name, bounds, type);
     return;
   }
-  // Only the names that must not hide a module-level one need the lookup.
+  // Only the names that must not hide a module-level one need the lookup; the globals
+  // of the other files are looked at when the file is entered into the project.
   if (!scope.addIfModuleName && FindModuleIdentifier(ctx, name, scope.fileIndex) != 0)
     return;
-  AddLocalIdentifier(ctx, scope.procIndex, keyword, name, bounds, type, paramKind);
+  int local = AddLocalIdentifier(ctx, scope.procIndex, keyword, name, bounds, type, paramKind);
+  if (!scope.addIfModuleName && local != 0)
+    ctx.parseNotes.locals.push_back({local, std::string(name)});
 }
 
 // Whether a library name has an extension (a period in its last component).
@@ -211,50 +214,51 @@ void DeclareConstant(Context& ctx, const DeclScope& scope, std::string_view keyw
   AddIdentifier(ctx, scope, keyword, name, value, {}, 0);
 }
 
-bool ParseDeclareStatement(Context& ctx, std::string_view line, bool isForm) {
+std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool isForm) {
   const std::string_view statement = line;
-  bool isPublic = !isForm;  // a Declare in a form is private unless it says otherwise
+  DeferredDeclare declare;
+  declare.isPublic = !isForm;  // a Declare in a form is private unless it says otherwise
   if (!IsWord(NthWord(line, 1), "declare")) {
     std::string_view scopeWord = FirstWord(line);
     if (IsWord(scopeWord, "public") || IsWord(scopeWord, "global"))
-      isPublic = true;
+      declare.isPublic = true;
     else if (IsWord(scopeWord, "private"))
-      isPublic = false;
+      declare.isPublic = false;
   }
   bool hasAlias = IsWord(NthWord(line, 6), "alias");
   std::string_view kind = NthWord(line, 2);
-  bool isFunction;
   if (IsWord(kind, "function"))
-    isFunction = true;
+    declare.isFunction = true;
   else if (IsWord(kind, "sub"))
-    isFunction = false;
+    declare.isFunction = false;
   else
-    return false;
+    return std::nullopt;
 
   std::string_view nameWord = TrimBlanks(NthWord(line, 3));
-  std::string name = FixedText(NextIdentifier(nameWord), kNameLength);
+  declare.name = FixedText(NextIdentifier(nameWord), kNameLength);
+  declare.library = TrimBlanks(NthWord(line, 5));
+  if (declare.library.size() >= 2)
+    declare.library = declare.library.substr(1, declare.library.size() - 2);  // the quotes
+  if (hasAlias) {
+    declare.alias = TrimBlanks(NthWord(line, 7));
+    if (declare.alias.size() > 2) declare.alias = declare.alias.substr(1, declare.alias.size() - 2);
+  }
+  declare.statement = statement;
+  return declare;
+}
+
+bool EnterDeclare(Context& ctx, const DeferredDeclare& declare) {
   for (int i = 1; i <= ctx.declares.Count(); ++i) {
     const ProcRecord& other = ctx.declares[i].Proc;
-    if (other.IsPublic && TextEquals(RightTrim(other.Name), name)) return false;
+    if (other.IsPublic && TextEquals(RightTrim(other.Name), declare.name)) return false;
   }
-
-  std::string library(TrimBlanks(NthWord(line, 5)));
-  if (library.size() >= 2) library = library.substr(1, library.size() - 2);  // the quotes
-  int libraryIndex = LibraryFileIndex(ctx, LocateLibrary(ctx, library));
-
-  std::string alias;
-  if (hasAlias) {
-    alias = TrimBlanks(NthWord(line, 7));
-    if (alias.size() > 2) alias = alias.substr(1, alias.size() - 2);
-  }
-
   ProcRecord proc;
-  proc.Name = name;
-  proc.FileIndex = libraryIndex;
-  proc.IsPublic = isPublic;
-  proc.IsFunction = isFunction;
+  proc.Name = declare.name;
+  proc.FileIndex = LibraryFileIndex(ctx, LocateLibrary(ctx, declare.library));
+  proc.IsPublic = declare.isPublic;
+  proc.IsFunction = declare.isFunction;
   proc.IsDeclare = true;
-  AddDeclare(ctx, alias, FixedText(statement, kDeclTextLength), proc);
+  AddDeclare(ctx, declare.alias, FixedText(declare.statement, kDeclTextLength), proc);
   return true;
 }
 

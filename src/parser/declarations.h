@@ -2,6 +2,7 @@
 // Const lines and Declare statements, entered in the identifier and declare tables.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "model/context.h"
@@ -43,9 +44,12 @@ void DeclareConstantList(Context& ctx, const DeclScope& scope, std::string_view 
 void DeclareConstant(Context& ctx, const DeclScope& scope, std::string_view keyword,
                      std::string_view item);
 
-// Enters a Declare Sub/Function in the declare table and its library in the file table.
-// False, and nothing recorded, when the line is no Declare or a public Declare of the
-// same name exists. The caller fills in DeclaringFile, StartLine and FilePos.
-bool ParseDeclareStatement(Context& ctx, std::string_view line, bool isForm);
+// Reads a Declare Sub/Function; nothing when the line is none. The caller fills in
+// startLine and filePos.
+std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool isForm);
+// Enters a Declare in the declare table and its library in the file table. False, and
+// nothing recorded, when a public Declare of the same name exists. The caller fills in
+// DeclaringFile, StartLine and FilePos of the new entry.
+bool EnterDeclare(Context& ctx, const DeferredDeclare& declare);
 
 }  // namespace qm

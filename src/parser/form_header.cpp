@@ -116,15 +116,17 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
   } else if (!file.IsClass && !namedByAttribute) {
     file.ModuleName = ctx.run.codePage.Upper(NameWithExtension(file.Name));
   }
-
-  if (ctx.svc.view) {
-    ctx.svc.view->AppendFileRowText(fileIndex, file.IsBinary ? "\tBinary" : "\tText");
-    if (file.IsBinary) {
-      ctx.svc.view->SetLabelColor("BinaryFiles", 255);
-      ctx.svc.view->SetLabelColor("BinaryFilesLabel", 255);
-    }
-  }
   return !file.IsBinary;
+}
+
+void ShowSourceFormat(Context& ctx, int fileIndex) {
+  if (!ctx.svc.view) return;
+  const bool binary = ctx.files[fileIndex].IsBinary;
+  ctx.svc.view->AppendFileRowText(fileIndex, binary ? "\tBinary" : "\tText");
+  if (binary) {
+    ctx.svc.view->SetLabelColor("BinaryFiles", 255);
+    ctx.svc.view->SetLabelColor("BinaryFilesLabel", 255);
+  }
 }
 
 void SkipFileHeader(const Context& ctx, SourceReader& reader, int fileIndex) {

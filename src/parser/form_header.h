@@ -28,11 +28,12 @@ enum class HeaderKind {
 HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine);
 
 // Inspects the first line (the reader is back at position 1) and reads the header:
-// sets IsForm, IsBinary, FormatVersion, FormName, the controls and ModuleName, and adds
-// "Binary" or "Text" to the file's FileList row. Returns false when the file was saved
-// in binary format (nothing more of it is to be read).
+// sets IsForm, IsBinary, FormatVersion, FormName, the controls and ModuleName. Returns
+// false when the file was saved in binary format (nothing more of it is to be read).
 bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
                         const std::string& firstLine);
+// Adds "Binary" or "Text" to the file's FileList row (and colours the binary count).
+void ShowSourceFormat(Context& ctx, int fileIndex);
 
 // Reads the form description from the reader's position with the reader for the file's
 // FormatVersion (4, else 2), adding one control per Begin block. Returns the form name,

@@ -1,14 +1,16 @@
 #include "parser/source_file_parser.h"
 
 #include <array>
-#include <stdexcept>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "parser/declarations.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
+#include "parser/parsed_file.h"
 #include "parser/procedure_header.h"
 #include "parser/source_prefetch.h"
 #include "parser/version5_declarations.h"
@@ -41,15 +43,15 @@ bool StartsWithAny(std::string_view line, std::initializer_list<std::string_view
 // The state of one file's line loop. Positions are 1-based byte positions in the file.
 class LineScanner {
  public:
-  LineScanner(Context& ctx, int fileIndex, SourceReader& reader)
-      : ctx_(ctx), fileIndex_(fileIndex), reader_(reader),
+  LineScanner(Context& ctx, int fileIndex, SourceReader& reader, const bool& stopRequested)
+      : ctx_(ctx), fileIndex_(fileIndex), reader_(reader), stopRequested_(stopRequested),
         isForm_(ctx.files[fileIndex].IsForm),
         listsProcsGlobally_(!ctx.files[fileIndex].IsForm && !ctx.files[fileIndex].IsClass),
         version5_(ctx.project.VbVersion >= 5),
         procCountAtStart_(ctx.procs.Count()) {}
 
   void Run() {
-    while (!reader_.AtEnd() && !ctx_.status.StopRequested) {
+    while (!reader_.AtEnd() && !stopRequested_) {
       Pass();
       ring_.Advance();
       if (ctx_.svc.events) ctx_.svc.events->ProcessEvents();
@@ -145,11 +147,10 @@ class LineScanner {
     if (ParseHeaderLine(ctx_, line, fileIndex_)) {
     } else if (StartsWithAny(line,
                              {"declare ", "private declare ", "public ", "global declare "})) {
-      if (ParseDeclareStatement(ctx_, line, isForm_)) {
-        DeclareRecord& declare = ctx_.declares.Last();
-        declare.DeclaringFile = fileIndex_;
-        declare.Proc.StartLine = statementLine_;
-        declare.Proc.FilePos = static_cast<std::int32_t>(lineStart_);
+      if (std::optional<DeferredDeclare> declare = ReadDeclareStatement(line, isForm_)) {
+        declare->startLine = statementLine_;
+        declare->filePos = static_cast<std::int32_t>(lineStart_);
+        ctx_.parseNotes.declares.push_back(std::move(*declare));
       }
     } else if (StartsWithText(line, "option explicit")) {
       ctx_.files[fileIndex_].HasOptionExplicit = true;
@@ -172,6 +173,7 @@ class LineScanner {
   Context& ctx_;
   const int fileIndex_;
   SourceReader& reader_;
+  const bool& stopRequested_;
   const bool isForm_;
   const bool listsProcsGlobally_;
   const bool version5_;
@@ -207,29 +209,11 @@ void NoteSourceFacts(FileRecord& file, SourceReader& reader) {
   }
 }
 
-}  // namespace
-
-void ParseSourceFile(Context& ctx, int fileIndex) {
-  if (fileIndex < 1 || fileIndex > ctx.files.Count()) return;
-  const std::string name = ctx.files[fileIndex].Name;
-  ctx.files[fileIndex].IsBasic = IsBasicFileName(name);
-  if (!ctx.files[fileIndex].IsBasic) return;
-
-  // An unreadable file (missing, a directory) is classified from an empty first line,
-  // like any file whose reading fails, and then gets no code: no declarations section,
-  // no procedures, line count 0.
-  std::optional<ReadResult> ahead =
-      ctx.analysisCache.prefetch ? ctx.analysisCache.prefetch->Take(fileIndex, name) : std::nullopt;
-  ReadResult read = ahead ? std::move(*ahead) : ctx.svc.fs ? ctx.svc.fs->ReadFile(name) : ReadResult{};
-  if (!read.ok && ctx.svc.fs && ctx.svc.fs->Stat(name)) {
-    // There but unreadable: analysing it as empty would silently drop its code.
-    FileRecord& file = ctx.files[fileIndex];
-    if (file.ReadError.empty() && ctx.svc.view) ctx.svc.view->AppendFileRowText(fileIndex, "\tUnreadable");
-    file.ReadError = read.error;
-    throw std::runtime_error(GetFileNameExt(name) + ": " + read.error);
-  }
-  ctx.files[fileIndex].ReadError.clear();
-  SourceReader reader(read.ok ? std::move(read.bytes) : std::string());
+// Everything after the read: the header, the Attribute lines and the code. The text is
+// handed back for phase 2 when it was read as text.
+void ParseText(Context& ctx, int fileIndex, bool readOk, std::string bytes,
+               std::optional<std::string>& text, const bool& stopRequested) {
+  SourceReader reader(std::move(bytes));
   std::string firstLine;
   reader.ReadLine(firstLine);
   reader.Seek(1);
@@ -238,14 +222,70 @@ void ParseSourceFile(Context& ctx, int fileIndex) {
     return;
   }
   ReadAttributes(ctx, reader, fileIndex);
-  if (!read.ok) {
+  if (!readOk) {
     ctx.files[fileIndex].CodeLines = 0;
     return;
   }
   ctx.status.TotalSourceBytes += reader.Length();
   NoteSourceFacts(ctx.files[fileIndex], reader);
-  LineScanner(ctx, fileIndex, reader).Run();
-  if (ctx.status.AnalysisRunning) ctx.analysisCache.KeepSource(fileIndex, reader.TakeBytes());
+  LineScanner(ctx, fileIndex, reader, stopRequested).Run();
+  text = reader.TakeBytes();
+}
+
+}  // namespace
+
+ParsedFile ParseFileApart(const ProjectInfo& project, const FileRecord& file,
+                          const std::function<ReadResult()>& read, const OnCallingThread& caller) {
+  ParsedFile parsed;
+  parsed.isBasic = IsBasicFileName(file.Name);
+  if (!parsed.isBasic) return parsed;
+  ReadResult bytes = read();
+  parsed.readOk = bytes.ok;
+  parsed.readError = std::move(bytes.error);
+
+  // The file is file 1 of a context of its own; its table ranges start out empty, so
+  // that they count in the file's own tables.
+  Context own;
+  own.svc.events = caller.events;
+  own.project = project;
+  own.project.MisreadFiles.clear();
+  FileRecord& record = own.files.Append(file);
+  record.IsBasic = true;
+  record.DeclProc = 0;
+  record.FirstControl = record.LastControl = 0;
+  record.FirstGlobalIdent = record.GlobalIdentCount = 0;
+  record.ReadError.clear();
+  const bool neverStopped = false;
+  ParseText(own, 1, bytes.ok, bytes.ok ? std::move(bytes.bytes) : std::string(), parsed.text,
+            caller.stopRequested ? *caller.stopRequested : neverStopped);
+
+  parsed.file = std::move(own.files[1]);
+  parsed.procs = std::move(own.procs);
+  parsed.idents = std::move(own.idents);
+  parsed.locals = std::move(own.locals);
+  parsed.controls = std::move(own.controls);
+  parsed.publicProcs = std::move(own.publicProcs);
+  parsed.notes = std::move(own.parseNotes);
+  parsed.misreadFiles = std::move(own.project.MisreadFiles);
+  parsed.sourceLines = own.status.TotalSourceLines;
+  parsed.sourceBytes = own.status.TotalSourceBytes;
+  parsed.localTableFull = own.run.localTableMessageShown;
+  return parsed;
+}
+
+void ParseSourceFile(Context& ctx, int fileIndex) {
+  if (fileIndex < 1 || fileIndex > ctx.files.Count()) return;
+  const std::string name = ctx.files[fileIndex].Name;
+  // An unreadable file (missing, a directory) is classified from an empty first line,
+  // like any file whose reading fails, and then gets no code: no declarations section,
+  // no procedures, line count 0.
+  auto read = [&] {
+    std::optional<ReadResult> ahead =
+        ctx.analysisCache.prefetch ? ctx.analysisCache.prefetch->Take(fileIndex, name) : std::nullopt;
+    return ahead ? std::move(*ahead) : ctx.svc.fs ? ctx.svc.fs->ReadFile(name) : ReadResult{};
+  };
+  const OnCallingThread caller{ctx.svc.events, &ctx.status.StopRequested};
+  EnterParsedFile(ctx, fileIndex, ParseFileApart(ctx.project, ctx.files[fileIndex], read, caller));
 }
 
 }  // namespace qm

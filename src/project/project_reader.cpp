@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "model/gauge.h"
 #include "platform/ansi_text.h"
 #include "project/file_kinds.h"
 #include "project/file_names.h"
@@ -20,19 +21,21 @@ class ProjectFileAdder {
   explicit ProjectFileAdder(Context& ctx) : ctx_(ctx) {}
   bool full() const { return full_; }
 
-  // Adds path; returns its index, or 0 when the table is full.
+  // Adds path; returns its index, or 0 when the table is full or Stop was clicked.
   int Add(const std::string& path) {
-    if (full_) return 0;
+    if (full_ || Stopped()) return 0;
     int index = AddFile(ctx_, path);
     if (index == 0) full_ = true;
     return index;
   }
   int AddResolved(const std::string& projDir, std::string_view entry) {
+    if (Stopped()) return 0;
     return Add(ResolvePath(*ctx_.svc.fs, projDir, TrimBlanks(entry)));
   }
   // A form or another form-like file and, right after it, its binary companion when
   // that exists.
   void AddForm(const std::string& projDir, const std::string& entry) {
+    if (Stopped()) return;
     Add(ResolvePath(*ctx_.svc.fs, projDir, entry));
     std::string companion = BinaryCompanionExtension(GetFileExt(entry));
     if (companion.empty()) return;
@@ -41,6 +44,15 @@ class ProjectFileAdder {
   }
 
  private:
+  // The Stop button is shown while a large project's file list is read (each file is
+  // looked up on the disk): a click on it passes over the rest of the list, and the
+  // analysis ends before its first file.
+  bool Stopped() {
+    if (!ctx_.status.AnalysisRunning) return false;
+    PumpEvents(ctx_);
+    return ctx_.status.StopRequested;
+  }
+
   Context& ctx_;
   bool full_ = false;
 };

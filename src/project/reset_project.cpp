@@ -37,7 +37,9 @@ void ResetProject(Context& ctx) {
 
   // The analysis state itself belongs to the driver, which has already started.
   AnalysisStatus& st = ctx.status;
-  st.StopRequested = false;
+  // The Stop button is shown before the project file is read: a click on it meanwhile
+  // must still stop the analysis, which cleared the request itself when it started.
+  if (!st.AnalysisRunning) st.StopRequested = false;
   st.TotalSourceBytes = 0;
   st.TotalSourceLines = 0;
   st.SourceFilesShown = 0;

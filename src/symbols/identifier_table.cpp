@@ -102,17 +102,6 @@ int AddModuleIdentifier(Context& ctx, int fileIndex, std::string_view keyword,
 int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
                        std::string_view name, std::string_view bounds, std::string_view type,
                        int paramKind) {
-  auto& table = ctx.locals;
-  const int limit = TableLimit(ctx, kMaxLocals);
-  if (table.Count() >= limit) {
-    if (!ctx.run.localTableMessageShown) {
-      ctx.run.localTableMessageShown = true;
-      ctx.svc.dialogs->MessageBox(kLocalTableFullMessage, "Out of memory", MessageIcon::Exclamation,
-                                  MessageButtons::Ok);
-    }
-    return 0;
-  }
-  int index = table.Count() + 1;
   IdentRecord r;
   r.Name = FixedText(name, kNameLength);
   r.ProcIndex = procIndex;
@@ -120,14 +109,36 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
   r.Bounds = FixedText(bounds, kBoundsLength);
   r.ParamKind = static_cast<std::uint8_t>(paramKind);
   r.IsConst = AnsiLower(TrimBlanks(keyword)) == "const";
+  return AppendLocal(ctx, std::move(r));
+}
+
+int AppendLocal(Context& ctx, IdentRecord local) {
+  auto& table = ctx.locals;
+  const int limit = TableLimit(ctx, kMaxLocals);
+  if (table.Count() >= limit) {
+    ReportLocalTableFull(ctx);
+    return 0;
+  }
+  int index = table.Count() + 1;
+  const int procIndex = local.ProcIndex;
   if (procIndex >= 1 && procIndex <= ctx.ProcCount()) {
     ProcRecord& proc = ctx.procs[procIndex];
-    r.FileIndex = proc.FileIndex;
+    local.FileIndex = proc.FileIndex;
     if (proc.FirstLocal == 0) proc.FirstLocal = index;
     proc.LastLocal = index;
   }
-  table.Append(std::move(r));
+  table.Append(std::move(local));
   return index;
+}
+
+void ReportLocalTableFull(Context& ctx) {
+  if (ctx.run.localTableMessageShown) return;
+  ctx.run.localTableMessageShown = true;
+  // A file parsed on its own has no dialogs: the project's table is full as well then,
+  // and says so when the file is entered.
+  if (ctx.svc.dialogs)
+    ctx.svc.dialogs->MessageBox(kLocalTableFullMessage, "Out of memory", MessageIcon::Exclamation,
+                                MessageButtons::Ok);
 }
 
 int FindModuleIdentifier(const Context& ctx, std::string_view name, int fileIndex) {

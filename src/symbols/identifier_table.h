@@ -20,6 +20,11 @@ int AddModuleIdentifier(Context& ctx, int fileIndex, std::string_view keyword,
 int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
                        std::string_view name, std::string_view bounds, std::string_view type,
                        int paramKind);
+// The same for a record made already (ProcIndex set): the limit, the procedure's range
+// of locals and the local's FileIndex are seen to here.
+int AppendLocal(Context& ctx, IdentRecord local);
+// The message of a full local table, once per run.
+void ReportLocalTableFull(Context& ctx);
 
 // The first non-local identifier in table order named name (text comparison, stored
 // trailing blanks ignored) that is declared in fileIndex or is global; 0 when none.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "model/gauge.h"
 #include "parser/lexical.h"
 #include "platform/ansi_text.h"
 #include "symbols/frequent_keywords.h"
@@ -153,7 +154,14 @@ void BuildXrefIndexes(Context& ctx) {
   ix.globalProcOf.assign(ids, 0);
   ix.globalIdentOf.assign(ids, 0);
   // The searches compare folded texts, so a name's answer is that of its id's text.
+  // In an analysis they are a large project's longest stretch without a file or a line:
+  // pending events run in it, and a Stop leaves the indexes unbuilt (whoever needs them
+  // later builds them again). Outside an analysis no event may run in the middle.
   for (int id = 1; id < static_cast<int>(ids); ++id) {
+    if (ctx.status.AnalysisRunning) {
+      PumpEvents(ctx);
+      if (ctx.status.StopRequested) return;
+    }
     if (!(ix.nameFlags[static_cast<size_t>(id)] & kKnownNameFlag)) continue;
     ix.globalProcOf[static_cast<size_t>(id)] = FindGlobalProcedure(ctx, ix.names.Text(id));
     ix.globalIdentOf[static_cast<size_t>(id)] = FindGlobalIdentifier(ctx, ix.names.Text(id));

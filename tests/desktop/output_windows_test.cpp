@@ -11,7 +11,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -22,6 +22,7 @@
 #include "app/desktop/output/msg_form.h"
 #include "app/desktop/output/output_controller.h"
 #include "app/desktop/output/output_format_dialog.h"
+#include "app/desktop/output/page_setup_settings.h"
 #include "app/desktop/output/x_message_form.h"
 #include "model/context.h"
 #include "output/report_writer.h"
@@ -302,15 +303,39 @@ class OutputWindowsTest : public QObject {
     QCOMPARE(run.Setting("Printer", "FontSize"), std::string("12"));
   }
 
-  void printerSetupOpensThePrintDialog() {
+  void printerSetupOpensThePageSetup() {
     OutputRun run;
     QString shown;
     WhenModal([&shown](QWidget* modal) {
-      shown = modal->objectName();
+      if (qobject_cast<QPageSetupDialog*>(modal)) shown = modal->objectName();
       qobject_cast<QDialog*>(modal)->reject();
     });
     run.controller->PrinterSetup();
     QCOMPARE(shown, QString("PrinterSetupDialog"));
+    QCOMPARE(run.Setting("Printer", "Margins"), std::string("<missing>"));  // cancelled
+  }
+
+  // Remembered page setup values are taken one by one; one that cannot be read leaves
+  // that part of the layout as it was.
+  void pageSetupSettingsThatCannotBeReadAreSkipped() {
+    OutputRun run;
+    const QPageLayout base = run.printer.PageLayout();
+    QVERIFY(!qm::ReadPageSetup(run.settings, base));
+    run.settings.Write("Printer", "PageSize", "Letter");
+    run.settings.Write("Printer", "Orientation", "Sideways");
+    run.settings.Write("Printer", "Margins", "10,10,x,10");
+    std::optional<QPageLayout> layout = qm::ReadPageSetup(run.settings, base);
+    QVERIFY(layout);
+    QCOMPARE(layout->pageSize().id(), QPageSize::Letter);
+    QCOMPARE(layout->orientation(), base.orientation());
+    QPageLayout before = base;
+    before.setUnits(QPageLayout::Millimeter);
+    QCOMPARE(layout->margins(), before.margins());
+    run.settings.Write("Printer", "PageSize", "NoSuchPaper");
+    run.settings.Write("Printer", "Margins", "30,10,10,-5");
+    layout = qm::ReadPageSetup(run.settings, base);
+    QCOMPARE(layout->pageSize().id(), base.pageSize().id());
+    QCOMPARE(layout->margins(), before.margins());
   }
 
   void printerReportBecomesAPdfFile() {

@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "app/desktop/gauge.h"
@@ -34,6 +35,7 @@
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_event_pump.h"
 #include "analysis/open_project.h"
 #include "app/desktop/output/msg_form.h"
 #include "app/desktop/output/x_message_form.h"
@@ -469,6 +471,79 @@ class UserSessionTest : public QObject {
     run.window->findChild<QAction*>("mFileOpen")->trigger();
     const QString project = QDir(Session::Host("examples/vb4")).canonicalPath();
     QCOMPARE(started, QStringList({project, QDir(reports.path()).canonicalPath(), project}));
+  }
+
+  // A click on Stop while an analysis runs ends it there, whatever it was doing: the
+  // gauge shows "User Break", the window leaves its analysing state and what the phase
+  // reached stays. The project is large enough for the window to handle events in
+  // every part of the analysis.
+  void stopEndsTheAnalysisWhereItWas_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<int>("state");  // AnalysisState afterwards
+    QTest::newRow("reading the project file") << "reading" << 0;
+    QTest::newRow("phase 1") << "phase 1" << 0;
+    QTest::newRow("phase 2") << "phase 2" << 1;
+  }
+  void stopEndsTheAnalysisWhereItWas() {
+    QFETCH(QString, when);
+    QFETCH(int, state);
+    QTemporaryDir dir;
+    const int modules = 40;
+    WriteProjectOfModules(dir.path(), modules);
+    Session run;
+    qm::QtEventPump pump(0);  // the program's own pump, every time it is offered
+    run.ctx.svc.events = &pump;
+    auto* stop = run.Find<QPushButton>("StopButton");
+    const qm::AnalysisStatus& status = run.ctx.status;
+    bool clicked = false;
+    QTimer person;  // looks at the window each time it handles events
+    connect(&person, &QTimer::timeout, [&] {
+      if (clicked || !status.AnalysisRunning || !stop->isVisible()) return;
+      const bool due = when == "reading" ? run.ctx.FileCount() == 0
+                       : when == "phase 1" ? status.AnalysisState == 0 && status.GAUGE_VALUE >= 3
+                                           : status.AnalysisState == 1 && status.GaugeDrawn > 0;
+      if (!due) return;
+      clicked = true;
+      QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    person.start(0);
+    run.dialogs.QueueFileName(*run.fs.ToDosPath((dir.path() + "/MODULES.VBP").toStdString()));
+    run.window->findChild<QAction*>("mFileOpen")->trigger();
+    person.stop();
+
+    QVERIFY(clicked);
+    QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("User Break"));
+    QCOMPARE(status.AnalysisState, state);
+    QVERIFY(!status.Processed_OK && !status.AnalysisRunning);
+    QVERIFY(!stop->isVisible());
+    QVERIFY(run.window->findChild<QAction*>("mFileOpen")->isEnabled());
+    QCOMPARE(run.Find<QPushButton>("ShowHypertext")->isEnabled(), state == 1);
+    const int gridRows = qm::test::RowCount(run.Find<QListView>("Grid"));
+    if (state == 0) QCOMPARE(gridRows, 0);
+    else QVERIFY(gridRows > modules);
+    // The next analysis is not stopped by the last one's click.
+    run.dialogs.QueueFileName(*run.fs.ToDosPath((dir.path() + "/MODULES.VBP").toStdString()));
+    run.window->findChild<QAction*>("mFileOpen")->trigger();
+    QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
+  }
+
+ private:
+  // A project of count modules, each with procedures that loop and call the next.
+  static void WriteProjectOfModules(const QString& folder, int count) {
+    QFile project(folder + "/MODULES.VBP");
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    for (int m = 0; m < count; ++m) {
+      project.write(QString("Module=Mod%1; MOD%1.BAS\r\n").arg(m).toLatin1());
+      QFile module(QString("%1/MOD%2.BAS").arg(folder).arg(m));
+      QVERIFY(module.open(QIODevice::WriteOnly));
+      QString text = QString("Attribute VB_Name = \"Mod%1\"\r\nOption Explicit\r\n"
+                             "Public gTotal%1 As Long\r\n").arg(m);
+      for (int p = 0; p < 30; ++p)
+        text += QString("Sub Work%1_%2()\r\n  Dim i As Integer\r\n  For i = 1 To 10\r\n"
+                        "    gTotal%1 = gTotal%1 + i\r\n  Next i\r\n  Work%1_%3\r\nEnd Sub\r\n")
+                    .arg(m).arg(p).arg(p + 1);
+      module.write(text.toLatin1());
+    }
   }
 };
 

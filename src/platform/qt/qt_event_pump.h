@@ -10,10 +10,10 @@ namespace qm {
 
 class QtEventPump final : public EventPump {
  public:
-  // 50 ms answers the Stop button well within a tenth of a second and repaints the
-  // gauge smoothly, while each pass (a repaint of the lists and labels that changed)
-  // stays a small share of the analysis time.
-  explicit QtEventPump(int intervalMs = 50);
+  // 20 ms lets a click on Stop end an analysis within 50 ms, the wait for the next
+  // pass included, and repaints the gauge smoothly, while each pass (a repaint of the
+  // gauge and the labels that changed) stays a small share of the analysis time.
+  explicit QtEventPump(int intervalMs = 20);
 
   void ProcessEvents() override;
   // Number of times events were actually processed (for tests of the throttle).

@@ -27,7 +27,8 @@ struct HeaderResult {
   bool atEnd = false;    // nothing was left for the code
 };
 
-// Classifies the file from its first line and reads its header and Attribute lines.
+// Classifies the file from its first line (shown in its file row) and reads its header
+// and Attribute lines.
 inline HeaderResult ReadHeader(TestContext& t, int fileIndex, const std::string& bytes) {
   SourceReader reader(bytes);
   std::string first;
@@ -35,6 +36,7 @@ inline HeaderResult ReadHeader(TestContext& t, int fileIndex, const std::string&
   reader.Seek(1);
   HeaderResult r;
   r.text = ClassifySourceFile(t.ctx, fileIndex, reader, first);
+  ShowSourceFormat(t.ctx, fileIndex);
   if (r.text) ReadAttributes(t.ctx, reader, fileIndex);
   r.atEnd = reader.AtEnd();
   reader.ReadLine(r.codeLine);

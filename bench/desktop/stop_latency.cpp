@@ -1,0 +1,104 @@
+#include "stop_latency.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "app/desktop/gauge.h"
+
+namespace qm::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+std::string WhatRuns(const AnalysisStatus& status) {
+  if (status.AnalysisState == kPhase1NotFinished)
+    return status.StepName.empty() ? "phase 1 files" : status.StepName;
+  if (status.Gauge_MAX > 0 && status.GaugeDrawn >= status.Gauge_MAX) return "liveness, complexity";
+  return "phase 2 files";
+}
+
+struct Spread {
+  double median = 0;
+  double longest = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+  if (values.empty()) return {};
+  std::sort(values.begin(), values.end());
+  return {values[values.size() / 2], values.back()};
+}
+
+void PrintRow(const char* label, const std::vector<const StopSample*>& samples) {
+  std::vector<double> latencies, waits;
+  for (const StopSample* s : samples) {
+    latencies.push_back(s->latency);
+    waits.push_back(s->waited);
+  }
+  Spread latency = SpreadOf(latencies), wait = SpreadOf(waits);
+  std::printf("  %-22s %3zu clicks: to \"User Break\" median %5.1f ms, longest %5.1f ms; "
+              "waiting for events median %5.1f ms, longest %5.1f ms\n",
+              label, samples.size(), latency.median * 1e3, latency.longest * 1e3,
+              wait.median * 1e3, wait.longest * 1e3);
+}
+
+}  // namespace
+
+StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
+                    const std::function<bool()>& analyse) {
+  auto* stop = window.findChild<QPushButton*>("StopButton");
+  auto* gauge = window.findChild<Gauge*>("Gauge");
+  StopSample sample;
+  sample.clickAt = clickAt;
+  Clock::time_point start = Clock::now();
+  Clock::time_point click = start + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(clickAt));
+  // The timer is due at the moment of the click and fires the next time the window
+  // handles events, as a person's click would be seen then.
+  QTimer clicker;
+  clicker.setSingleShot(true);
+  clicker.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&clicker, &QTimer::timeout, [&] {
+    if (!ctx.status.AnalysisRunning || !stop->isVisible()) return;
+    sample.waited = SecondsBetween(click, Clock::now());
+    sample.where = WhatRuns(ctx.status);
+    sample.seen = true;
+    QTest::mouseClick(stop, Qt::LeftButton);
+  });
+  clicker.start(static_cast<int>(clickAt * 1e3));
+  analyse();
+  // What the person sees: the window repainted once the command has returned.
+  QApplication::processEvents();
+  sample.latency = SecondsBetween(click, Clock::now());
+  sample.userBreak = gauge->text() == "User Break" && !ctx.status.AnalysisRunning &&
+                     !stop->isVisible() && !ctx.status.Processed_OK;
+  return sample;
+}
+
+void PrintStopLatencies(const std::vector<StopSample>& samples) {
+  std::vector<const StopSample*> seen;
+  std::map<std::string, std::vector<const StopSample*>> byStep;
+  size_t completed = 0;
+  for (const StopSample& s : samples) {
+    if (!s.seen) continue;
+    seen.push_back(&s);
+    byStep[s.where].push_back(&s);
+    if (!s.userBreak) ++completed;
+  }
+  std::printf("Stop: %zu of %zu clicks came while the analysis ran; %zu of them did not stop it\n",
+              seen.size(), samples.size(), completed);
+  PrintRow("all", seen);
+  for (const auto& [step, steps] : byStep) PrintRow(step.c_str(), steps);
+}
+
+}  // namespace qm::bench
