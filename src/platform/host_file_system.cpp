@@ -222,7 +222,7 @@ std::string HostFileSystem::DosText(const DosPath& p) const {
   return out;
 }
 
-const HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& hostDir) {
+HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& hostDir) {
   auto [it, added] = cache_.try_emplace(hostDir);
   Listing& listing = it->second;
   if (!added) return listing;
@@ -237,44 +237,71 @@ const HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& host
     listing.entries.push_back({std::move(name), std::move(dos)});
   }
   ::closedir(dir);
-  std::sort(listing.entries.begin(), listing.entries.end(),
-            [](const Entry& a, const Entry& b) { return a.hostName < b.hostName; });
-  listing.exact.reserve(listing.entries.size());
   listing.folded.reserve(listing.entries.size());
   for (size_t i = 0; i < listing.entries.size(); ++i) {
-    listing.exact.try_emplace(listing.entries[i].dosName, i);
-    listing.folded.try_emplace(codePage_->Upper(listing.entries[i].dosName), i);
-  }
-  if (codePage_->Number() != CodePage::kDefault) {
-    listing.caseKeys.reserve(listing.entries.size());
-    for (size_t i = 0; i < listing.entries.size(); ++i)
-      listing.caseKeys.try_emplace(HostNameCaseKey(*codePage_, listing.entries[i].hostName), i);
+    auto [name, added] = listing.folded.try_emplace(codePage_->Upper(listing.entries[i].dosName), FoldedName{i});
+    if (added) continue;
+    FoldedName& folded = name->second;
+    folded.several = true;
+    if (listing.entries[i].hostName < listing.entries[folded.first].hostName) folded.first = i;
+
   }
   return listing;
 }
 
+const std::vector<size_t>& HostFileSystem::ByHostName(Listing& listing) {
+  if (!listing.sorted) {
+    listing.byHostName.resize(listing.entries.size());
+    for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHostName[i] = i;
+    std::sort(listing.byHostName.begin(), listing.byHostName.end(), [&](size_t a, size_t b) {
+      return listing.entries[a].hostName < listing.entries[b].hostName;
+    });
+    listing.sorted = true;
+  }
+  return listing.byHostName;
+}
+
+const std::unordered_map<std::string, size_t>& HostFileSystem::CaseKeys(Listing& listing) {
+  if (!listing.caseKeysMade) {
+    listing.caseKeys.reserve(listing.entries.size());
+    for (size_t i = 0; i < listing.entries.size(); ++i) {
+      auto [key, added] = listing.caseKeys.try_emplace(HostNameCaseKey(*codePage_, listing.entries[i].hostName), i);
+      if (!added && listing.entries[i].hostName < listing.entries[key->second].hostName) key->second = i;
+    }
+    listing.caseKeysMade = true;
+  }
+  return listing.caseKeys;
+}
+
 std::string HostFileSystem::FindEntry(const std::string& hostDir, const std::string& component) {
-  const Listing& listing = ListingOf(hostDir);
+  Listing& listing = ListingOf(hostDir);
   if (!listing.ok) {
     // A folder that may be searched but not listed: only the exact name can be found.
     std::string exact = codePage_->ToUtf8(component);
     struct stat st {};
     return ::lstat(JoinHost(hostDir, exact).c_str(), &st) == 0 ? exact : "";
   }
-  if (auto it = listing.exact.find(component); it != listing.exact.end())
-    return listing.entries[it->second].hostName;
   // The engine's paths are in the code page's upper case, so that fold comes first;
   // Unicode's case rules then find names a person wrote in other capitals ("ΧΗΜΙΚΑ.BAS"
   // for "Χημικά.bas", whose capital alpha keeps its accent in the code page).
-  if (auto it = listing.folded.find(codePage_->Upper(component)); it != listing.folded.end())
-    return listing.entries[it->second].hostName;
-  if (!listing.caseKeys.empty())
-    if (auto it = listing.caseKeys.find(NameCaseKey(*codePage_, component)); it != listing.caseKeys.end())
+  if (auto it = listing.folded.find(codePage_->Upper(component)); it != listing.folded.end()) {
+    const FoldedName& folded = it->second;
+    // Names that differ in case only: the one spelled as asked wins.
+    if (folded.several)
+      for (size_t i : ByHostName(listing))
+        if (listing.entries[i].dosName == component) return listing.entries[i].hostName;
+    return listing.entries[folded.first].hostName;
+  }
+  if (codePage_->Number() != CodePage::kDefault) {
+    const auto& keys = CaseKeys(listing);
+    if (auto it = keys.find(NameCaseKey(*codePage_, component)); it != keys.end())
       return listing.entries[it->second].hostName;
+  }
   std::string prefix, ext;
   int number = 0;
   if (!ParseShortName(component, prefix, number, ext)) return "";
-  for (const Entry& entry : listing.entries) {
+  for (size_t i : ByHostName(listing)) {
+    const Entry& entry = listing.entries[i];
     if (ShortExtension(entry.dosName) != ext) continue;
     if (ShortBase(entry.dosName).compare(0, prefix.size(), prefix) != 0) continue;
     if (--number == 0) return entry.hostName;
@@ -380,9 +407,9 @@ std::vector<std::string> HostFileSystem::ListDirectory(const std::string& dosDir
   Resolved r = Resolve(dosDir);
   std::vector<std::string> names;
   if (r.found != Found::kYes) return names;
-  const Listing& listing = ListingOf(r.host);
+  Listing& listing = ListingOf(r.host);
   names.reserve(listing.entries.size());
-  for (const Entry& entry : listing.entries) names.push_back(entry.dosName);
+  for (size_t i : ByHostName(listing)) names.push_back(listing.entries[i].dosName);
   return names;
 }
 
