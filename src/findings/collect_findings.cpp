@@ -8,14 +8,15 @@
 
 namespace qm {
 
-std::vector<Finding> CollectFindings(Context& ctx) {
+std::vector<Finding> CollectFindings(Context& ctx, const std::function<void()>& beforeFiles) {
   FindingBuilder builder(ctx);
   // At most one finding of each rule for each record: the most there can be. Pages of
   // the room that no finding fills are never touched, so they cost nothing.
   builder.Reserve(4 * static_cast<size_t>(ctx.files.Count()) + 2 + 3 * static_cast<size_t>(ctx.idents.Count()) +
                   2 * static_cast<size_t>(ctx.locals.Count()) + 3 * static_cast<size_t>(ctx.procs.Count()));
-  CollectFileFindings(ctx, builder);
   CollectCodeFindings(ctx, builder);
+  if (beforeFiles) beforeFiles();
+  CollectFileFindings(ctx, builder);
   std::vector<Finding> found = builder.Take();
   // Findings are large records: their keys are sorted, and each record moved once. The
   // keys are put in file order by counting, then each file's few are sorted.

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <unordered_map>
 
 namespace qm {
 
@@ -31,19 +30,20 @@ bool IsPlainAbsolute(std::string_view path) {
 
 }  // namespace
 
-void AssignHostPaths(Context& ctx, FindingSet& set) {
-  set.projectName = HostPathOf(ctx, ctx.project.File);
+std::vector<std::string> HostPathsOfFiles(Context& ctx) {
+  std::vector<std::string> paths;
+  paths.reserve(static_cast<size_t>(ctx.files.Count()) + 1);
+  paths.push_back(HostPathOf(ctx, ctx.project.File));
+  for (int f = 1; f <= ctx.files.Count(); ++f) paths.push_back(HostPathOf(ctx, ctx.files[f].Name));
+  return paths;
+}
+
+void AssignHostPaths(const std::vector<std::string>& hostPaths, FindingSet& set) {
+  set.projectName = hostPaths.empty() ? std::string() : hostPaths.front();
   set.projectFolder = std::filesystem::path(set.projectName).parent_path().string();
-  std::unordered_map<int, std::string> byFile;
-  for (Finding& f : set.findings) {
-    if (f.file < 1 || f.file > ctx.files.Count()) {
-      f.hostPath = set.projectName;
-      continue;
-    }
-    auto [it, added] = byFile.try_emplace(f.file);
-    if (added) it->second = HostPathOf(ctx, ctx.files[f.file].Name);
-    f.hostPath = it->second;
-  }
+  for (Finding& f : set.findings)
+    f.hostPath = f.file >= 1 && static_cast<size_t>(f.file) < hostPaths.size() ? hostPaths[static_cast<size_t>(f.file)]
+                                                                               : set.projectName;
 }
 
 std::optional<std::string> RelativeBelow(std::string_view path, std::string_view folder) {

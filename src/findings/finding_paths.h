@@ -12,8 +12,10 @@
 
 namespace qm {
 
-// Fills in each finding's host path, and the project's folder and file name.
-void AssignHostPaths(Context& ctx, FindingSet& set);
+// Where each file of the table is on this machine, by file index (0: the project file).
+std::vector<std::string> HostPathsOfFiles(Context& ctx);
+// Fills in each finding's host path from them, and the project's folder and file name.
+void AssignHostPaths(const std::vector<std::string>& hostPaths, FindingSet& set);
 
 // path relative to folder when it lies below it (lexically, both absolute); nullopt
 // otherwise.

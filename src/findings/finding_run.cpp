@@ -1,6 +1,9 @@
 #include "findings/finding_run.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <thread>
 
 #include "findings/collect_findings.h"
 #include "findings/finding_paths.h"
@@ -17,12 +20,26 @@ bool RuleChoice::Allows(RuleId rule) const {
 
 FindingSet FindFindings(Context& ctx, const RuleChoice& rules) {
   FindingSet set;
-  set.findings = CollectFindings(ctx);
-  std::erase_if(set.findings, [&rules](const Finding& f) { return !rules.Allows(f.rule); });
   // One directory listing serves every file, instead of one listing per file.
   if (ctx.svc.fs) ctx.svc.fs->BeginOperation();
+  // The files' host paths are looked up on a thread of their own while the code findings
+  // are made from the tables: nothing else uses the file system until they are known.
+  std::vector<std::string> hostPaths;
+  std::exception_ptr lookUpFailed;
+  std::jthread lookUp([&] {
+    try {
+      hostPaths = HostPathsOfFiles(ctx);
+    } catch (...) {
+      lookUpFailed = std::current_exception();
+    }
+  });
+  set.findings = CollectFindings(ctx, [&] {
+    lookUp.join();
+    if (lookUpFailed) std::rethrow_exception(lookUpFailed);
+  });
+  std::erase_if(set.findings, [&rules](const Finding& f) { return !rules.Allows(f.rule); });
   PlaceInSource(ctx, set.findings);
-  AssignHostPaths(ctx, set);
+  AssignHostPaths(hostPaths, set);
   if (ctx.svc.fs) ctx.svc.fs->EndOperation();
   return set;
 }

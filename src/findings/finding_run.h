@@ -16,7 +16,9 @@ struct RuleChoice {
   bool Allows(RuleId rule) const;
 };
 
-// The findings of the chosen rules, with file lines, suppressions and host paths.
+// The findings of the chosen rules, with file lines, suppressions and host paths. The
+// file system is used from a thread of its own for a while: nothing else may use it
+// until this returns.
 FindingSet FindFindings(Context& ctx, const RuleChoice& rules);
 
 // The findings that count for --fail-on: at or above failOn, not suppressed and not

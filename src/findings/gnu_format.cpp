@@ -32,7 +32,7 @@ bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const 
       chunk += tails[r];
     }
   };
-  return WriteInParallel(set.findings.size(), kFindingsPerChunk, format, write);
+  return WriteInChunks(set.findings.size(), kFindingsPerChunk, format, write);
 }
 
 void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& out) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "findings/finding.h"
-#include "findings/parallel_text.h"
+#include "findings/chunked_text.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
 #include "findings/output_text.h"
-#include "findings/parallel_text.h"
+#include "findings/chunked_text.h"
 #include "findings/tool_info.h"
 
 namespace qm {
@@ -87,7 +87,7 @@ bool WriteFindings(const FindingSet& set, std::string_view first, std::string_vi
       chunk += after;
     }
   };
-  return WriteInParallel(set.findings.size(), kFindingsPerChunk, format, write);
+  return WriteInChunks(set.findings.size(), kFindingsPerChunk, format, write);
 }
 
 bool HasShownFindings(const FindingSet& set) {

@@ -7,7 +7,7 @@
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
 #include "findings/output_text.h"
-#include "findings/parallel_text.h"
+#include "findings/chunked_text.h"
 #include "findings/tool_info.h"
 
 namespace qm {
@@ -152,7 +152,7 @@ bool WriteResults(const FindingSet& set, const TextWriter& write) {
       AppendResult(chunk, parts, i < found ? set.findings[i] : set.absent[i - found]);
     }
   };
-  return WriteInParallel(count, kFindingsPerChunk, format, write) && write("\n      ]");
+  return WriteInChunks(count, kFindingsPerChunk, format, write) && write("\n      ]");
 }
 
 }  // namespace

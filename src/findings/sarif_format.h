@@ -4,7 +4,7 @@
 #include <string>
 
 #include "findings/finding.h"
-#include "findings/parallel_text.h"
+#include "findings/chunked_text.h"
 
 namespace qm {
 

@@ -84,6 +84,7 @@ void ReportWriter::BeginReport() {
   s_.fileFailed = false;
   s_.pending.clear();
   s_.outputTruncated = false;
+  if (s_.ctx.svc.fs && !operation_) operation_.emplace(*s_.ctx.svc.fs);
   if (s_.ctx.svc.dialogs) s_.ctx.svc.dialogs->SetBusy(true);
   PrepareTarget();
 }
@@ -116,6 +117,7 @@ void ReportWriter::EndReport() {
   ReportLine(FooterLine());
   SetReportItalic(false);
   Target().End();
+  operation_.reset();
   if (s_.ctx.svc.dialogs) s_.ctx.svc.dialogs->SetBusy(false);
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "output/report_target.h"
 #include "output/report_windows.h"
 #include "platform/date_time.h"
+#include "platform/file_system.h"
 #include "platform/printer.h"
 
 namespace qm {
@@ -105,6 +107,9 @@ class ReportWriter {
   ReportShared s_;
   std::ostream* redirect_ = nullptr;
   std::function<DateTime()> now_;
+  // From BeginReport to EndReport: a report reads source files procedure by procedure,
+  // and their folders are listed once for the whole report.
+  std::optional<FileSystemOperation> operation_;
 
   std::unique_ptr<ReportTarget> display_, enhanced_, printer_, textFile_, richText_, editor_, debug_;
   std::unique_ptr<WriteTarget> write_;

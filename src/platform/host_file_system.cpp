@@ -215,7 +215,7 @@ std::string HostFileSystem::DosText(const DosPath& p) const {
   return out;
 }
 
-const HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& hostDir) {
+HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& hostDir) {
   auto [it, added] = cache_.try_emplace(hostDir);
   Listing& listing = it->second;
   if (!added) return listing;
@@ -230,33 +230,50 @@ const HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& host
     listing.entries.push_back({std::move(name), std::move(dos)});
   }
   ::closedir(dir);
-  std::sort(listing.entries.begin(), listing.entries.end(),
-            [](const Entry& a, const Entry& b) { return a.hostName < b.hostName; });
-  listing.exact.reserve(listing.entries.size());
   listing.folded.reserve(listing.entries.size());
   for (size_t i = 0; i < listing.entries.size(); ++i) {
-    listing.exact.try_emplace(listing.entries[i].dosName, i);
-    listing.folded.try_emplace(AnsiUpper(listing.entries[i].dosName), i);
+    auto [name, added] = listing.folded.try_emplace(AnsiUpper(listing.entries[i].dosName), FoldedName{i});
+    if (added) continue;
+    FoldedName& folded = name->second;
+    folded.several = true;
+    if (listing.entries[i].hostName < listing.entries[folded.first].hostName) folded.first = i;
   }
   return listing;
 }
 
+const std::vector<size_t>& HostFileSystem::ByHostName(Listing& listing) {
+  if (!listing.sorted) {
+    listing.byHostName.resize(listing.entries.size());
+    for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHostName[i] = i;
+    std::sort(listing.byHostName.begin(), listing.byHostName.end(), [&](size_t a, size_t b) {
+      return listing.entries[a].hostName < listing.entries[b].hostName;
+    });
+    listing.sorted = true;
+  }
+  return listing.byHostName;
+}
+
 std::string HostFileSystem::FindEntry(const std::string& hostDir, const std::string& component) {
-  const Listing& listing = ListingOf(hostDir);
+  Listing& listing = ListingOf(hostDir);
   if (!listing.ok) {
     // A folder that may be searched but not listed: only the exact name can be found.
     std::string exact = Cp1252ToUtf8(component);
     struct stat st {};
     return ::lstat(JoinHost(hostDir, exact).c_str(), &st) == 0 ? exact : "";
   }
-  if (auto it = listing.exact.find(component); it != listing.exact.end())
-    return listing.entries[it->second].hostName;
-  if (auto it = listing.folded.find(AnsiUpper(component)); it != listing.folded.end())
-    return listing.entries[it->second].hostName;
+  if (auto it = listing.folded.find(AnsiUpper(component)); it != listing.folded.end()) {
+    const FoldedName& folded = it->second;
+    // Names that differ in case only: the one spelled as asked wins.
+    if (folded.several)
+      for (size_t i : ByHostName(listing))
+        if (listing.entries[i].dosName == component) return listing.entries[i].hostName;
+    return listing.entries[folded.first].hostName;
+  }
   std::string prefix, ext;
   int number = 0;
   if (!ParseShortName(component, prefix, number, ext)) return "";
-  for (const Entry& entry : listing.entries) {
+  for (size_t i : ByHostName(listing)) {
+    const Entry& entry = listing.entries[i];
     if (ShortExtension(entry.dosName) != ext) continue;
     if (ShortBase(entry.dosName).compare(0, prefix.size(), prefix) != 0) continue;
     if (--number == 0) return entry.hostName;
@@ -362,9 +379,9 @@ std::vector<std::string> HostFileSystem::ListDirectory(const std::string& dosDir
   Resolved r = Resolve(dosDir);
   std::vector<std::string> names;
   if (r.found != Found::kYes) return names;
-  const Listing& listing = ListingOf(r.host);
+  Listing& listing = ListingOf(r.host);
   names.reserve(listing.entries.size());
-  for (const Entry& entry : listing.entries) names.push_back(entry.dosName);
+  for (size_t i : ByHostName(listing)) names.push_back(listing.entries[i].dosName);
   return names;
 }
 

@@ -55,11 +55,21 @@ class HostFileSystem final : public FileSystem {
     std::string hostName;  // UTF-8 (or whatever bytes the host has)
     std::string dosName;   // Windows-1252
   };
+  // The entries with one upper-cased DOS name: the first of them by host name, and
+  // whether there are others (names that differ in case only).
+  struct FoldedName {
+    size_t first = 0;
+    bool several = false;
+  };
+  // A folder is listed for one lookup as often as for many (a PATH folder of thousands
+  // of programs, searched for a library): the order by host name, which only a short
+  // name's search and a listing need, is sorted when first asked for.
   struct Listing {
     bool ok = false;  // false: not a readable directory
-    std::vector<Entry> entries;  // sorted by host name
-    std::unordered_map<std::string, size_t> exact;   // DOS name -> first entry
-    std::unordered_map<std::string, size_t> folded;  // upper-cased DOS name -> first entry
+    std::vector<Entry> entries;  // as the directory gives them
+    std::unordered_map<std::string, FoldedName> folded;  // by upper-cased DOS name
+    std::vector<size_t> byHostName;  // entries' indexes sorted by host name, once needed
+    bool sorted = false;
   };
   enum class Found { kYes, kFileMissing, kPathMissing, kNoDrive, kBadPath };
   struct Resolved {
@@ -77,7 +87,8 @@ class HostFileSystem final : public FileSystem {
   std::string DosText(const DosPath& p) const;
   Resolved Resolve(const std::string& dosPath);
   Resolved Resolve(const DosPath& p);
-  const Listing& ListingOf(const std::string& hostDir);
+  Listing& ListingOf(const std::string& hostDir);
+  static const std::vector<size_t>& ByHostName(Listing& listing);
   // Host name of the entry of hostDir that stands for the DOS component, "" when none.
   std::string FindEntry(const std::string& hostDir, const std::string& component);
   void Forget(const std::string& hostPath);

@@ -2,7 +2,9 @@
 
 #include "xref/call_graph.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
@@ -53,7 +55,14 @@ bool ReportProcedureCalls(const Context& ctx, ReportWriter& w, int procIndex,
   if (proc.IsDeclarations || ctx.status.AnalysisRunning) return false;
   bool printed = false;
   if (options.callers) {
-    std::vector<int> callers = CallersOf(ctx, procIndex);
+    std::vector<int> found;
+    std::span<const int> callers;
+    if (options.callerIndex) {
+      callers = options.callerIndex->Of(procIndex);
+    } else {
+      found = CallersOf(ctx, procIndex);
+      callers = found;
+    }
     if (!callers.empty()) {
       BoldCaption(w, "Called by:");
       for (int c : callers) ProcedureLine(ctx, w, c, proc.FileIndex);

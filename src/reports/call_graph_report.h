@@ -5,8 +5,11 @@
 
 #include "model/context.h"
 #include "output/report_writer.h"
+#include "xref/call_graph.h"
 
 namespace qm {
+
+class CommentSource;
 
 // What a procedure section prints besides its heading; all on except in the
 // procedure list, whose dialog chooses them for that one report.
@@ -14,6 +17,10 @@ struct ProcedureSectionOptions {
   bool comments = true;  // the comment block, else one "Sub Name" / "Function Name" line
   bool callers = true;   // "Called by:"
   bool callees = true;   // "Calls:"
+  // Shared by the sections of a report over many procedures; none: each section finds
+  // its callers and reads its file itself.
+  const CallerIndex* callerIndex = nullptr;
+  CommentSource* commentSource = nullptr;
 };
 
 

@@ -1,6 +1,7 @@
 #include "reports/json_export.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "analysis/statistics.h"
 #include "platform/ansi_text.h"
 #include "project/file_kinds.h"
+#include "reports/json_writer.h"
 #include "xref/display_references.h"
 #include "xref/ident_dead.h"
 
@@ -15,189 +17,231 @@ namespace qm {
 
 namespace {
 
-using nlohmann::json;
-
 // Record texts are Windows-1252 with blanks kept as stored; JSON wants UTF-8.
 std::string Text(std::string_view s) { return Cp1252ToUtf8(TrimBlanks(s)); }
 
-// The first count entries of a 1-based fixed array (element 0 unused).
-template <typename Array>
-json UsedEntries(const Array& entries, int count) {
-  json out = json::array();
+// Every object below writes its members in byte order of their names, the order the
+// document has always had; the members that only a Visual Basic 5/6 project's
+// document carries stand among them under `version5`, so that the document of an
+// older project stays as it was.
+
+// The first count entries of a 1-based list (element 0 unused).
+void UsedEntries(JsonWriter& w, std::string_view name, const CalleeList& entries, int count) {
+  w.Key(name);
+  w.BeginArray();
   int last = std::clamp(count, 0, static_cast<int>(entries.size()) - 1);
-  for (int i = 1; i <= last; ++i) out.push_back(entries[static_cast<size_t>(i)]);
-  return out;
+  for (int i = 1; i <= last; ++i) w.Int(entries[static_cast<size_t>(i)]);
+  w.EndArray();
 }
 
-// One array element per table entry, each opened by its Index.
-template <typename T, typename ToJson>
-json TableJson(const Table<T>& table, ToJson toJson) {
-  json out = json::array();
-  for (int i = 1; i <= table.Count(); ++i) {
-    json element = {{"Index", i}};
-    element.update(toJson(table[i]));
-    out.push_back(std::move(element));
+void TextList(JsonWriter& w, std::string_view name, const std::vector<std::string>& texts) {
+  w.Key(name);
+  w.BeginArray();
+  for (const std::string& text : texts) w.String(Text(text));
+  w.EndArray();
+}
+
+void WriteProject(JsonWriter& w, const ProjectInfo& p, bool version5) {
+  w.Key("project");
+  w.BeginObject();
+  w.Member("File", Text(p.File));
+  w.Member("IconForm", Text(p.IconForm));
+  if (version5) {
+    w.Member("ProjectName", Text(p.ProjectName));
+    w.Member("ProjectType", Text(p.ProjectType));
   }
-  return out;
+  w.Member("SourceFileCount", p.SourceFileCount);
+  if (version5) w.Member("Startup", Text(p.Startup));
+  w.Member("Title", Text(p.Title));
+  w.Member("TitleGiven", p.TitleGiven);
+  w.Key("VbVersion");
+  w.Double(p.VbVersion);
+  w.Member("Version", Text(p.Version));
+  w.Member("VersionProductName", Text(p.VersionProductName));
+  w.EndObject();
+}
+
+void WriteAnalysis(JsonWriter& w, const AnalysisStatus& status) {
+  w.Key("analysis");
+  w.BeginObject();
+  w.Member("AnalysisState", status.AnalysisState);
+  w.Member("Processed_OK", status.Processed_OK);
+  w.Member("TotalSourceBytes", status.TotalSourceBytes);
+  w.Member("TotalSourceLines", status.TotalSourceLines);
+  w.EndObject();
+}
+
+void WriteStatistics(JsonWriter& w, const Context& ctx) {
+  // By label, a label given twice keeping its last value.
+  std::map<std::string, long long> byLabel;
+  for (const auto& [label, value] : StatisticsValues(ctx)) byLabel[label] = value;
+  w.Key("statistics");
+  w.BeginObject();
+  for (const auto& [label, value] : byLabel) w.Member(label, static_cast<std::int64_t>(value));
+  w.EndObject();
+}
+
+void WriteFile(JsonWriter& w, const FileRecord& f, int index, bool version5) {
+  w.BeginObject();
+  UsedEntries(w, "CalledBy", f.CalledBy, f.CalledByCount);
+  w.Member("CalledByCount", f.CalledByCount);
+  UsedEntries(w, "Calls", f.Calls, f.CallsCount);
+  w.Member("CallsCount", f.CallsCount);
+  w.Member("CodeLines", f.CodeLines);
+  w.Member("DeclProc", f.DeclProc);
+  w.Member("FirstControl", f.FirstControl);
+  w.Member("FirstGlobalIdent", f.FirstGlobalIdent);
+  w.Member("FormName", Text(f.FormName));
+  w.Key("FormatVersion");
+  w.Double(f.FormatVersion);
+  w.Member("GlobalIdentCount", f.GlobalIdentCount);
+  w.Member("HasOptionExplicit", f.HasOptionExplicit);
+  if (version5) TextList(w, "Implements", f.ImplementsNames);
+  w.Member("Index", index);
+  w.Member("IsBasic", f.IsBasic);
+  w.Member("IsBinary", f.IsBinary);
+  w.Member("IsClass", f.IsClass);
+  if (version5) {
+    w.Member("IsDesigner", f.IsDesigner);
+    w.Member("IsExposed", f.IsExposed);
+  }
+  w.Member("IsForm", f.IsForm);
+  w.Member("IsLibrary", f.IsLibrary);
+  w.Member("IsMDIChild", f.IsMDIChild);
+  w.Member("IsMDIForm", f.IsMDIForm);
+  if (version5) {
+    w.Member("IsPredeclared", f.IsPredeclared);
+    w.Member("IsPropertyPage", f.IsPropertyPage);
+    w.Member("IsUserControl", f.IsUserControl);
+    w.Member("IsUserDocument", f.IsUserDocument);
+    w.Member("Kind", FileKindName(f));
+  }
+  w.Member("LastControl", f.LastControl);
+  w.Member("MinButton", f.MinButton);
+  w.Member("ModuleName", Text(f.ModuleName));
+  w.Member("Name", Text(f.Name));
+  w.Member("Unchanged", f.Unchanged);
+  if (version5) TextList(w, "WithEvents", f.WithEventsNames);
+  w.EndObject();
+}
+
+// A procedure of the table (index > 0, with IsFriend in a version-5 document) or the
+// procedure of a Declare (index 0: neither).
+void WriteProc(JsonWriter& w, const ProcRecord& p, int index, bool version5) {
+  w.BeginObject();
+  w.Member("CalleeCount", p.CalleeCount);
+  UsedEntries(w, "Callees", p.Callees, p.CalleeCount);
+  w.Member("Complexity", p.Complexity);
+  w.Member("FileIndex", p.FileIndex);
+  w.Member("FilePos", p.FilePos);
+  w.Member("FirstLocal", p.FirstLocal);
+  if (index > 0) w.Member("Index", index);
+  w.Member("IsDeclarations", p.IsDeclarations);
+  w.Member("IsDeclare", p.IsDeclare);
+  if (index > 0 && version5) w.Member("IsFriend", p.IsFriend);
+  w.Member("IsFunction", p.IsFunction);
+  w.Member("IsLive", p.IsLive);
+  w.Member("IsPublic", p.IsPublic);
+  w.Member("LastLocal", p.LastLocal);
+  w.Member("LineCount", p.LineCount);
+  w.Member("MaxLoopDepth", p.MaxLoopDepth);
+  w.Member("Name", Text(p.Name));
+  w.Member("PropertyKind", p.PropertyKind);
+  w.Member("StartLine", p.StartLine);
+  w.EndObject();
+}
+
+// A module-level identifier (with the language facts in a version-5 document) or a
+// local (never with them).
+void WriteIdent(JsonWriter& w, const Context& ctx, const IdentRecord& i, int index, bool languageFacts) {
+  const bool member = i.Kind == kEnumMemberIdent;
+  w.BeginObject();
+  w.Member("AssignCount", i.AssignCount);
+  w.Member("Bounds", Text(i.Bounds));
+  w.Member("DeclLine", i.DeclLine);
+  if (languageFacts) w.Member("EnumName", member ? Text(i.TypeName) : "");
+  w.Member("FileIndex", i.FileIndex);
+  w.Member("Index", index);
+  w.Member("IsConst", i.IsConst);
+  w.Member("IsDead", IsIdentDead(ctx, i));
+  if (languageFacts) w.Member("IsEnumMember", member);
+  w.Member("IsGlobal", i.IsGlobal);
+  if (languageFacts) w.Member("Keyword", i.Kind == kEventIdent ? "event" : member ? "enum" : "");
+  w.Member("Name", Text(i.Name));
+  w.Member("ParamKind", i.ParamKind);
+  w.Member("ProcIndex", i.ProcIndex);
+  w.Member("RefCount", i.RefCount);
+  w.Member("SelfIndex", i.SelfIndex);
+  w.Member("TypeFile", i.TypeFile);
+  w.Member("TypeIsModule", i.TypeIsModule);
+  w.Member("TypeName", Text(i.TypeName));
+  w.EndObject();
+}
+
+// fileIndex 0: the control lies in no form's range and has no FileIndex.
+void WriteControl(JsonWriter& w, const ControlRecord& c, int index, int fileIndex) {
+  w.BeginObject();
+  // The table position is the element's Index; the control-array index goes here.
+  w.Member("ArrayIndex", c.Index);
+  w.Member("DisplayName", Text(c.DisplayName));
+  if (fileIndex > 0) w.Member("FileIndex", fileIndex);
+  w.Member("Index", index);
+  w.Member("IsArrayMember", c.IsArrayMember);
+  w.Member("Level", c.Level);
+  w.Member("Name", Text(c.Name));
+  w.Member("PictureFile", Text(c.PictureFile));
+  w.Member("PictureOffset", c.PictureOffset);
+  w.Member("PictureProperty", Text(c.PictureProperty));
+  w.Member("TypeName", Text(c.TypeName));
+  w.EndObject();
+}
+
+void WriteDeclare(JsonWriter& w, const DeclareRecord& d, int index) {
+  w.BeginObject();
+  w.Member("DeclText", Text(d.DeclText));
+  w.Member("DeclaringFile", d.DeclaringFile);
+  w.Member("EntryName", Text(d.EntryName));
+  w.Member("Index", index);
+  w.Key("Proc");
+  WriteProc(w, d.Proc, 0, false);
+  w.EndObject();
+}
+
+void WriteIdentRef(JsonWriter& w, const IdentRef& r, int index) {
+  w.BeginObject();
+  w.Member("IdentIndex", r.IdentIndex);
+  w.Member("Index", index);
+  w.Member("IsLocal", r.IsLocal);
+  w.Member("IsReference", r.IsReference);
+  w.Member("ProcIndex", r.ProcIndex);
+  w.EndObject();
+}
+
+// A control record does not name its form; the forms' control ranges do (a later
+// form's range wins where two overlap). 1-based; 0 = in no range.
+std::vector<int> FormsOfControls(const Context& ctx) {
+  std::vector<int> form(static_cast<size_t>(ctx.controls.Count()) + 1, 0);
+  for (int f = 1; f <= ctx.FileCount(); ++f) {
+    const FileRecord& file = ctx.files[f];
+    if (file.FirstControl < 1) continue;
+    int last = std::min(file.LastControl, ctx.controls.Count());
+    for (int c = file.FirstControl; c <= last; ++c) form[static_cast<size_t>(c)] = f;
+  }
+  return form;
+}
+
+// One array element per table entry, written by write(writer, record, index).
+template <typename T, typename Write>
+void WriteTable(JsonWriter& w, std::string_view name, const Table<T>& table, Write write) {
+  w.Key(name);
+  w.BeginArray();
+  for (int i = 1; i <= table.Count(); ++i) write(table[i], i);
+  w.EndArray();
 }
 
 }  // namespace
 
-json ProjectJson(const Context& ctx) {
-  const ProjectInfo& p = ctx.project;
-  return {
-      {"File", Text(p.File)},
-      {"Title", Text(p.Title)},
-      {"TitleGiven", p.TitleGiven},
-      {"IconForm", Text(p.IconForm)},
-      {"VbVersion", p.VbVersion},
-      {"VersionProductName", Text(p.VersionProductName)},
-      {"Version", Text(p.Version)},
-      {"SourceFileCount", p.SourceFileCount},
-  };
-}
-
-json TextList(const std::vector<std::string>& texts) {
-  json out = json::array();
-  for (const std::string& text : texts) out.push_back(Text(text));
-  return out;
-}
-
-json Version5ProjectJson(const ProjectInfo& p) {
-  return {
-      {"ProjectType", Text(p.ProjectType)},
-      {"Startup", Text(p.Startup)},
-      {"ProjectName", Text(p.ProjectName)},
-  };
-}
-
-json Version5FileJson(const FileRecord& f) {
-  return {
-      {"Kind", FileKindName(f)},
-      {"IsUserControl", f.IsUserControl},
-      {"IsPropertyPage", f.IsPropertyPage},
-      {"IsUserDocument", f.IsUserDocument},
-      {"IsDesigner", f.IsDesigner},
-      {"IsExposed", f.IsExposed},
-      {"IsPredeclared", f.IsPredeclared},
-      {"WithEvents", TextList(f.WithEventsNames)},
-      {"Implements", TextList(f.ImplementsNames)},
-  };
-}
-
-json Version5IdentJson(const IdentRecord& i) {
-  const bool member = i.Kind == kEnumMemberIdent;
-  return {
-      {"Keyword", i.Kind == kEventIdent ? "event" : member ? "enum" : ""},
-      {"IsEnumMember", member},
-      {"EnumName", member ? Text(i.TypeName) : ""},
-  };
-}
-
-json FileJson(const FileRecord& f) {
-  return {
-      {"Name", Text(f.Name)},
-      {"DeclProc", f.DeclProc},
-      {"CalledBy", UsedEntries(f.CalledBy, f.CalledByCount)},
-      {"CalledByCount", f.CalledByCount},
-      {"Calls", UsedEntries(f.Calls, f.CallsCount)},
-      {"CallsCount", f.CallsCount},
-      {"IsBasic", f.IsBasic},
-      {"IsLibrary", f.IsLibrary},
-      {"IsForm", f.IsForm},
-      {"IsClass", f.IsClass},
-      {"FirstControl", f.FirstControl},
-      {"LastControl", f.LastControl},
-      {"HasOptionExplicit", f.HasOptionExplicit},
-      {"MinButton", f.MinButton},
-      {"IsMDIChild", f.IsMDIChild},
-      {"IsMDIForm", f.IsMDIForm},
-      {"FormName", Text(f.FormName)},
-      {"ModuleName", Text(f.ModuleName)},
-      {"IsBinary", f.IsBinary},
-      {"FormatVersion", f.FormatVersion},
-      {"FirstGlobalIdent", f.FirstGlobalIdent},
-      {"GlobalIdentCount", f.GlobalIdentCount},
-      {"Unchanged", f.Unchanged},
-      {"CodeLines", f.CodeLines},
-  };
-}
-
-json ProcJson(const ProcRecord& p) {
-  return {
-      {"Name", Text(p.Name)},
-      {"StartLine", p.StartLine},
-      {"FilePos", p.FilePos},
-      {"LineCount", p.LineCount},
-      {"FileIndex", p.FileIndex},
-      {"IsPublic", p.IsPublic},
-      {"IsFunction", p.IsFunction},
-      {"IsDeclarations", p.IsDeclarations},
-      {"IsDeclare", p.IsDeclare},
-      {"PropertyKind", p.PropertyKind},
-      {"Callees", UsedEntries(p.Callees, p.CalleeCount)},
-      {"CalleeCount", p.CalleeCount},
-      {"FirstLocal", p.FirstLocal},
-      {"LastLocal", p.LastLocal},
-      {"Complexity", p.Complexity},
-      {"MaxLoopDepth", p.MaxLoopDepth},
-      {"IsLive", p.IsLive},
-  };
-}
-
-json IdentJson(const IdentRecord& i) {
-  return {
-      {"Name", Text(i.Name)},
-      {"TypeName", Text(i.TypeName)},
-      {"TypeFile", i.TypeFile},
-      {"TypeIsModule", i.TypeIsModule},
-      {"IsConst", i.IsConst},
-      {"IsGlobal", i.IsGlobal},
-      {"Bounds", Text(i.Bounds)},
-      {"FileIndex", i.FileIndex},
-      {"ProcIndex", i.ProcIndex},
-      {"ParamKind", i.ParamKind},
-      {"RefCount", i.RefCount},
-      {"AssignCount", i.AssignCount},
-      {"SelfIndex", i.SelfIndex},
-      {"DeclLine", i.DeclLine},
-  };
-}
-
-json ControlJson(const ControlRecord& c) {
-  return {
-      {"Name", Text(c.Name)},
-      {"DisplayName", Text(c.DisplayName)},
-      {"TypeName", Text(c.TypeName)},
-      // The table position is the element's Index; the control-array index goes here.
-      {"ArrayIndex", c.Index},
-      {"IsArrayMember", c.IsArrayMember},
-      {"Level", c.Level},
-      {"PictureFile", Text(c.PictureFile)},
-      {"PictureOffset", c.PictureOffset},
-      {"PictureProperty", Text(c.PictureProperty)},
-  };
-}
-
-json DeclareJson(const DeclareRecord& d) {
-  return {
-      {"EntryName", Text(d.EntryName)},
-      {"Proc", ProcJson(d.Proc)},
-      {"DeclaringFile", d.DeclaringFile},
-      {"DeclText", Text(d.DeclText)},
-  };
-}
-
-json IdentRefJson(const IdentRef& r) {
-  return {
-      {"ProcIndex", r.ProcIndex},
-      {"IsLocal", r.IsLocal},
-      {"IdentIndex", r.IdentIndex},
-      {"IsReference", r.IsReference},
-  };
-}
-
-json DisplayRefJson(const DisplayRef& r) {
+nlohmann::json DisplayRefJson(const DisplayRef& r) {
   return {
       {"Color", r.color},
       {"Name", Cp1252ToUtf8(r.name)},
@@ -215,55 +259,35 @@ json DisplayRefJson(const DisplayRef& r) {
 
 std::string DisplayReferencesJsonLines(Context& ctx, int fileIndex, int procIndex) {
   const DisplayList& list = ListProcedureReferences(ctx, fileIndex, procIndex);
-  json head = {{"File", fileIndex},
-               {"Proc", procIndex},
-               {"LineCount", list.lineCount},
-               {"FirstLineToShow", list.firstLineToShow}};
+  nlohmann::json head = {{"File", fileIndex},
+                         {"Proc", procIndex},
+                         {"LineCount", list.lineCount},
+                         {"FirstLineToShow", list.firstLineToShow}};
   std::string out = head.dump() + "\n";
   for (int i = 1; i <= list.Count(); ++i) out += DisplayRefJson(list[i]).dump() + "\n";
   return out;
 }
 
-json ExportModelJson(const Context& ctx) {
-  json statistics = json::object();
-  for (const auto& [label, value] : StatisticsValues(ctx)) statistics[label] = value;
-
-  // The facts of Visual Basic 5/6 appear only in its projects, so that the document of
-  // an older project stays as it was.
+void WriteModelJson(const Context& ctx, std::ostream& out) {
   const bool version5 = ctx.project.VbVersion >= 5;
-  json doc;
-  doc["project"] = ProjectJson(ctx);
-  if (version5) doc["project"].update(Version5ProjectJson(ctx.project));
-  doc["analysis"] = {
-      {"AnalysisState", ctx.status.AnalysisState},
-      {"Processed_OK", ctx.status.Processed_OK},
-      {"TotalSourceBytes", ctx.status.TotalSourceBytes},
-      {"TotalSourceLines", ctx.status.TotalSourceLines},
-  };
-  doc["statistics"] = std::move(statistics);
-  doc["files"] = TableJson(ctx.files, FileJson);
-  if (version5)
-    for (int i = 1; i <= ctx.FileCount(); ++i) doc["files"][i - 1].update(Version5FileJson(ctx.files[i]));
-  doc["procedures"] = TableJson(ctx.procs, ProcJson);
-  if (version5)
-    for (int i = 1; i <= ctx.ProcCount(); ++i) doc["procedures"][i - 1]["IsFriend"] = ctx.procs[i].IsFriend;
-  doc["identifiers"] = TableJson(ctx.idents, IdentJson);
-  if (version5)
-    for (int i = 1; i <= ctx.idents.Count(); ++i) doc["identifiers"][i - 1].update(Version5IdentJson(ctx.idents[i]));
-  doc["locals"] = TableJson(ctx.locals, IdentJson);
-  for (int i = 1; i <= ctx.idents.Count(); ++i) doc["identifiers"][i - 1]["IsDead"] = IsIdentDead(ctx, ctx.idents[i]);
-  for (int i = 1; i <= ctx.locals.Count(); ++i) doc["locals"][i - 1]["IsDead"] = IsIdentDead(ctx, ctx.locals[i]);
-  doc["controls"] = TableJson(ctx.controls, ControlJson);
-  // A control record does not name its form; the forms' control ranges do.
-  for (int f = 1; f <= ctx.FileCount(); ++f) {
-    const FileRecord& file = ctx.files[f];
-    if (file.FirstControl < 1) continue;
-    int last = std::min(file.LastControl, ctx.controls.Count());
-    for (int c = file.FirstControl; c <= last; ++c) doc["controls"][c - 1]["FileIndex"] = f;
-  }
-  doc["declares"] = TableJson(ctx.declares, DeclareJson);
-  doc["identRefs"] = TableJson(ctx.identRefs, IdentRefJson);
-  return doc;
+  JsonWriter w(out);
+  w.BeginObject();
+  WriteAnalysis(w, ctx.status);
+  const std::vector<int> formOf = FormsOfControls(ctx);
+  WriteTable(w, "controls", ctx.controls, [&](const ControlRecord& c, int i) {
+    WriteControl(w, c, i, formOf[static_cast<size_t>(i)]);
+  });
+  WriteTable(w, "declares", ctx.declares, [&](const DeclareRecord& d, int i) { WriteDeclare(w, d, i); });
+  WriteTable(w, "files", ctx.files, [&](const FileRecord& f, int i) { WriteFile(w, f, i, version5); });
+  WriteTable(w, "identRefs", ctx.identRefs, [&](const IdentRef& r, int i) { WriteIdentRef(w, r, i); });
+  WriteTable(w, "identifiers", ctx.idents,
+             [&](const IdentRecord& ident, int i) { WriteIdent(w, ctx, ident, i, version5); });
+  WriteTable(w, "locals", ctx.locals,
+             [&](const IdentRecord& local, int i) { WriteIdent(w, ctx, local, i, false); });
+  WriteTable(w, "procedures", ctx.procs, [&](const ProcRecord& p, int i) { WriteProc(w, p, i, version5); });
+  WriteProject(w, ctx.project, version5);
+  WriteStatistics(w, ctx);
+  w.EndObject();
 }
 
 }  // namespace qm

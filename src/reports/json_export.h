@@ -1,6 +1,7 @@
 // The whole analysed model as one JSON document, for the command line's --json.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,24 +11,14 @@
 
 namespace qm {
 
-// The project information, the statistics and one array per table (files, procedures,
-// identifiers, locals, controls, declares, identRefs). Every element carries its table
-// Index and the record's fields by their record names (a control's array index is
-// ArrayIndex, and it gains the FileIndex of its form); texts are trimmed and converted
-// to UTF-8, array fields hold only their used entries.
-nlohmann::json ExportModelJson(const Context& ctx);
+// Writes the project information, the statistics and one array per table (files,
+// procedures, identifiers, locals, controls, declares, identRefs) to out as they are
+// produced, indented one blank per level, without a line end after the document. Every
+// element carries its table Index and the record's fields by their record names (a
+// control's array index is ArrayIndex, and it gains the FileIndex of its form); texts
+// are trimmed and converted to UTF-8, array fields hold only their used entries.
+void WriteModelJson(const Context& ctx, std::ostream& out);
 
-// The pieces, so that a caller can add fields to one kind of element.
-nlohmann::json ProjectJson(const Context& ctx);
-nlohmann::json FileJson(const FileRecord& file);
-// The fields that only a Visual Basic 5/6 project's document carries.
-nlohmann::json Version5ProjectJson(const ProjectInfo& project);
-nlohmann::json Version5FileJson(const FileRecord& file);
-nlohmann::json ProcJson(const ProcRecord& proc);
-nlohmann::json IdentJson(const IdentRecord& ident);
-nlohmann::json ControlJson(const ControlRecord& control);
-nlohmann::json DeclareJson(const DeclareRecord& declare);
-nlohmann::json IdentRefJson(const IdentRef& ref);
 nlohmann::json DisplayRefJson(const DisplayRef& ref);
 
 // The display list of one procedure (as the hypertext view gets it, with the view's

@@ -1,12 +1,18 @@
 #include "reports/list_procedures.h"
 
 #include "project/file_table.h"
+#include "reports/report_comment_block.h"
 #include "reports/report_sections.h"
+#include "xref/call_graph.h"
 
 namespace qm {
 
 void ReportProcedureList(const Context& ctx, ReportWriter& w, const ListProceduresOptions& options) {
+  const CallerIndex callers(ctx);
+  CommentSource source;
   ProcedureSectionOptions sections;
+  sections.callerIndex = &callers;
+  sections.commentSource = &source;
   sections.comments = options.comments;
   sections.callers = options.callingProcs;
   sections.callees = options.calledProcs;

@@ -19,7 +19,18 @@ bool IsCodeLine(std::string_view line) {
 
 }  // namespace
 
-void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std::int64_t startPos) {
+SourceReader* CommentSource::Reader(const Context& ctx, int fileIndex) {
+  if (fileIndex != fileIndex_) {
+    fileIndex_ = fileIndex;
+    ReadResult file = ctx.svc.fs->ReadFile(ctx.files[fileIndex].Name);
+    ok_ = file.ok;
+    reader_ = SourceReader(ok_ ? std::move(file.bytes) : std::string());
+  }
+  return ok_ ? &reader_ : nullptr;
+}
+
+void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std::int64_t startPos,
+                        CommentSource* source) {
   if (procIndex < 1 || procIndex > ctx.ProcCount()) return;
   const ProcRecord& proc = ctx.procs[procIndex];
   if (proc.IsDeclare) {
@@ -32,9 +43,9 @@ void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std:
   }
   w.SetLineKind(1);
   if (proc.FileIndex >= 1 && proc.FileIndex <= ctx.FileCount() && ctx.svc.fs) {
-    ReadResult file = ctx.svc.fs->ReadFile(ctx.files[proc.FileIndex].Name);
-    if (file.ok) {
-      SourceReader reader(std::move(file.bytes));
+    CommentSource once;
+    if (SourceReader* found = (source ? source : &once)->Reader(ctx, proc.FileIndex)) {
+      SourceReader& reader = *found;
       reader.Seek(startPos);
       const int codeLinesAllowed = proc.IsDeclarations ? 0 : 1;
       int codeLinesPrinted = 0;

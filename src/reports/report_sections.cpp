@@ -79,7 +79,7 @@ void ReportProcedureSection(const Context& ctx, ReportWriter& w, int procIndex,
   const ProcRecord& proc = ctx.procs[procIndex];
   bool printed = false;
   if (options.comments) {
-    ReportCommentBlock(ctx, w, procIndex, proc.FilePos);
+    ReportCommentBlock(ctx, w, procIndex, proc.FilePos, options.commentSource);
     printed = true;
   } else {
     w.ReportBoldLine((proc.IsFunction ? "Function " : "Sub ") + std::string(TrimBlanks(proc.Name)));

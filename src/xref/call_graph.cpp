@@ -44,4 +44,29 @@ std::vector<int> CallersOf(const Context& ctx, int proc) {
   return callers;
 }
 
+CallerIndex::CallerIndex(const Context& ctx) : start_(static_cast<size_t>(ctx.ProcCount()) + 2, 0) {
+  const int count = ctx.ProcCount();
+  auto eachCall = [&](auto visit) {
+    for (int p = 1; p <= count; ++p) {
+      const ProcRecord& r = ctx.procs[p];
+      for (int i = 1; i <= r.CalleeCount; ++i) {
+        int callee = r.Callees[static_cast<size_t>(i)];
+        if (callee >= 1 && callee <= count) visit(p, callee);
+      }
+    }
+  };
+  eachCall([&](int, int callee) { ++start_[static_cast<size_t>(callee) + 1]; });
+  for (size_t p = 1; p < start_.size(); ++p) start_[p] += start_[p - 1];
+  callers_.resize(static_cast<size_t>(start_.back()));
+  std::vector<int> next(start_.begin(), start_.end() - 1);
+  eachCall([&](int caller, int callee) { callers_[static_cast<size_t>(next[static_cast<size_t>(callee)]++)] = caller; });
+}
+
+std::span<const int> CallerIndex::Of(int proc) const {
+  if (proc < 1 || static_cast<size_t>(proc) + 1 >= start_.size()) return {};
+  auto begin = static_cast<size_t>(start_[static_cast<size_t>(proc)]);
+  auto end = static_cast<size_t>(start_[static_cast<size_t>(proc) + 1]);
+  return std::span<const int>(callers_).subspan(begin, end - begin);
+}
+
 }  // namespace qm

@@ -8,6 +8,7 @@
 #include "platform/posix/unavailable_dde.h"
 #include "platform/ansi_text.h"
 #include "reports/json_export.h"
+#include "support/model_json.h"
 #include "reports/report_catalog.h"
 
 namespace {
@@ -57,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
     f.fs.RemoveFile("C:\\P\\REPORT.OUT");
   }
-  qm::ExportModelJson(f.ctx).dump();
+  qm::test::ModelJson(f.ctx);  // well-formed, every text valid UTF-8
   return 0;
 }

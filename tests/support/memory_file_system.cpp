@@ -39,6 +39,7 @@ std::string MemoryFileSystem::Written(const std::string& dosPath) const {
 
 ReadResult MemoryFileSystem::ReadFile(const std::string& dosPath) {
   std::string u = Upper(dosPath);
+  ++reads_[u];
   if (auto failed = failedReads_.find(u); failed != failedReads_.end()) return {false, "", failed->second};
   auto it = files_.find(u);
   if (it != files_.end()) return {true, it->second.bytes, ""};

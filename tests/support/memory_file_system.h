@@ -26,6 +26,11 @@ class MemoryFileSystem final : public FileSystem {
   // The bytes written to a file by the engine, empty when none.
   std::string Written(const std::string& dosPath) const;
   int ListCalls() const { return listCalls_; }
+  // How often a file has been read (by any spelling of its path).
+  int Reads(const std::string& dosPath) const {
+    auto it = reads_.find(Upper(dosPath));
+    return it == reads_.end() ? 0 : it->second;
+  }
   // True once the engine has written or removed any file.
   bool AnythingWritten() const { return !written_.empty() || removed_; }
 
@@ -61,6 +66,7 @@ class MemoryFileSystem final : public FileSystem {
   std::string current_ = "C:\\";
   std::vector<std::string> path_;
   int listCalls_ = 0;
+  std::map<std::string, int> reads_;
   bool removed_ = false;
 };
 

@@ -12,7 +12,8 @@ void PrintStatistics(const Context& ctx, std::ostream& out) {
 }
 
 void PrintModelJson(const Context& ctx, std::ostream& out) {
-  out << ExportModelJson(ctx).dump(1) << '\n';
+  WriteModelJson(ctx, out);
+  out << '\n';
 }
 
 bool PrintDisplayReferences(Context& ctx, const std::string& which, std::ostream& out,

@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "findings/baseline.h"
+#include "findings/chunked_text.h"
 #include "findings/finding_paths.h"
 #include "findings/gnu_format.h"
-#include "findings/json_text.h"
 #include "findings/json_format.h"
-#include "findings/parallel_text.h"
+#include "findings/json_text.h"
 #include "findings/sarif_format.h"
 
 #include <nlohmann/json.hpp>
@@ -177,25 +177,19 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
 namespace qm {
 namespace {
 
-TEST(ParallelText, ChunksComeInOrderWhateverTheThreads) {
+TEST(ChunkedText, ChunksComeInOrderAndAFailedWriteEndsThem) {
   auto format = [](size_t begin, size_t end, std::string& chunk) {
     for (size_t i = begin; i < end; ++i) chunk += std::to_string(i) + ",";
   };
-  for (size_t count : {0u, 3u, 20000u}) {
+  for (size_t count : {0u, 3u, 7u, 20000u}) {
     std::string out = "[", expected = "[";
-    EXPECT_TRUE(WriteInParallel(count, 7, format, AppendingTo(out)));
+    EXPECT_TRUE(WriteInChunks(count, 7, format, AppendingTo(out)));
     for (size_t i = 0; i < count; ++i) expected += std::to_string(i) + ",";
     EXPECT_EQ(out, expected) << count;
   }
-}
-
-TEST(ParallelText, AFailedWriteStopsTheText) {
-  auto format = [](size_t begin, size_t end, std::string& chunk) { chunk += std::to_string(end - begin); };
-  for (size_t count : {100u, 20000u}) {
-    int writes = 0;
-    EXPECT_FALSE(WriteInParallel(count, 10, format, [&writes](std::string_view) { return ++writes < 3; }));
-    EXPECT_EQ(writes, 3) << count;
-  }
+  int writes = 0;
+  EXPECT_FALSE(WriteInChunks(100, 10, format, [&writes](std::string_view) { return ++writes < 3; }));
+  EXPECT_EQ(writes, 3);
 }
 
 }  // namespace

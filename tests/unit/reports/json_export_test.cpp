@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/model_json.h"
 #include "support/test_context.h"
 
 namespace qm {
@@ -71,7 +72,7 @@ TEST(JsonExport, EveryTableWithIndexAndRecordFields) {
   d.DeclText = "  Declare Function GetTickCount Lib \"USER\" () As Long  ";
   ctx.declares.Append(d);
 
-  nlohmann::json doc = ExportModelJson(ctx);
+  nlohmann::json doc = test::ModelJson(ctx);
 
   EXPECT_EQ(doc["project"]["Title"], "Caf\xC3\xA9");
   EXPECT_EQ(doc["project"]["VbVersion"], 4);
@@ -119,9 +120,54 @@ TEST(JsonExport, BadBytesAndOverlongCountsStaySafe) {
   for (int i = 1; i <= 3; ++i) f.CalledBy[static_cast<size_t>(i)] = 1;
   f.CalledByCount = 5000;  // more than the list holds
   t.ctx.files.Append(f);
-  nlohmann::json doc = ExportModelJson(t.ctx);
+  nlohmann::json doc = test::ModelJson(t.ctx);
   EXPECT_EQ(doc["files"][0]["CalledBy"].size(), 3u);
   EXPECT_NO_THROW(doc.dump());
+}
+
+// The document is written piece by piece; its text must be exactly the indented dump
+// of the document it holds (members in byte order, one blank per level, escapes), as
+// --json has always printed it.
+TEST(JsonExport, TextIsTheIndentedDocumentItHolds) {
+  for (float version : {4.0f, 6.0f}) {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    ctx.project.VbVersion = version;
+    ctx.project.File = "C:\\P\\\"Q\"\\P.VBP";
+    ctx.project.Title = "Tab\there\x01 and \x7F\xE9\x81";
+    ctx.project.ProjectType = "Exe";
+    FileRecord f;
+    f.Name = "C:\\P\\MAIN.FRM";
+    f.IsForm = f.IsBasic = f.IsUserControl = true;
+    f.FormatVersion = 1.1f;
+    f.FirstControl = 1;
+    f.LastControl = 9;  // past the table's end
+    f.CalledBy[1] = 2;
+    f.CalledByCount = 1;
+    f.WithEventsNames = {"m_a", "m_b"};
+    ctx.files.Append(f);
+    ctx.files.Append();  // an empty record: empty arrays and texts
+    ProcRecord& p = ctx.procs.Append();
+    p.Name = "Main";
+    p.IsFriend = true;
+    p.Callees[1] = 1;
+    p.CalleeCount = 1;
+    IdentRecord& i = ctx.idents.Append();
+    i.Kind = kEnumMemberIdent;
+    i.TypeName = "eColor";
+    ctx.locals.Append().Name = "n";
+    ctx.controls.Append().Name = "frmMain";
+    DeclareRecord& d = ctx.declares.Append();
+    d.Proc.Name = "Beep";
+    d.Proc.IsFriend = true;  // a Declare's procedure never shows it
+    ctx.identRefs.Append().IsReference = true;
+    SCOPED_TRACE(version);
+    std::string text = test::ModelJsonText(ctx);
+    EXPECT_EQ(nlohmann::json::parse(text).dump(1), text);
+  }
+  test::TestContext empty;
+  std::string text = test::ModelJsonText(empty.ctx);
+  EXPECT_EQ(nlohmann::json::parse(text).dump(1), text);
 }
 
 // The facts of Visual Basic 5/6 are in a version-5 project's document only: an older
@@ -151,7 +197,7 @@ TEST(JsonExport, Version5FactsOnlyInVersion5Projects) {
       f.IsExposed = k.flag == &FileRecord::IsClass;
       t.ctx.files.Append(f);
     }
-    nlohmann::json doc = ExportModelJson(t.ctx);
+    nlohmann::json doc = test::ModelJson(t.ctx);
     SCOPED_TRACE(version);
     if (version == 4) {
       EXPECT_FALSE(doc["project"].contains("ProjectType"));
@@ -195,7 +241,7 @@ TEST(JsonExport, Version5LanguageFacts) {
       i.Kind = kind;
       i.TypeName = kind == kEnumMemberIdent ? "eColor" : "";
     }
-    nlohmann::json doc = ExportModelJson(t.ctx);
+    nlohmann::json doc = test::ModelJson(t.ctx);
     SCOPED_TRACE(version);
     if (version == 4) {
       EXPECT_FALSE(doc["procedures"][0].contains("IsFriend"));

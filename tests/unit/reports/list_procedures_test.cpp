@@ -72,6 +72,16 @@ TEST(ProcedureList, DeclaredProceduresComeUnderTheirLibrary) {
       << text;
 }
 
+// The comment blocks of a file's procedures come from one reading of the file.
+TEST(ProcedureList, ReadsEachSourceFileOnce) {
+  ReportFixture f;
+  BuildSample(f);
+  ReportProcedureList(f.t.ctx, f.writer, ListProceduresOptions{});
+  EXPECT_NE(f.Text().find("' Adds two numbers\n"), std::string::npos) << f.Text();
+  EXPECT_EQ(f.t.fs.Reads("C:\\VB\\MAIN.BAS"), 1);
+  EXPECT_EQ(f.t.fs.Reads("C:\\VB\\FORM1.FRM"), 1);
+}
+
 TEST(ProcedureList, LivenessChoiceWaitsForPhaseTwo) {
   ReportFixture f;
   BuildSample(f);

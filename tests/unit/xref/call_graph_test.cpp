@@ -66,6 +66,33 @@ TEST(CallGraph, CallersComeInProcedureTableOrder) {
   EXPECT_EQ(CallersOf(t.ctx, 3), std::vector<int>{});
 }
 
+// The index of all callers answers as CallersOf does for every procedure, also for a
+// callee list that names a procedure twice (a saved analysis may) or one out of range.
+TEST(CallGraph, CallerIndexAgreesWithCallersOf) {
+  test::TestContext t;
+  AddFiles(t.ctx, 1);
+  AddProcs(t.ctx, 6);
+  AddCall(t.ctx, 4, 1);
+  AddCall(t.ctx, 2, 1);
+  AddCall(t.ctx, 6, 3);
+  AddCall(t.ctx, 2, 6);
+  ProcRecord& odd = t.ctx.procs[5];
+  odd.Callees[1] = 3;
+  odd.Callees[2] = 3;
+  odd.Callees[3] = 99;
+  odd.Callees[4] = 0;
+  odd.CalleeCount = 4;
+  CallerIndex index(t.ctx);
+  for (int p = 1; p <= t.ctx.ProcCount(); ++p) {
+    std::span<const int> callers = index.Of(p);
+    EXPECT_EQ(std::vector<int>(callers.begin(), callers.end()), CallersOf(t.ctx, p)) << p;
+  }
+  EXPECT_EQ(CallersOf(t.ctx, 3), (std::vector<int>{5, 5, 6}));
+  EXPECT_TRUE(index.Of(0).empty());
+  EXPECT_TRUE(index.Of(7).empty());
+  EXPECT_TRUE(CallerIndex(test::TestContext().ctx).Of(1).empty());
+}
+
 TEST(IdentUses, FullTableWarnsOnceAndKeepsCounting) {
   test::TestContext t;
   t.ctx.idents.Append(IdentRecord{});

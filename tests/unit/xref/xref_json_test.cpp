@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "reports/json_export.h"
+#include "support/model_json.h"
 #include "xref_fixture.h"
 
 namespace qm {
@@ -15,7 +15,7 @@ TEST(XrefJson, ModelCarriesUsesDeadMarksAndCalls) {
   p.Module("Module1", "Dim unused As Integer\nDim used As Integer\nSub Main()\nused = 1\nx = used\nOther\nEnd Sub");
   p.Module("Module2", "Sub Other()\nEnd Sub");
   ASSERT_TRUE(p.Analyse());
-  nlohmann::json doc = ExportModelJson(p.ctx());
+  nlohmann::json doc = test::ModelJson(p.ctx());
   const auto& idents = doc["identifiers"];
   ASSERT_EQ(idents.size(), 2u);
   EXPECT_EQ(idents[0]["IsDead"], true);
@@ -30,6 +30,8 @@ TEST(XrefJson, ModelCarriesUsesDeadMarksAndCalls) {
   EXPECT_EQ(doc["files"][1]["CalledBy"], nlohmann::json::array({1}));
   ASSERT_EQ(doc["identRefs"].size(), 2u);
   EXPECT_EQ(doc["identRefs"][0]["IsReference"], false);
+  std::string text = test::ModelJsonText(p.ctx());
+  EXPECT_EQ(nlohmann::json::parse(text).dump(1), text);
 }
 
 TEST(XrefJson, DisplayListAsJsonLines) {

@@ -1,6 +1,5 @@
-// Text made of many independent pieces, formatted by a few threads at once and written
-// out in order while the rest is being formatted: a large project's findings take longer
-// to write out than to find.
+// Text made of many independent pieces, written out a chunk at a time as it is made: a
+// large project's findings are megabytes of text, which never have to be held whole.
 #pragma once
 
 #include <cstddef>
@@ -16,11 +15,9 @@ using TextWriter = std::function<bool(std::string_view piece)>;
 using RangeFormatter = std::function<void(size_t begin, size_t end, std::string& chunk)>;
 
 // Formats [0, count) in consecutive chunks of itemsPerChunk items (the last may be
-// shorter), on threads of their own when count is large, and hands each chunk to write
-// in order. A few chunk buffers are used over and over, so that the memory a text takes
-// does not grow with it. False as soon as write returns false; nothing more is written.
-bool WriteInParallel(size_t count, size_t itemsPerChunk, const RangeFormatter& format,
-                     const TextWriter& write);
+// shorter) into one buffer used over and over, and hands each chunk to write in turn.
+// False as soon as write returns false; nothing more is formatted or written.
+bool WriteInChunks(size_t count, size_t itemsPerChunk, const RangeFormatter& format, const TextWriter& write);
 
 // Findings in one chunk of an output: a chunk of the largest (SARIF) is some 100 KB.
 inline constexpr size_t kFindingsPerChunk = 256;

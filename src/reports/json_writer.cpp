@@ -1,0 +1,164 @@
+#include "reports/json_writer.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+namespace qm {
+
+namespace {
+
+// The escape of each byte that needs one; 0 for the bytes that stand for themselves
+// (non-ASCII bytes too: the text is UTF-8 already).
+constexpr std::array<char, 256> EscapeTable() {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 0x20; ++c) table[static_cast<size_t>(c)] = 'u';
+  table['\b'] = 'b';
+  table['\t'] = 't';
+  table['\n'] = 'n';
+  table['\f'] = 'f';
+  table['\r'] = 'r';
+  table['"'] = '"';
+  table['\\'] = '\\';
+  return table;
+}
+constexpr std::array<char, 256> kEscape = EscapeTable();
+
+}  // namespace
+
+JsonWriter::JsonWriter(std::ostream& out) : out_(out), buffer_(new char[kCapacity]) {}
+
+JsonWriter::~JsonWriter() { Flush(); }
+
+void JsonWriter::Flush() {
+  if (used_ == 0) return;
+  out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+  used_ = 0;
+}
+
+char* JsonWriter::NewLine(char* p) const {
+  *p++ = '\n';
+  size_t depth = filled_.size();
+  // The document is shallow: a block of kSpare blanks copied whole, of which depth are
+  // kept, costs less than a call (Room leaves that much to spare).
+  if (depth <= kSpare) {
+    std::memcpy(p, "                ", kSpare);
+    return p + depth;
+  }
+  std::memset(p, ' ', depth);
+  return p + depth;
+}
+
+char* JsonWriter::BeforeValue(size_t extra) {
+  if (afterKey_) {
+    afterKey_ = false;
+    return Room(extra);
+  }
+  char* p = Room(extra + filled_.size() + 2 + kSpare);
+  if (filled_.empty()) return p;  // the document itself
+  if (filled_.back()) *p++ = ',';
+  filled_.back() = true;
+  p = NewLine(p);
+  used_ = static_cast<size_t>(p - buffer_.get());
+  return p;
+}
+
+void JsonWriter::Key(std::string_view name) {
+  char* p = Room(name.size() + filled_.size() + 6 + kSpare);
+  if (filled_.back()) *p++ = ',';
+  filled_.back() = true;
+  p = NewLine(p);
+  *p++ = '"';
+  std::memcpy(p, name.data(), name.size());
+  p += name.size();
+  *p++ = '"';
+  *p++ = ':';
+  *p++ = ' ';
+  used_ = static_cast<size_t>(p - buffer_.get());
+  afterKey_ = true;
+}
+
+void JsonWriter::Open(char bracket) {
+  char* p = BeforeValue(1);
+  *p = bracket;
+  ++used_;
+  filled_.push_back(false);
+}
+
+void JsonWriter::Close(char bracket) {
+  bool filled = filled_.back();
+  filled_.pop_back();
+  char* p = Room(filled_.size() + 2 + kSpare);
+  if (filled) p = NewLine(p);
+  *p++ = bracket;
+  used_ = static_cast<size_t>(p - buffer_.get());
+}
+
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
+
+void JsonWriter::Plain(std::string_view bytes) {
+  char* p = BeforeValue(bytes.size());
+  std::memcpy(p, bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
+void JsonWriter::Int(std::int64_t value) {
+  constexpr size_t kDigits = 20;
+  char* p = BeforeValue(kDigits);
+  if (value >= 0 && value <= 9) {  // most counts and flags of the tables
+    *p = static_cast<char>('0' + value);
+    ++used_;
+    return;
+  }
+  used_ = static_cast<size_t>(std::to_chars(p, p + kDigits, value).ptr - buffer_.get());
+}
+
+void JsonWriter::Bool(bool value) {
+  char* p = BeforeValue(5);
+  std::memcpy(p, value ? "true " : "false", 5);  // one block of five; "true" keeps four
+  used_ += value ? 4 : 5;
+}
+
+void JsonWriter::Double(double value) {
+  // Few numbers are fractional: the JSON library's shortest round-trip form is kept.
+  Plain(nlohmann::json(value).dump());
+}
+
+void JsonWriter::String(std::string_view utf8) {
+  // Each byte becomes at most six ("\u001f"); a long text goes in pieces.
+  constexpr size_t kPiece = kCapacity / 8;
+  char* p = BeforeValue(1);
+  *p = '"';
+  ++used_;
+  while (!utf8.empty()) {
+    std::string_view piece = utf8.substr(0, kPiece);
+    utf8.remove_prefix(piece.size());
+    p = Room(6 * piece.size());
+    for (char c : piece) {
+      char escape = kEscape[static_cast<unsigned char>(c)];
+      if (escape == 0) {
+        *p++ = c;
+        continue;
+      }
+      *p++ = '\\';
+      *p++ = escape;
+      if (escape == 'u') {
+        static constexpr char kHex[] = "0123456789abcdef";
+        *p++ = '0';
+        *p++ = '0';
+        *p++ = kHex[static_cast<unsigned char>(c) >> 4];
+        *p++ = kHex[c & 0xF];
+      }
+    }
+    used_ = static_cast<size_t>(p - buffer_.get());
+  }
+  *Room(1) = '"';
+  ++used_;
+}
+
+}  // namespace qm
