@@ -2,6 +2,7 @@
 // the file's own turn, and Retry, Ignore and Abort leave what they leave on one thread.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ Outcome AnalyseWithUnreadableFile(int threads, std::vector<MessageAnswer> answer
   OpenProject(t.ctx, "C:\\P\\P.MAK");
   Outcome o;
   for (const RecordedMessage& m : t.dialogs.messages()) o.messages.push_back(m.title + ": " + m.text);
-  o.model = ExportModelJson(t.ctx).dump(1);
+  std::ostringstream model;
+  WriteModelJson(t.ctx, model);
+  o.model = model.str();
   return o;
 }
 
