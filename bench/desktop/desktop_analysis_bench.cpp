@@ -3,7 +3,7 @@
 //   desktop_analysis_bench [MODE] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen or a display)
 // --window-only keeps the window's view without the event pump, --pump-only the pump
 // without the view: which of the two the desktop's extra time goes to. --compare N runs
-// both N times in turn in one process and prints the medians and their ratio. --stop N
+// both N times in turn in one process and prints the medians and the ratios. --stop N
 // runs N analyses in the window, each stopped by a click on Stop at another point of a
 // complete analysis's time, and prints how long each took to show "User Break".
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include "app/desktop/desktop_program.h"
 #include "app/startup_paths.h"
 #include "platform/allocator_tuning.h"
+#include "platform/available_cores.h"
 #include "platform/host_file_system.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   qm::NullEventPump noEvents;
   ctx.svc.events = pumps ? static_cast<qm::EventPump*>(&events) : &noEvents;
   qm::SetProgramFolders(ctx.svc, fs, paths);
+  // Both programs prepare files on as many threads as there are cores.
+  ctx.run.threads = qm::AvailableCores();
   // Wired as the desktop's main wires it: the report commands take part in an analysis.
   qm::DesktopProgram program(ctx);
   qm::MainWindow& window = program.window();
@@ -124,22 +127,33 @@ int main(int argc, char** argv) {
   }
 
   if (compareRuns > 0) {
-    // Both kinds of run in turn in one process: the machine's drift between processes
-    // (another core, a colder cache) does not enter the ratio.
-    std::vector<double> desktop, headlessRuns;
+    // Both kinds of run in turn in one process, which goes first alternating: the
+    // machine's drift between processes (another core, a colder cache) and the order
+    // do not enter the ratios. Each pair gives a ratio; their median and spread are
+    // printed, of the wall time and of the main thread's time.
+    std::vector<double> desktop, headlessRuns, wallRatios, cpuRatios;
     for (int i = 0; i < compareRuns; ++i) {
-      double wall = 0, cpu = 0;
-      if (!analyse(true, true, wall, cpu)) return 1;
-      desktop.push_back(wall);
-      if (!analyse(false, false, wall, cpu)) return 1;
-      headlessRuns.push_back(wall);
+      double desktopWall = 0, desktopCpu = 0, headlessWall = 0, headlessCpu = 0;
+      bool ok = i % 2 == 0 ? analyse(true, true, desktopWall, desktopCpu) &&
+                                 analyse(false, false, headlessWall, headlessCpu)
+                           : analyse(false, false, headlessWall, headlessCpu) &&
+                                 analyse(true, true, desktopWall, desktopCpu);
+      if (!ok) return 1;
+      desktop.push_back(desktopWall);
+      headlessRuns.push_back(headlessWall);
+      wallRatios.push_back(desktopWall / headlessWall);
+      cpuRatios.push_back(desktopCpu / headlessCpu);
     }
-    auto median = [](std::vector<double> v) {
+    auto sorted = [](std::vector<double> v) {
       std::sort(v.begin(), v.end());
-      return v[v.size() / 2];
+      return v;
     };
-    std::printf("desktop %.3f s, headless %.3f s (medians of %d): ratio %.3f\n", median(desktop),
-                median(headlessRuns), compareRuns, median(desktop) / median(headlessRuns));
+    auto median = [&](const std::vector<double>& v) { return sorted(v)[v.size() / 2]; };
+    std::vector<double> wall = sorted(wallRatios), cpu = sorted(cpuRatios);
+    std::printf("desktop %.3f s, headless %.3f s (medians of %d); desktop/headless per pair: "
+                "wall %.3f (%.3f-%.3f), main thread %.3f (%.3f-%.3f)\n",
+                median(desktop), median(headlessRuns), compareRuns, median(wall), wall.front(),
+                wall.back(), median(cpu), cpu.front(), cpu.back());
     return 0;
   }
 

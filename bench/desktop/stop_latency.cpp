@@ -1,6 +1,7 @@
 #include "stop_latency.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "app/desktop/gauge.h"
 
@@ -22,8 +24,11 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 }
 
 std::string WhatRuns(const AnalysisStatus& status) {
-  if (status.AnalysisState == kPhase1NotFinished)
+  if (status.AnalysisState == kPhase1NotFinished) {
+    // Until phase 1 sets the gauge to the files, the project file is being read.
+    if (status.Gauge_MAX == 1 && status.GAUGE_VALUE == 0) return "reading the project";
     return status.StepName.empty() ? "phase 1 files" : status.StepName;
+  }
   if (status.Gauge_MAX > 0 && status.GaugeDrawn >= status.Gauge_MAX) return "liveness, complexity";
   return "phase 2 files";
 }
@@ -52,6 +57,23 @@ void PrintRow(const char* label, const std::vector<const StopSample*>& samples) 
               wait.median * 1e3, wait.longest * 1e3);
 }
 
+// Notes when the Stop button is shown: a click due before then would have met no button.
+class ShowWatch final : public QObject {
+ public:
+  explicit ShowWatch(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+  ~ShowWatch() override { widget_->removeEventFilter(this); }
+  std::optional<Clock::time_point> shownAt;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !shownAt) shownAt = Clock::now();
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
 }  // namespace
 
 StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
@@ -75,8 +97,10 @@ StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
     sample.seen = true;
     QTest::mouseClick(stop, Qt::LeftButton);
   });
+  ShowWatch shown(stop);
   clicker.start(static_cast<int>(clickAt * 1e3));
   analyse();
+  if (!shown.shownAt || *shown.shownAt > click) sample.seen = false;
   // What the person sees: the window repainted once the command has returned.
   QApplication::processEvents();
   sample.latency = SecondsBetween(click, Clock::now());

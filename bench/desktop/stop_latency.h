@@ -17,7 +17,7 @@ struct StopSample {
   double waited = 0;     // from the click until the window saw it (the event pump's delay)
   double latency = 0;    // from the click until "User Break" was shown
   std::string where;     // what the analysis was doing when the click was seen
-  bool seen = false;       // false when the analysis had ended before the click
+  bool seen = false;       // false when the Stop button was not shown at the click
   bool userBreak = false;  // the gauge showed "User Break" (else the analysis completed)
 };
 

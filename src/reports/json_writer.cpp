@@ -38,19 +38,6 @@ void JsonWriter::Flush() {
   used_ = 0;
 }
 
-char* JsonWriter::NewLine(char* p) const {
-  *p++ = '\n';
-  size_t depth = filled_.size();
-  // The document is shallow: a block of kSpare blanks copied whole, of which depth are
-  // kept, costs less than a call (Room leaves that much to spare).
-  if (depth <= kSpare) {
-    std::memcpy(p, "                ", kSpare);
-    return p + depth;
-  }
-  std::memset(p, ' ', depth);
-  return p + depth;
-}
-
 char* JsonWriter::BeforeValue(size_t extra) {
   if (afterKey_) {
     afterKey_ = false;
@@ -63,21 +50,6 @@ char* JsonWriter::BeforeValue(size_t extra) {
   p = NewLine(p);
   used_ = static_cast<size_t>(p - buffer_.get());
   return p;
-}
-
-void JsonWriter::Key(std::string_view name) {
-  char* p = Room(name.size() + filled_.size() + 6 + kSpare);
-  if (filled_.back()) *p++ = ',';
-  filled_.back() = true;
-  p = NewLine(p);
-  *p++ = '"';
-  std::memcpy(p, name.data(), name.size());
-  p += name.size();
-  *p++ = '"';
-  *p++ = ':';
-  *p++ = ' ';
-  used_ = static_cast<size_t>(p - buffer_.get());
-  afterKey_ = true;
 }
 
 void JsonWriter::Open(char bracket) {

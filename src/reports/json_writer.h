@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -26,7 +27,21 @@ class JsonWriter {
   void EndArray();
   // The name of the next value of the open object, plain ASCII that needs no escape;
   // the caller writes the members of an object in byte order of their names, each once.
-  void Key(std::string_view name);
+  // Inline: a name written as a literal is copied in a known length.
+  void Key(std::string_view name) {
+    char* p = Room(name.size() + filled_.size() + 6 + kSpare);
+    if (filled_.back()) *p++ = ',';
+    filled_.back() = true;
+    p = NewLine(p);
+    *p++ = '"';
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+    *p++ = '"';
+    *p++ = ':';
+    *p++ = ' ';
+    used_ = static_cast<size_t>(p - buffer_.get());
+    afterKey_ = true;
+  }
 
   void Int(std::int64_t value);
   void Bool(bool value);
@@ -57,7 +72,18 @@ class JsonWriter {
     return buffer_.get() + used_;
   }
   // A line feed and the indent of the present depth at p; returns the end.
-  char* NewLine(char* p) const;
+  char* NewLine(char* p) const {
+    *p++ = '\n';
+    size_t depth = filled_.size();
+    // The document is shallow: a block of kSpare blanks copied whole, of which depth
+    // are kept, costs less than a call (Room leaves that much to spare).
+    if (depth <= kSpare) {
+      std::memcpy(p, "                ", kSpare);
+      return p + depth;
+    }
+    std::memset(p, ' ', depth);
+    return p + depth;
+  }
   // Opens the next element of an array (a line of its own) before a value; returns
   // where the value goes, with room for extra bytes after the line's start.
   char* BeforeValue(size_t extra);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "parser/lexical.h"
+#include "parser/version5_declarations.h"
 #include "platform/ansi_text.h"
 #include "project/source_reader.h"
 
@@ -49,10 +51,25 @@ void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std:
       reader.Seek(startPos);
       const int codeLinesAllowed = proc.IsDeclarations ? 0 : 1;
       int codeLinesPrinted = 0;
+      // Visual Basic 5/6 continues a line that ends in " _": a header with all its lines,
+      // a comment over the lines it is continued over, whatever they look like.
+      const bool version5 = ctx.project.VbVersion >= 5;
+      bool continuesComment = false;
+      bool continuesHeader = false;
       std::string line;
       while (reader.ReadLine(line)) {
-        if (!IsCodeLine(line)) {
+        const std::string_view trimmed = TrimLine(line);
+        if (continuesHeader) {
+          w.SetLineKind(2);
+          w.ReportBoldLine(line);
+          w.SetLineKind(1);
+          continuesHeader = ContinuesOnNextLine(trimmed);
+          continue;
+        }
+        if (continuesComment || !IsCodeLine(line)) {
           w.ReportLine(line);
+          continuesComment = version5 && (continuesComment ? ContinuesOnNextLine(trimmed)
+                                                           : CommentContinuesOnNextLine(trimmed));
           continue;
         }
         if (codeLinesPrinted == codeLinesAllowed) break;
@@ -60,6 +77,7 @@ void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std:
         w.ReportBoldLine(line);
         w.SetLineKind(1);
         ++codeLinesPrinted;
+        continuesHeader = version5 && ContinuesOnNextLine(trimmed);
       }
     }
   }

@@ -35,7 +35,11 @@ void EnterCallsOfDeclareBranches(Context& ctx) {
     for (int i = 1; i <= recorded; ++i) {
       const int callee = ctx.procs[caller].Callees[static_cast<size_t>(i)];
       if (callee < 1 || callee > ctx.ProcCount() || !branchesOf[static_cast<size_t>(callee)]) continue;
-      for (int other : *branchesOf[static_cast<size_t>(callee)]) AddCall(ctx, caller, other);
+      for (int other : *branchesOf[static_cast<size_t>(callee)]) {
+        AddCall(ctx, caller, other);
+        // The library of each branch is one the caller's file may load.
+        AddFileDependency(ctx, ctx.procs[caller].FileIndex, ctx.procs[other].FileIndex);
+      }
     }
   }
 }

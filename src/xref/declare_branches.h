@@ -7,8 +7,8 @@
 namespace qm {
 
 // After phase 2: a procedure that calls a DLL procedure also calls every other Declare
-// of the same name in the same module, so no branch of the #If is dead while the name
-// is called.
+// of the same name in the same module, and its file uses that Declare's library, so no
+// branch of the #If is dead while the name is called.
 void EnterCallsOfDeclareBranches(Context& ctx);
 
 }  // namespace qm

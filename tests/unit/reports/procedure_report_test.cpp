@@ -80,6 +80,30 @@ TEST(ProcedureReport, WithoutSourceOrDuringAnalysis) {
   EXPECT_EQ(f.out.str(), "");
 }
 
+// Visual Basic 5/6: a header goes on over the lines it is continued over, and so does
+// a comment, whatever its lines look like.
+TEST(ProcedureReport, ContinuedCommentAndHeaderAreShownWhole) {
+  ReportFixture f;
+  f.t.ctx.project.VbVersion = 5;
+  const std::string text = "Attribute VB_Name = \"Start\"\r\n"
+                           "' Was: _\r\n"
+                           "Sub Old()\r\n"
+                           "Public Function Area(ByVal w As Long, _\r\n"
+                           "                     ByVal h As Long) As Long\r\n"
+                           "  Area = w * h\r\n"
+                           "End Function\r\n";
+  f.t.fs.AddFile("C:\\VB\\START.BAS", text);
+  const int file = f.File("C:\\VB\\START.BAS", "Start");
+  f.Declarations(file);
+  const int area = f.Proc(file, "Area", true, true);
+  f.t.ctx.procs[area].FilePos = static_cast<std::int32_t>(text.find("' Was") + 1);
+  f.writer.BeginReport();
+  ReportCommentBlock(f.t.ctx, f.writer, area, f.t.ctx.procs[area].FilePos);
+  f.writer.EndReport();
+  EXPECT_EQ(f.Text(), "' Was: _\nSub Old()\nPublic Function Area(ByVal w As Long, _\n"
+                      "                     ByVal h As Long) As Long\n");
+}
+
 TEST(ProcedureReport, OneLineSectionWithoutComments) {
   ReportFixture f;
   SampleProject s = BuildSample(f);

@@ -143,6 +143,7 @@ TEST(Version5Xref, ACallUsesTheDeclareOfEveryBranch) {
       .Module("Other", "Private Declare Function Beep Lib \"Sound\" (ByVal f As Integer) As Integer");
   ASSERT_TRUE(p.Analyse());
   EXPECT_EQ(p.Callees(p.Proc("Main")), (Names{"Beep", "Beep"}));
+  EXPECT_EQ(p.Calls(p.File("Start")).size(), 2u);  // both libraries
   Names deadDeclares;  // name and declaring module
   for (int d = 1; d <= p.ctx().ProcCount(); ++d)
     if (p.ctx().procs[d].IsDeclare && IsProcDead(p.ctx().procs[d]))
