@@ -1,8 +1,7 @@
 #include "findings/gnu_format.h"
 
-#include <array>
-
 #include "findings/finding_paths.h"
+#include "findings/output_parts.h"
 #include "findings/output_text.h"
 
 namespace qm {
@@ -10,12 +9,12 @@ namespace qm {
 bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const TextWriter& write) {
   // What follows the line number and what ends the line are the same for every finding
   // of a rule: made once.
-  std::array<std::string, kRuleCount> levels, tails;
-  for (const Rule& rule : AllRules()) {
-    const size_t r = static_cast<size_t>(RuleIndexOf(rule.rule));
-    levels[r] = ":1: " + std::string(LevelName(rule.level)) + ": ";
-    tails[r] = " [" + std::string(rule.id) + " " + std::string(rule.name) + "]\n";
-  }
+  const RuleTexts levels([](const Rule& rule, std::string& text) {
+    text = ":1: " + std::string(LevelName(rule.level)) + ": ";
+  });
+  const RuleTexts tails([](const Rule& rule, std::string& text) {
+    text = " [" + std::string(rule.id) + " " + std::string(rule.name) + "]\n";
+  });
   const std::string folder(currentDir);
   auto format = [&](size_t begin, size_t end, std::string& chunk) {
     chunk.reserve((end - begin) * 160);
@@ -23,13 +22,12 @@ bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const 
     for (size_t i = begin; i < end; ++i) {
       const Finding& f = set.findings[i];
       if (f.suppressed) continue;
-      const size_t r = static_cast<size_t>(RuleIndexOf(f.rule));
       chunk += paths.Shown(f.hostPath);
       chunk += ':';
       AppendNumber(chunk, f.line);
-      chunk += levels[r];
+      chunk += levels.Of(f.rule);
       AppendCp1252AsUtf8(chunk, f.message);
-      chunk += tails[r];
+      chunk += tails.Of(f.rule);
     }
   };
   return WriteInChunks(set.findings.size(), kFindingsPerChunk, format, write);

@@ -1,11 +1,10 @@
 #include "findings/json_format.h"
 
-#include <array>
-
+#include "findings/chunked_text.h"
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
+#include "findings/output_parts.h"
 #include "findings/output_text.h"
-#include "findings/chunked_text.h"
 #include "findings/tool_info.h"
 
 namespace qm {
@@ -13,12 +12,8 @@ namespace qm {
 namespace {
 
 // What each rule's findings open with: {"rule":...,"name":...,"level":...,"message":
-using RuleHeads = std::array<std::string, kRuleCount>;
-
-RuleHeads FindingHeads() {
-  RuleHeads heads;
-  for (const Rule& rule : AllRules()) {
-    std::string& head = heads[static_cast<size_t>(RuleIndexOf(rule.rule))];
+RuleTexts FindingHeads() {
+  return RuleTexts([](const Rule& rule, std::string& head) {
     head = "{\"rule\":";
     AppendJsonString(head, rule.id);
     head += ",\"name\":";
@@ -26,31 +21,25 @@ RuleHeads FindingHeads() {
     head += ",\"level\":";
     AppendJsonString(head, LevelName(rule.level));
     head += ",\"message\":";
-  }
-  return heads;
+  });
 }
 
 // The parts of a finding's object that repeat from one to the next: its rule's opening,
 // and the file of the last finding.
 class FindingParts {
  public:
-  FindingParts(const RuleHeads& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
-  const std::string& Head(RuleId rule) const { return heads_[static_cast<size_t>(RuleIndexOf(rule))]; }
+  FindingParts(const RuleTexts& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
+  const std::string& Head(RuleId rule) const { return heads_.Of(rule); }
 
   // The file as a JSON string, relative to the project's folder when below it.
   const std::string& FileOf(const std::string& hostPath) {
-    if (fileText_.empty() || hostPath != path_) {
-      path_ = hostPath;
-      fileText_.clear();
-      AppendJsonString(fileText_, paths_.Shown(hostPath));
-    }
-    return fileText_;
+    return file_.Of(hostPath, [&](std::string& text) { AppendJsonString(text, paths_.Shown(hostPath)); });
   }
 
  private:
-  const RuleHeads& heads_;
+  const RuleTexts& heads_;
   ShownPaths paths_;
-  std::string path_, fileText_;
+  LastText file_;
 };
 
 void AppendFinding(std::string& out, FindingParts& parts, const Finding& f) {
@@ -74,7 +63,7 @@ void AppendFinding(std::string& out, FindingParts& parts, const Finding& f) {
 // The findings that are not suppressed, each after what separates it from the one before.
 bool WriteFindings(const FindingSet& set, std::string_view first, std::string_view between,
                    std::string_view after, const TextWriter& write) {
-  const RuleHeads heads = FindingHeads();
+  const RuleTexts heads = FindingHeads();
   size_t shownFirst = 0;
   while (shownFirst < set.findings.size() && set.findings[shownFirst].suppressed) ++shownFirst;
   auto format = [&](size_t begin, size_t end, std::string& chunk) {

@@ -1,13 +1,12 @@
 #include "findings/sarif_format.h"
 
-#include <array>
-
 #include <nlohmann/json.hpp>
 
+#include "findings/chunked_text.h"
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
+#include "findings/output_parts.h"
 #include "findings/output_text.h"
-#include "findings/chunked_text.h"
 #include "findings/tool_info.h"
 
 namespace qm {
@@ -31,12 +30,8 @@ json RuleJson(const Rule& rule) {
 
 // What each rule's results open with:
 // {"ruleId":...,"ruleIndex":...,"level":...,"message":{"text":"  (the quote open).
-using RuleHeads = std::array<std::string, kRuleCount>;
-
-RuleHeads ResultHeads() {
-  RuleHeads heads;
-  for (const Rule& rule : AllRules()) {
-    std::string& head = heads[static_cast<size_t>(RuleIndexOf(rule.rule))];
+RuleTexts ResultHeads() {
+  return RuleTexts([](const Rule& rule, std::string& head) {
     head = "{\"ruleId\":";
     AppendJsonString(head, rule.id);
     head += ",\"ruleIndex\":";
@@ -44,45 +39,37 @@ RuleHeads ResultHeads() {
     head += ",\"level\":";
     AppendJsonString(head, LevelName(rule.level));
     head += ",\"message\":{\"text\":\"";
-  }
-  return heads;
+  });
 }
 
 // The parts of a result that repeat from one to the next: its rule's opening, and the
 // artifact location and logical module of the file the last result was in.
 class ResultParts {
  public:
-  ResultParts(const RuleHeads& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
-  const std::string& Head(RuleId rule) const { return heads_[static_cast<size_t>(RuleIndexOf(rule))]; }
+  ResultParts(const RuleTexts& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
+  const std::string& Head(RuleId rule) const { return heads_.Of(rule); }
 
   const std::string& ArtifactOf(const std::string& hostPath) {
-    if (artifact_.empty() || hostPath != path_) {
-      path_ = hostPath;
-      artifact_.clear();
-      JsonObjectText location(artifact_);
+    return artifact_.Of(hostPath, [&](std::string& text) {
+      JsonObjectText location(text);
       if (const std::string* relative = paths_.Relative(hostPath))
         location.String("uri", PercentEncode(*relative)).String("uriBaseId", kSourceRoot);
       else
         location.String("uri", FileUri(hostPath));
       location.Close();
-    }
-    return artifact_;
+    });
   }
 
   const std::string& ModuleOf(const std::string& module) {
-    if (moduleText_.empty() || module != module_) {
-      module_ = module;
-      moduleText_.clear();
-      JsonObjectText(moduleText_).Cp1252("name", module).String("kind", "module").Close();
-    }
-    return moduleText_;
+    return module_.Of(module, [&](std::string& text) {
+      JsonObjectText(text).Cp1252("name", module).String("kind", "module").Close();
+    });
   }
 
  private:
-  const RuleHeads& heads_;
+  const RuleTexts& heads_;
   ShownPaths paths_;
-  std::string path_, artifact_;
-  std::string module_, moduleText_;
+  LastText artifact_, module_;
 };
 
 void AppendLogicalLocations(std::string& out, ResultParts& parts, const Finding& f) {
@@ -143,7 +130,7 @@ void AppendResult(std::string& out, ResultParts& parts, const Finding& f) {
 bool WriteResults(const FindingSet& set, const TextWriter& write) {
   const size_t found = set.findings.size(), count = found + set.absent.size();
   if (count == 0) return write("[]");
-  const RuleHeads heads = ResultHeads();
+  const RuleTexts heads = ResultHeads();
   auto format = [&](size_t begin, size_t end, std::string& chunk) {
     chunk.reserve((end - begin) * 512);
     ResultParts parts(heads, set.projectFolder);

@@ -84,7 +84,9 @@ void ReportWriter::BeginReport() {
   s_.fileFailed = false;
   s_.pending.clear();
   s_.outputTruncated = false;
-  if (s_.ctx.svc.fs && !operation_) operation_.emplace(*s_.ctx.svc.fs);
+  // A report left open ends its operation here, so that nothing is kept longer.
+  operation_.reset();
+  if (s_.ctx.svc.fs) operation_.emplace(*s_.ctx.svc.fs);
   if (s_.ctx.svc.dialogs) s_.ctx.svc.dialogs->SetBusy(true);
   PrepareTarget();
 }

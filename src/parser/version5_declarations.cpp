@@ -21,16 +21,8 @@ std::string_view FirstIdentifier(std::string_view text) { return NextIdentifier(
 
 }  // namespace
 
-bool ContinuesOnNextLine(std::string_view line) {
-  return line.size() >= 2 && line.back() == '_' && (line[line.size() - 2] == ' ' || line[line.size() - 2] == '\t');
-}
-
 std::string_view WithoutContinuation(std::string_view line) {
   return ContinuesOnNextLine(line) ? RightTrim(line.substr(0, line.size() - 1)) : line;
-}
-
-bool CommentContinuesOnNextLine(std::string_view line) {
-  return ContinuesOnNextLine(line) && !ContinuesOnNextLine(TrimBlanks(StripComment(line)));
 }
 
 bool ParseVersion5ModuleLine(Context& ctx, int fileIndex, std::string_view line, EnumBlock& block) {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "model/context.h"
+#include "parser/lexical.h"
+#include "platform/ansi_text.h"
 
 namespace qm {
 
@@ -26,12 +28,16 @@ bool ParseVersion5ModuleLine(Context& ctx, int fileIndex, std::string_view line,
 void ParseEnumLine(Context& ctx, int fileIndex, std::string_view line, EnumBlock& block);
 
 // Whether a trimmed physical line goes on in the next one (it ends in a blank and an
-// underscore), and the line without that ending.
-bool ContinuesOnNextLine(std::string_view line);
+// underscore), and the line without that ending. Asked of every line: inline.
+inline bool ContinuesOnNextLine(std::string_view line) {
+  return line.size() >= 2 && line.back() == '_' && (line[line.size() - 2] == ' ' || line[line.size() - 2] == '\t');
+}
 std::string_view WithoutContinuation(std::string_view line);
 // Whether the underscore that continues a trimmed physical line stands in its comment
 // (an apostrophe or Rem one): Visual Basic 5/6 then goes on with the comment, so the
 // lines it is continued over are comment too, whatever they look like.
-bool CommentContinuesOnNextLine(std::string_view line);
+inline bool CommentContinuesOnNextLine(std::string_view line) {
+  return ContinuesOnNextLine(line) && !ContinuesOnNextLine(TrimBlanks(StripComment(line)));
+}
 
 }  // namespace qm
