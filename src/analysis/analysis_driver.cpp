@@ -6,6 +6,7 @@
 
 #include "analysis/elapsed_time.h"
 #include "analysis/error_traps.h"
+#include "analysis/ordered_file_work.h"
 #include "analysis/procedure_grid.h"
 #include "analysis/statistics.h"
 #include "analysis/throttled_event_pump.h"
@@ -76,11 +77,14 @@ class StepRunner {
       ParseSourceFile(ctx_, fileIndex);
   }
 
-  void ScanFile(int fileIndex) {
-    if (hooks_ && hooks_->scanFileReferences)
+  // Whether a test scans the files itself, in the loop, in place of the reference pass.
+  bool ScansFilesItself() const { return hooks_ && hooks_->scanFileReferences; }
+
+  void ScanFile(int fileIndex, OrderedFileWork<FileReferences>& scans) {
+    if (ScansFilesItself())
       hooks_->scanFileReferences(ctx_, fileIndex);
     else
-      ScanFileReferences(ctx_, fileIndex);
+      RecordFileReferences(ctx_, fileIndex, scans.Take(fileIndex));
   }
 
   std::string FormIcon(int fileIndex) {
@@ -219,8 +223,14 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   StopIfRequested(status);
 
   const int fileCount = ctx.FileCount();
+  // The files are scanned ahead, on worker threads when there are several, and what each
+  // holds is recorded here in file order, so every table, count, limit and message comes
+  // out as a file-by-file pass makes it. The scans only read the finished tables.
+  const Context& tables = ctx;
+  OrderedFileWork<FileReferences> scans(fileCount, steps.ScansFilesItself() ? 1 : ctx.run.threads,
+                                        [&tables](int i) { return FindFileReferences(tables, i); });
   for (int i = 1; i <= fileCount; ++i) {
-    steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i); });
+    steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i, scans); });
     steps.Run("ShowReferences", i, [&] { ShowReferenceCount(ctx); });
     StopIfRequested(status);
   }

@@ -13,13 +13,20 @@ constexpr size_t npos = std::string_view::npos;
 
 inline unsigned char Fold(char c) { return AnsiFold(c); }
 
-// First "rem " at or after from, under text comparison; npos when none.
+// First "rem " at or after from, under text comparison; npos when none. Every line is
+// searched: the search goes from one r or R to the next (memchr) rather than byte by byte.
 size_t FindRem(std::string_view s, size_t from) {
-  for (size_t i = from; i + 4 <= s.size(); ++i) {
-    if (Fold(s[i]) == 'r' && Fold(s[i + 1]) == 'e' && Fold(s[i + 2]) == 'm' && s[i + 3] == ' ')
-      return i;
+  size_t lower = s.find('r', from);
+  size_t upper = s.find('R', from);
+  for (;;) {
+    const size_t i = lower < upper ? lower : upper;
+    if (i == npos || i + 4 > s.size()) return npos;
+    if (Fold(s[i + 1]) == 'e' && Fold(s[i + 2]) == 'm' && s[i + 3] == ' ') return i;
+    if (i == lower)
+      lower = s.find('r', i + 1);
+    else
+      upper = s.find('R', i + 1);
   }
-  return npos;
 }
 
 // The first occurrence of a marker at or after a moving start. The start only grows,

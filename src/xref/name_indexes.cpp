@@ -190,6 +190,10 @@ int NameIdOf(const Context& ctx, std::string_view name) {
   return ix.names.Find(AnsiLower(name));
 }
 
+int FoldedNameIdOf(const Context& ctx, std::string_view folded) {
+  return ctx.xref.indexes.names.Find(folded);
+}
+
 bool IsKnownNameId(const Context& ctx, int id) {
   const auto& flags = ctx.xref.indexes.nameFlags;
   return id > 0 && static_cast<size_t>(id) < flags.size() && (flags[static_cast<size_t>(id)] & kKnownNameFlag);

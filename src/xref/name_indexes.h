@@ -43,6 +43,8 @@ std::string FoldedName(std::string_view name);
 // lookups. NameIdOf gives the id of a folded, right-trimmed name, 0 when no name of the
 // project and no frequent keyword is written so; every lookup of id 0 finds nothing.
 int NameIdOf(const Context& ctx, std::string_view name);
+// The same for a name already folded, without trailing blanks: the scanner's words.
+int FoldedNameIdOf(const Context& ctx, std::string_view folded);
 bool IsKnownNameId(const Context& ctx, int id);
 // Whether the name of id, exactly as written, is found by IsFrequentKeyword.
 bool IsFrequentKeywordId(const Context& ctx, int id);

@@ -16,14 +16,6 @@ namespace {
 
 bool IsTypedToModule(const IdentRecord& ident) { return ident.TypeIsModule != 0 && ident.TypeFile > 0; }
 
-// Whether folding would leave the word as it is (and it is not empty).
-bool IsFoldedWord(std::string_view w) {
-  if (w.empty()) return false;
-  for (char c : w)
-    if (AnsiFold(c) != static_cast<unsigned char>(c)) return false;
-  return true;
-}
-
 std::string_view WithoutLeadingPeriod(std::string_view w) {
   if (!w.empty() && w.front() == '.') w.remove_prefix(1);
   return w;
@@ -87,9 +79,9 @@ void WordResolver::OpenTypeScope(const IdentRecord& ident, bool qualifier, const
 WordResolver::WordIds WordResolver::IdsOf(std::string_view word) const {
   if (!word.empty() && word.back() == '.') word.remove_suffix(1);
   WordIds ids;
-  ids.whole = NameIdOf(ctx_, word);
+  ids.whole = FoldedNameIdOf(ctx_, word);
   if (!word.empty() && word.front() == '.')
-    ids.bare = NameIdOf(ctx_, word.substr(1));
+    ids.bare = FoldedNameIdOf(ctx_, word.substr(1));
   else
     ids.bare = ids.whole;
   return ids;
@@ -108,9 +100,14 @@ std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int
   }
 
   std::optional<LookupResult> r;
-  // A copy: pushing a scope may move the entries.
-  const ScopeEntry scope = scopes_.At(level);
-  switch (scope.kind) {
+  // What is needed of the scope is read before anything is pushed, which may move the
+  // entries (a copy of the whole entry, with its member name, for every level of every
+  // word would cost more than the lookups).
+  const ScopeEntry& entry = scopes_.At(level);
+  const std::uint8_t kind = entry.kind;
+  const int index = entry.index;
+  const bool temporary = entry.temporary;
+  switch (kind) {
     case kGlobalScope: {
       if (int p = GlobalProcedureOfId(ctx_, ids.whole)) {
         if (ctx_.procs[p].PropertyKind != kNoProperty) p = ChoosePropertyProcedure(p, ids.whole);
@@ -129,20 +126,20 @@ std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int
       std::string_view w = word;
       if (!w.empty() && w.front() == '.') {
         w.remove_prefix(1);
-      } else if (scope.isWith) {
+      } else if (entry.isWith) {
         break;  // only ".member" words resolve in the object of a With block
       }
       if (w.empty()) break;
-      int id = FileIdentifierOfId(ctx_, scope.index, ids.bare);
+      int id = FileIdentifierOfId(ctx_, index, ids.bare);
       if (id == 0) id = GlobalIdentifierOfId(ctx_, ids.bare);
       if (id != 0) {
         r = LookupResult{kNonLocalIdent, 0, id, 0};
         OpenTypeScope(ctx_.idents[id], qualifier, member);
         break;
       }
-      std::span<const int> procs = FileProceduresOfId(ctx_, scope.index, ids.bare);
+      std::span<const int> procs = FileProceduresOfId(ctx_, index, ids.bare);
       if (procs.empty()) {
-        if (int userControl = UserControlOfControlId(ctx_, scope.index, ids.bare)) {
+        if (int userControl = UserControlOfControlId(ctx_, index, ids.bare)) {
           r = LookupResult{kFileName, 0, 0, userControl};
           if (qualifier) scopes_.PushTemporary(userControl, kModuleScope);
         }
@@ -154,15 +151,15 @@ std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int
       break;
     }
     case kProcedureScope: {
-      if (int id = LocalIdentifierOfId(ctx_, scope.index, ids.whole)) {
+      if (int id = LocalIdentifierOfId(ctx_, index, ids.whole)) {
         r = LookupResult{kLocalIdent, 0, id, 0};
         OpenTypeScope(ctx_.locals[id], qualifier, member);
       }
       break;
     }
     case kMemberScope: {
-      if (!scope.memberName.empty() && WithoutLeadingPeriod(word) == scope.memberName) {
-        scopes_.PushTemporary(scope.index, scope.memberOwnerKind);
+      if (!entry.memberName.empty() && WithoutLeadingPeriod(word) == entry.memberName) {
+        scopes_.PushTemporary(index, entry.memberOwnerKind);
         // The temporary scope removes itself after this lookup.
         r = ResolveWord(original, scopes_.Top(), ids);
       }
@@ -171,7 +168,7 @@ std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int
     default:  // a With placeholder never resolves
       break;
   }
-  if (scope.temporary) scopes_.RemoveAt(level);
+  if (temporary) scopes_.RemoveAt(level);
   return r;
 }
 
@@ -192,10 +189,9 @@ void WordResolver::ReplaceWithPlaceholder(const std::optional<LookupResult>& fou
 
 std::optional<LookupResult> WordResolver::LookupWord(std::string_view word) {
   const WordIds ids = IdsOf(word);
-  // The keyword search is exact: a folded word without a period is its own id's text.
-  const bool folded = IsFoldedWord(word);
-  if (folded && word.back() != '.' && word.front() != '.' ? IsFrequentKeywordId(ctx_, ids.whole)
-                                                          : IsFrequentKeyword(ctx_, word))
+  // The keyword search is exact: a (folded) word without a period is its own id's text.
+  if (!word.empty() && word.back() != '.' && word.front() != '.' ? IsFrequentKeywordId(ctx_, ids.whole)
+                                                                  : IsFrequentKeyword(ctx_, word))
     return std::nullopt;
   std::string_view bare = word;
   if (!bare.empty() && bare.back() == '.') bare.remove_suffix(1);

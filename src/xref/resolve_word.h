@@ -48,7 +48,7 @@ class WordResolver {
   // use: frequent keywords are never looked up, a temporary scope ends the search, and
   // a With placeholder on top is replaced by the scope of the object just resolved. A
   // qualifier ("x." or "x(...).") may leave a scope pushed for the member that follows.
-  // Words hold no blanks.
+  // Words hold no blanks and are folded to lower case (as the scanner's words are).
   std::optional<LookupResult> LookupWord(std::string_view word);
   // Whether the word just handled (memberMode: the member after it) is assigned.
   bool IsAssignment(bool memberMode) const;
