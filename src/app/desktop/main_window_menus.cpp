@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "analysis/open_project.h"
+#include "app/code_page_setting.h"
+#include "app/desktop/code_page_dialog.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/row_list_model.h"
 #include "output/output_choice.h"
@@ -158,6 +161,8 @@ void MainWindow::BuildMenus() {
   mOutputUseWord_->setCheckable(true);
   addSeparator(mOptions_);
   AddHookItem(mOptions_, Command::HypertextOptions, "&Hypertext options...");
+  connect(AddItem(mOptions_, "mOptionsCodePage", "&Code page..."), &QAction::triggered, this,
+          &MainWindow::ChooseCodePage);
   connect(mOptions_, &QMenu::aboutToShow, this, &MainWindow::UpdateOptionsMenu);
 
   // Help
@@ -212,6 +217,20 @@ void MainWindow::UpdateOptionsMenu() {
 void MainWindow::ChooseDoubleClick(int item) {
   for (int i = 0; i < 2; ++i) mOptionsDblClick_[i]->setChecked(i == item);
   if (ctx_.svc.settings) WriteSetting(*ctx_.svc.settings, "Options", "DblClick", item);
+}
+
+void MainWindow::ChooseCodePage() {
+  CodePageDialog dialog(ctx_.run.codePage.Number(), this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Chosen() == ctx_.run.codePage.Number()) return;
+  // The project's DOS path is spelled in the old code page: its host file is found
+  // before the change, and named again after it.
+  std::optional<std::string> host;
+  if (!ctx_.project.File.empty() && !ctx_.status.AnalysisRunning && ctx_.svc.fs)
+    host = ctx_.svc.fs->ToHostPath(ctx_.project.File);
+  ctx_.run.codePage = CodePage(dialog.Chosen());
+  if (ctx_.svc.settings) WriteCodePageSetting(*ctx_.svc.settings, ctx_.run.codePage.Number());
+  if (!host) return;
+  if (std::optional<std::string> dos = ctx_.svc.fs->ToDosPath(*host)) OpenProject(ctx_, *dos);
 }
 
 bool MainWindow::ReportOnDoubleClick() const { return mOptionsDblClick_[0]->isChecked(); }
