@@ -212,6 +212,8 @@ void MainWindow::UpdateReportMenu() {
 void MainWindow::UpdateOptionsMenu() {
   const int checked = OutputMenuItem(CurrentReportTarget());
   for (int i = 0; i < 5; ++i) mOutputSwitch_[i]->setChecked(i == checked);
+  // The files still to be read are named in the code page the analysis began with.
+  Item("mOptionsCodePage")->setEnabled(!ctx_.status.AnalysisRunning);
 }
 
 void MainWindow::ChooseDoubleClick(int item) {
@@ -220,12 +222,13 @@ void MainWindow::ChooseDoubleClick(int item) {
 }
 
 void MainWindow::ChooseCodePage() {
+  if (ctx_.status.AnalysisRunning) return;
   CodePageDialog dialog(ctx_.run.codePage.Number(), this);
   if (dialog.exec() != QDialog::Accepted || dialog.Chosen() == ctx_.run.codePage.Number()) return;
   // The project's DOS path is spelled in the old code page: its host file is found
   // before the change, and named again after it.
   std::optional<std::string> host;
-  if (!ctx_.project.File.empty() && !ctx_.status.AnalysisRunning && ctx_.svc.fs)
+  if (!ctx_.project.File.empty() && ctx_.svc.fs)
     host = ctx_.svc.fs->ToHostPath(ctx_.project.File);
   ctx_.run.codePage = CodePage(dialog.Chosen());
   if (ctx_.svc.settings) WriteCodePageSetting(*ctx_.svc.settings, ctx_.run.codePage.Number());
