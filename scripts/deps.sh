@@ -6,7 +6,7 @@
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev libicu-dev
-  fonts-liberation xdg-utils xvfb xauth)
+  fonts-liberation xdg-utils xvfb xauth python3)
 # A machine whose Node.js comes with its own npm cannot take Debian's npm package.
 command -v npm >/dev/null || PACKAGES+=(npm)
 if [ "${1:-}" = "--fuzz" ]; then
