@@ -6,12 +6,14 @@
 
 #include "analysis/elapsed_time.h"
 #include "analysis/error_traps.h"
+#include "analysis/file_parses_ahead.h"
 #include "analysis/ordered_file_work.h"
 #include "analysis/procedure_grid.h"
 #include "analysis/statistics.h"
 #include "analysis/throttled_event_pump.h"
 #include "model/gauge.h"
 #include "parser/frx_icon.h"
+#include "parser/parsed_file.h"
 #include "parser/source_file_parser.h"
 #include "parser/source_prefetch.h"
 #include "platform/ansi_text.h"
@@ -69,6 +71,9 @@ class StepRunner {
     ctx_.status.StepName = stepName;
     Run(stepName, 0, std::forward<Body>(body));
   }
+
+  // Whether a test parses the files in place of ParseSourceFile.
+  bool ReplacesParse() const { return hooks_ && hooks_->parseSourceFile; }
 
   void ParseFile(int fileIndex) {
     if (hooks_ && hooks_->parseSourceFile)
@@ -172,8 +177,14 @@ void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   // Declare statements append their libraries to the file table while the loop runs;
   // those are not source files and are not parsed, so the bound is taken once.
   const int fileCount = ctx.FileCount();
+  // Files are parsed on worker threads when there are several; a saved analysis marks
+  // the files as the loop goes, so they are parsed in the loop then, as a test's parse is.
+  std::optional<FileParsesAhead> ahead;
   std::optional<SourcePrefetch> prefetch;
-  if (ctx.svc.fs) prefetch.emplace(*ctx.svc.fs, BasicFilesOf(ctx, fileCount));
+  if (ctx.run.threads > 1 && !saved && !steps.ReplacesParse())
+    ahead.emplace(ctx, fileCount, ctx.run.threads);
+  else if (ctx.svc.fs)
+    prefetch.emplace(*ctx.svc.fs, BasicFilesOf(ctx, fileCount));
   PrefetchInUse inUse(ctx, prefetch ? &*prefetch : nullptr);
   status.Gauge_MAX = fileCount;
   status.GAUGE_VALUE = 0;
@@ -182,7 +193,12 @@ void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
     steps.Run("Gauge_ADD", i, [&] { GaugeAdd(ctx, 1); });
     // A saved analysis only marks the files whose date is unchanged: nothing of its
     // sections is read in their place, so every file is analysed.
-    steps.Run("ParseSourceFile", i, [&] { steps.ParseFile(i); });
+    steps.Run("ParseSourceFile", i, [&] {
+      if (ahead)
+        EnterParsedFile(ctx, i, ahead->Take(i));
+      else
+        steps.ParseFile(i);
+    });
     steps.Run("ShowStatistics", i, [&] {
       CountParsedFile(ctx, i);
       ShowTableStatistics(ctx);

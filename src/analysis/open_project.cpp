@@ -33,9 +33,9 @@ std::string AskForProject(Context& ctx) {
 }
 
 // The project file as the person named it: on the host, in the spelling given.
-std::string ProjectPathForPerson(FileSystem& fs, const std::string& dosPath) {
+std::string ProjectPathForPerson(FileSystem& fs, const CodePage& codePage, const std::string& dosPath) {
   std::optional<std::string> host = fs.ToHostPath(dosPath);
-  return host ? Utf8ToCp1252(*host) : dosPath;
+  return host ? codePage.FromUtf8(*host) : dosPath;
 }
 
 // Bytes no project file holds: NUL, and control characters other than tab, line ends,
@@ -50,7 +50,7 @@ bool LooksLikeText(std::string_view bytes) {
 // its message) or the choice is cancelled.
 std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
   ProjectGroup group;
-  std::string error = ProjectFileProblem(*ctx.svc.fs, groupFile, groupFile);
+  std::string error = ProjectFileProblem(*ctx.svc.fs, ctx.run.codePage, groupFile, groupFile);
   if (!error.empty() || !ReadProjectGroup(*ctx.svc.fs, groupFile, group, error)) {
     ctx.svc.dialogs->MessageBox(error, "", MessageIcon::Exclamation, MessageButtons::Ok);
     return "";
@@ -73,19 +73,20 @@ void ShowMisreadFiles(Context& ctx) {
 
 }  // namespace
 
-std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const std::string& projectFile) {
-  auto cannotOpen = [&fs](const std::string& dos, int err) {
-    return "Cannot open " + ProjectPathForPerson(fs, dos) + ": " + std::strerror(err) + ".";
+std::string ProjectFileProblem(FileSystem& fs, const CodePage& codePage, const std::string& named,
+                               const std::string& projectFile) {
+  auto cannotOpen = [&fs, &codePage](const std::string& dos, int err) {
+    return "Cannot open " + ProjectPathForPerson(fs, codePage, dos) + ": " + std::strerror(err) + ".";
   };
   if (fs.IsDirectory(named)) return cannotOpen(named, EISDIR);
   if (fs.IsDirectory(projectFile)) return cannotOpen(projectFile, EISDIR);
   if (std::string why = fs.NotRegularReason(projectFile); !why.empty())
-    return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + why + ".";  // a pipe or a device
+    return "Cannot open " + ProjectPathForPerson(fs, codePage, projectFile) + ": " + why + ".";  // a pipe or a device
   if (!fs.Stat(projectFile)) return cannotOpen(projectFile, ENOENT);
   ReadResult read = fs.ReadFile(projectFile);
-  if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, projectFile) + ": " + read.error + ".";
+  if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, codePage, projectFile) + ": " + read.error + ".";
   if (!LooksLikeText(read.bytes))
-    return ProjectPathForPerson(fs, projectFile) + " is not a Visual Basic project file.";
+    return ProjectPathForPerson(fs, codePage, projectFile) + " is not a Visual Basic project file.";
   return "";
 }
 
@@ -108,7 +109,7 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
     if (!FileExists(*svc.fs, projectFile)) projectFile = ChangeExtension(name, "mak");
     if (ext == "anl") analysisFile = name;
   }
-  if (std::string problem = ProjectFileProblem(*svc.fs, name, projectFile); !problem.empty()) {
+  if (std::string problem = ProjectFileProblem(*svc.fs, ctx.run.codePage, name, projectFile); !problem.empty()) {
     svc.dialogs->MessageBox(problem, "", MessageIcon::Exclamation, MessageButtons::Ok);
     svc.dialogs->SetBusy(false);
     return false;
@@ -125,7 +126,7 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   svc.events->ProcessEvents();
   svc.view->ShowProjectMenus();
 
-  ctx.project.File = AnsiUpper(projectFile);
+  ctx.project.File = ctx.run.codePage.Upper(projectFile);
   svc.view->SetCaption("Quillmap 3.0 - " + GetFileNameExt(ctx.project.File));
 
   bool ok = ReadProjectFile(ctx, ctx.project.File);

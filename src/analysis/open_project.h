@@ -16,6 +16,7 @@ bool OpenProject(Context& ctx, const std::string& fileName);
 // Why the project file (named by the person as named) cannot be opened, as a message
 // naming it; "" when it can. Checked before the window shows anything of a new project,
 // so that a mistyped name leaves the open project, the caption and the gauge as they were.
-std::string ProjectFileProblem(FileSystem& fs, const std::string& named, const std::string& projectFile);
+std::string ProjectFileProblem(FileSystem& fs, const CodePage& codePage, const std::string& named,
+                               const std::string& projectFile);
 
 }  // namespace qm

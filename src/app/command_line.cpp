@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/ansi_text.h"
+#include "platform/code_page.h"
 
 namespace qm {
 namespace {
@@ -30,14 +31,32 @@ bool ApplySwitch(const std::string& name, StartupOptions& options) {
   return true;
 }
 
+// "/CODEPAGE N" (or "/CODEPAGE=N"): the code page, or the value given when it is none.
+void ApplyCodePage(const std::string& value, StartupOptions& options) {
+  std::optional<int> number = CodePage::Parse(value);
+  options.CodePage = number ? *number : 0;
+  if (!number) options.BadCodePage = value;
+}
+
 }  // namespace
 
 StartupOptions ParseCommandLine(const std::vector<std::string>& words, const std::string& startDir,
                                 const std::function<bool(const std::string&)>& exists) {
   StartupOptions options;
-  for (const std::string& raw : words) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& raw = words[i];
     std::string word(TrimBlanks(raw));
     if (word.empty()) continue;
+    std::string name = AnsiUpper(word.rfind("--", 0) == 0 ? "/" + word.substr(2) : word);
+    bool mayBeSwitch = word[0] != '/' || !exists(raw);
+    if (mayBeSwitch && name == "/CODEPAGE") {
+      ApplyCodePage(i + 1 < words.size() ? words[++i] : "", options);
+      continue;
+    }
+    if (mayBeSwitch && name.rfind("/CODEPAGE=", 0) == 0) {
+      ApplyCodePage(word.substr(word.find('=') + 1), options);
+      continue;
+    }
     if (word.rfind("--", 0) == 0) {
       ApplySwitch(AnsiUpper(word.replace(0, 2, "/")), options);
       continue;

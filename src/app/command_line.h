@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct StartupOptions {
   // The three-dimensional look does not exist on this platform: always false and empty.
   bool Ctl3dActive = false;
   std::string Ctl3dLibrary;
+  // "/CODEPAGE N" or "--codepage N": the code page of the project's texts for this run;
+  // 0 when not given. A value that is no accepted code page (or none) leaves 0 and is
+  // kept in BadCodePage for the message.
+  int CodePage = 0;
+  std::optional<std::string> BadCodePage;
   // Host path of the project named on the command line; empty for none. The last file
   // word wins.
   std::string ProjectFile;

@@ -6,7 +6,6 @@
 
 #include "findings/finding_paths.h"
 #include "findings/sarif_format.h"
-#include "platform/ansi_text.h"
 
 namespace qm {
 
@@ -42,25 +41,25 @@ void Add(Baseline& out, const std::string& ruleId, std::string fingerprint, Find
 }
 
 // Messages and names are UTF-8 in the file; findings keep the project's code page.
-std::string FromUtf8(const std::string& text) { return Utf8ToCp1252(text); }
-
-void ReadJsonFinding(Baseline& out, const json& item, const std::string& folder) {
+void ReadJsonFinding(Baseline& out, const json& item, const std::string& folder,
+                     const CodePage& codePage) {
   if (!item.is_object()) return;
   Finding f;
-  f.message = FromUtf8(StringAt(item, "message"));
+  f.message = codePage.FromUtf8(StringAt(item, "message"));
   f.hostPath = InFolder(folder, StringAt(item, "file"));
   f.line = LineAt(item, "line");
-  f.module = FromUtf8(StringAt(item, "module"));
-  f.procedure = FromUtf8(StringAt(item, "procedure"));
-  f.identifier = FromUtf8(StringAt(item, "identifier"));
+  f.module = codePage.FromUtf8(StringAt(item, "module"));
+  f.procedure = codePage.FromUtf8(StringAt(item, "procedure"));
+  f.identifier = codePage.FromUtf8(StringAt(item, "identifier"));
   Add(out, StringAt(item, "rule"), StringAt(item, "fingerprint"), std::move(f));
 }
 
-void ReadSarifResult(Baseline& out, const json& result, const std::string& folder) {
+void ReadSarifResult(Baseline& out, const json& result, const std::string& folder,
+                     const CodePage& codePage) {
   if (!result.is_object() || StringAt(result, "baselineState") == "absent") return;
   Finding f;
   if (auto m = result.find("message"); m != result.end() && m->is_object())
-    f.message = FromUtf8(StringAt(*m, "text"));
+    f.message = codePage.FromUtf8(StringAt(*m, "text"));
   if (!f.message.empty() && f.message.back() == '.') f.message.pop_back();
   auto locations = result.find("locations");
   if (locations != result.end() && locations->is_array() && !locations->empty()) {
@@ -80,7 +79,7 @@ void ReadSarifResult(Baseline& out, const json& result, const std::string& folde
 }  // namespace
 
 std::optional<Baseline> ParseBaseline(std::string_view text, const std::string& projectFolder,
-                                      std::string& error) {
+                                      const CodePage& codePage, std::string& error) {
   Baseline out;
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
@@ -97,22 +96,22 @@ std::optional<Baseline> ParseBaseline(std::string_view text, const std::string& 
         error = "neither a SARIF log nor JSON findings";
         return std::nullopt;
       }
-      ReadJsonFinding(out, item, projectFolder);
+      ReadJsonFinding(out, item, projectFolder, codePage);
     }
     return out;
   }
   if (doc.is_object() && doc.contains("runs") && doc["runs"].is_array()) {
     for (const json& run : doc["runs"])
       if (run.is_object() && run.contains("results") && run["results"].is_array())
-        for (const json& result : run["results"]) ReadSarifResult(out, result, projectFolder);
+        for (const json& result : run["results"]) ReadSarifResult(out, result, projectFolder, codePage);
     return out;
   }
   if (doc.is_object() && doc.contains("findings") && doc["findings"].is_array()) {
-    for (const json& item : doc["findings"]) ReadJsonFinding(out, item, projectFolder);
+    for (const json& item : doc["findings"]) ReadJsonFinding(out, item, projectFolder, codePage);
     return out;
   }
   if (doc.is_object() && doc.contains("fingerprint")) {  // JSON Lines of one finding
-    ReadJsonFinding(out, doc, projectFolder);
+    ReadJsonFinding(out, doc, projectFolder, codePage);
     return out;
   }
   error = "neither a SARIF log nor JSON findings";

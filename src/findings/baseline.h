@@ -18,10 +18,10 @@ struct Baseline {
 };
 
 // Reads a SARIF log, a JSON findings document or JSON Lines of findings. Relative paths
-// are taken from projectFolder. nullopt with the reason in error when the text is none
-// of them.
+// are taken from projectFolder; messages and names are put in codePage. nullopt with
+// the reason in error when the text is none of them.
 std::optional<Baseline> ParseBaseline(std::string_view text, const std::string& projectFolder,
-                                      std::string& error);
+                                      const CodePage& codePage, std::string& error);
 
 // Marks each finding new or unchanged, and lists the baseline's entries that are no
 // longer found as absent.

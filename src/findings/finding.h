@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "findings/rules.h"
+#include "platform/code_page.h"
 
 namespace qm {
 
@@ -13,7 +14,7 @@ enum class BaselineState { kNone, kNew, kUnchanged, kAbsent };
 
 struct Finding {
   RuleId rule = RuleId::kDeadProcedure;
-  std::string message;     // Windows-1252, as the project's names are
+  std::string message;     // in the project's code page, as its names are
   int file = 0;            // file-table index; 0 = the project file itself
   int line = 1;            // 1-based line of the file
   // The line counts the code lines after a form's or class's header, as the tables do,
@@ -34,6 +35,7 @@ struct FindingSet {
   std::vector<Finding> absent;    // baseline entries that are no longer found
   std::string projectFolder;      // host path of the folder holding the project file
   std::string projectName;        // host path of the project file
+  CodePage codePage;              // of the messages and names
 };
 
 }  // namespace qm

@@ -20,6 +20,7 @@ bool RuleChoice::Allows(RuleId rule) const {
 
 FindingSet FindFindings(Context& ctx, const RuleChoice& rules) {
   FindingSet set;
+  set.codePage = ctx.run.codePage;
   // One directory listing serves every file, instead of one listing per file.
   if (ctx.svc.fs) ctx.svc.fs->BeginOperation();
   // The files' host paths are looked up on a thread of their own while the code findings

@@ -26,7 +26,7 @@ bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const 
       chunk += ':';
       AppendNumber(chunk, f.line);
       chunk += levels.Of(f.rule);
-      AppendCp1252AsUtf8(chunk, f.message);
+      AppendAnsiAsUtf8(chunk, set.codePage, f.message);
       chunk += tails.Of(f.rule);
     }
   };

@@ -42,19 +42,19 @@ class FindingParts {
   LastText file_;
 };
 
-void AppendFinding(std::string& out, FindingParts& parts, const Finding& f) {
+void AppendFinding(std::string& out, FindingParts& parts, const CodePage& codePage, const Finding& f) {
   out += parts.Head(f.rule);
-  AppendJsonCp1252(out, f.message);
+  AppendJsonAnsi(out, codePage, f.message);
   out += ",\"file\":";
   out += parts.FileOf(f.hostPath);
   out += ",\"line\":";
   AppendNumber(out, f.line);
   out += ",\"module\":";
-  AppendJsonCp1252(out, f.module);
+  AppendJsonAnsi(out, codePage, f.module);
   out += ",\"procedure\":";
-  AppendJsonCp1252(out, f.procedure);
+  AppendJsonAnsi(out, codePage, f.procedure);
   out += ",\"identifier\":";
-  AppendJsonCp1252(out, f.identifier);
+  AppendJsonAnsi(out, codePage, f.identifier);
   out += ",\"fingerprint\":";
   AppendJsonString(out, f.fingerprint);
   out += '}';
@@ -72,7 +72,7 @@ bool WriteFindings(const FindingSet& set, std::string_view first, std::string_vi
     for (size_t i = begin; i < end; ++i) {
       if (set.findings[i].suppressed) continue;
       chunk += i == shownFirst ? first : between;
-      AppendFinding(chunk, parts, set.findings[i]);
+      AppendFinding(chunk, parts, set.codePage, set.findings[i]);
       chunk += after;
     }
   };

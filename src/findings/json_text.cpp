@@ -73,16 +73,14 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
-void AppendJsonCp1252Body(std::string& out, std::string_view cp1252) {
-  if (IsAscii(cp1252)) return AppendJsonBody(out, cp1252);  // names mostly are
-  std::string utf8;
-  AppendCp1252AsUtf8(utf8, cp1252);
-  AppendJsonBody(out, utf8);
+void AppendJsonAnsiBody(std::string& out, const CodePage& codePage, std::string_view ansi) {
+  if (IsAscii(ansi)) return AppendJsonBody(out, ansi);  // names mostly are
+  AppendJsonBody(out, codePage.ToUtf8(ansi));
 }
 
-void AppendJsonCp1252(std::string& out, std::string_view cp1252) {
+void AppendJsonAnsi(std::string& out, const CodePage& codePage, std::string_view ansi) {
   out += '"';
-  AppendJsonCp1252Body(out, cp1252);
+  AppendJsonAnsiBody(out, codePage, ansi);
   out += '"';
 }
 
@@ -99,8 +97,9 @@ JsonObjectText& JsonObjectText::String(std::string_view key, std::string_view ut
   return *this;
 }
 
-JsonObjectText& JsonObjectText::Cp1252(std::string_view key, std::string_view cp1252) {
-  AppendJsonCp1252(Key(key), cp1252);
+JsonObjectText& JsonObjectText::Ansi(std::string_view key, const CodePage& codePage,
+                                     std::string_view ansi) {
+  AppendJsonAnsi(Key(key), codePage, ansi);
   return *this;
 }
 

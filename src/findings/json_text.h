@@ -6,16 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/code_page.h"
+
 namespace qm {
 
 // Appends utf8 as a JSON string literal, quotes included.
 void AppendJsonString(std::string& out, std::string_view utf8);
-// The same for Windows-1252 text, converted to UTF-8 on the way.
-void AppendJsonCp1252(std::string& out, std::string_view cp1252);
-// Appends what goes between the quotes of a string literal: Windows-1252 text in UTF-8
-// with JSON's escapes. Escaping is byte by byte, so texts escaped one after the other
-// make one literal of their concatenation.
-void AppendJsonCp1252Body(std::string& out, std::string_view cp1252);
+// The same for text in a code page, converted to UTF-8 on the way.
+void AppendJsonAnsi(std::string& out, const CodePage& codePage, std::string_view ansi);
+// Appends what goes between the quotes of a string literal: text in the code page in
+// UTF-8 with JSON's escapes. Escaping is byte by byte, so texts escaped one after the
+// other make one literal of their concatenation.
+void AppendJsonAnsiBody(std::string& out, const CodePage& codePage, std::string_view ansi);
 
 // Appends "key":value pairs of an object being written, with the comma before each but
 // the first.
@@ -23,7 +25,7 @@ class JsonObjectText {
  public:
   explicit JsonObjectText(std::string& out) : out_(out) { out_ += '{'; }
   JsonObjectText& String(std::string_view key, std::string_view utf8);
-  JsonObjectText& Cp1252(std::string_view key, std::string_view cp1252);
+  JsonObjectText& Ansi(std::string_view key, const CodePage& codePage, std::string_view ansi);
   JsonObjectText& Number(std::string_view key, long long value);
   // The value as JSON text already (an object or array written by the caller).
   JsonObjectText& Raw(std::string_view key, std::string_view json);

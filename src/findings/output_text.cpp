@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/ansi_text.h"
-
 namespace qm {
 
 bool IsAscii(std::string_view text) {
@@ -20,11 +18,11 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252) {
-  if (IsAscii(cp1252))
-    out += cp1252;
+void AppendAnsiAsUtf8(std::string& out, const CodePage& codePage, std::string_view ansi) {
+  if (IsAscii(ansi))
+    out += ansi;
   else
-    out += Cp1252ToUtf8(cp1252);
+    out += codePage.ToUtf8(ansi);
 }
 
 void AppendNumber(std::string& out, long long value) {

@@ -1,16 +1,18 @@
 // Small pieces of the findings outputs appended to a string without a temporary string
-// each: numbers, and Windows-1252 text as UTF-8.
+// each: numbers, and text in the project's code page as UTF-8.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "platform/code_page.h"
+
 namespace qm {
 
-// Whether every byte of text is below 0x80, where Windows-1252 and UTF-8 agree.
+// Whether every byte of text is below 0x80, where the code pages and UTF-8 agree.
 bool IsAscii(std::string_view text);
-// Appends Windows-1252 text converted to UTF-8.
-void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252);
+// Appends text in the code page converted to UTF-8.
+void AppendAnsiAsUtf8(std::string& out, const CodePage& codePage, std::string_view ansi);
 // Appends value in decimal.
 void AppendNumber(std::string& out, long long value);
 

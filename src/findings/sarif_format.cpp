@@ -60,9 +60,9 @@ class ResultParts {
     });
   }
 
-  const std::string& ModuleOf(const std::string& module) {
+  const std::string& ModuleOf(const CodePage& codePage, const std::string& module) {
     return module_.Of(module, [&](std::string& text) {
-      JsonObjectText(text).Cp1252("name", module).String("kind", "module").Close();
+      JsonObjectText(text).Ansi("name", codePage, module).String("kind", "module").Close();
     });
   }
 
@@ -72,19 +72,20 @@ class ResultParts {
   LastText artifact_, module_;
 };
 
-void AppendLogicalLocations(std::string& out, ResultParts& parts, const Finding& f) {
+void AppendLogicalLocations(std::string& out, ResultParts& parts, const CodePage& codePage,
+                            const Finding& f) {
   out += '[';
-  if (!f.module.empty()) out += parts.ModuleOf(f.module);
+  if (!f.module.empty()) out += parts.ModuleOf(codePage, f.module);
   if (!f.procedure.empty()) {
     if (!f.module.empty()) out += ',';
     out += "{\"name\":\"";
-    AppendJsonCp1252Body(out, f.procedure);
+    AppendJsonAnsiBody(out, codePage, f.procedure);
     out += "\",\"fullyQualifiedName\":\"";
     if (!f.module.empty()) {
-      AppendJsonCp1252Body(out, f.module);
+      AppendJsonAnsiBody(out, codePage, f.module);
       out += '.';
     }
-    AppendJsonCp1252Body(out, f.procedure);
+    AppendJsonAnsiBody(out, codePage, f.procedure);
     out += "\",\"kind\":\"function\"}";
   }
   out += ']';
@@ -99,9 +100,9 @@ std::string_view BaselineText(BaselineState state) {
   }
 }
 
-void AppendResult(std::string& out, ResultParts& parts, const Finding& f) {
+void AppendResult(std::string& out, ResultParts& parts, const CodePage& codePage, const Finding& f) {
   out += parts.Head(f.rule);
-  AppendJsonCp1252Body(out, f.message);
+  AppendJsonAnsiBody(out, codePage, f.message);
   // Viewers show messages as sentences.
   if (!f.message.empty() && f.message.back() != '.') out += '.';
   out += "\"},\"locations\":[{\"physicalLocation\":{\"artifactLocation\":";
@@ -111,7 +112,7 @@ void AppendResult(std::string& out, ResultParts& parts, const Finding& f) {
   out += "}}";
   if (!f.module.empty() || !f.procedure.empty()) {
     out += ",\"logicalLocations\":";
-    AppendLogicalLocations(out, parts, f);
+    AppendLogicalLocations(out, parts, codePage, f);
   }
   out += "}],\"partialFingerprints\":{";
   AppendJsonString(out, kFingerprintKey);
@@ -136,7 +137,7 @@ bool WriteResults(const FindingSet& set, const TextWriter& write) {
     ResultParts parts(heads, set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
       chunk += i == 0 ? "[\n        " : ",\n        ";
-      AppendResult(chunk, parts, i < found ? set.findings[i] : set.absent[i - found]);
+      AppendResult(chunk, parts, set.codePage, i < found ? set.findings[i] : set.absent[i - found]);
     }
   };
   return WriteInChunks(count, kFindingsPerChunk, format, write) && write("\n      ]");

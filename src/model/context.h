@@ -16,6 +16,7 @@
 #include "model/symbol_index.h"
 #include "model/table.h"
 #include "model/xref_state.h"
+#include "platform/code_page.h"
 #include "platform/date_time.h"
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"
@@ -79,6 +80,9 @@ struct RunState {
   bool NoShell32 = false;  // start-up switch "/NOSHELL32": ShellExt starts nothing
   // The command line's --phases 1: stop after phase 1, to time it on its own.
   bool phaseOneOnly = false;
+  // The code page the project's bytes are in ("Options" / "CodePage", --codepage):
+  // how names become text for a person or for JSON, and match host file names.
+  CodePage codePage;
   // Threads that prepare files for the analysis; 1 prepares each file on the analysing
   // thread itself. The results are the same either way.
   int threads = 1;

@@ -180,7 +180,7 @@ void LaunchEditor(Context& ctx, const std::string& dosPath) {
   std::string text;
   std::string title;
   if (pending.number == kNoProgramToOpen) {
-    text = NoProgramMessage(PathForPerson(*ctx.svc.fs, dosPath), pending.text);
+    text = NoProgramMessage(PathForPerson(*ctx.svc.fs, ctx.run.codePage, dosPath), pending.text);
   } else if (pending.number == 64) {
     text = "No editor specified for file type ." + std::string(RawExtension(dosPath)) +
            ". Please assign an editor to this file extension in the Windows File Manager.";

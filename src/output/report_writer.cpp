@@ -42,6 +42,8 @@ ReportWriter::ReportWriter(Context& ctx)
   editor_ = std::make_unique<EditorTarget>(s_, *textFile_, *write_, *richText_);
 }
 
+const CodePage& ReportWriter::TextCodePage() const { return s_.ctx.run.codePage; }
+
 ReportWriter::~ReportWriter() = default;
 
 void ReportWriter::ApplySettings(const OutputSettings& settings) {

@@ -17,6 +17,7 @@
 #include "output/output_types.h"
 #include "output/report_target.h"
 #include "output/report_windows.h"
+#include "platform/code_page.h"
 #include "platform/date_time.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
@@ -34,6 +35,9 @@ class ReportWriter {
   ~ReportWriter();
   ReportWriter(const ReportWriter&) = delete;
   ReportWriter& operator=(const ReportWriter&) = delete;
+
+  // The code page of the texts the reports hold.
+  const CodePage& TextCodePage() const;
 
   // --- Target and options (the main window sets these) ---
   void ApplySettings(const OutputSettings& settings);

@@ -51,7 +51,7 @@ std::string LocateLibrary(Context& ctx, const std::string& library) {
       if (!found.empty()) break;
     }
   }
-  std::string path = AnsiUpper(found.empty() ? library : found);
+  std::string path = ctx.run.codePage.Upper(found.empty() ? library : found);
   known.emplace(library, path);
   return path;
 }

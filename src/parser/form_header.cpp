@@ -114,7 +114,7 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
   if (file.IsForm && !namedByAttribute) {
     file.ModuleName = file.FormName;
   } else if (!file.IsClass && !namedByAttribute) {
-    file.ModuleName = AnsiUpper(NameWithExtension(file.Name));
+    file.ModuleName = ctx.run.codePage.Upper(NameWithExtension(file.Name));
   }
   return !file.IsBinary;
 }

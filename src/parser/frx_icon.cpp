@@ -20,7 +20,7 @@ std::string FrxPathFor(const Context& ctx, int formFileIndex, std::string_view p
   const std::string& form = ctx.files[formFileIndex].Name;
   std::string_view folder(form);
   folder = folder.substr(0, form.size() - NameWithExtension(form).size());
-  std::string file = AnsiUpper(pictureFile);
+  std::string file = ctx.run.codePage.Upper(pictureFile);
   if (!file.empty() && file.front() == '\\') return std::string(folder.substr(0, 2)) + file;
   return std::string(folder) + file;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/code_page.h"
+
 namespace qm {
 
 enum class MessageIcon { None, Information, Exclamation, Critical, Question };
@@ -28,6 +30,9 @@ class Dialogs {
   virtual std::string SaveFile(const FileDialogRequest& request) = 0;
   // Busy pointer on or off for long operations.
   virtual void SetBusy(bool busy) {}
+  // The code page of the texts shown (Windows-1252 until told); the caller keeps it
+  // alive and may change it between calls.
+  virtual void UseCodePage(const CodePage* /*codePage*/) {}
 };
 
 }  // namespace qm

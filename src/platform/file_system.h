@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/date_time.h"
 
 namespace qm {
@@ -67,6 +68,12 @@ class FileSystem {
   // the existing entries), and the DOS path of a host path (upper case).
   virtual std::optional<std::string> ToHostPath(const std::string& dosPath) = 0;
   virtual std::optional<std::string> ToDosPath(const std::string& hostPath) = 0;
+
+  // The code page of the DOS names: host names are found and given in it. A file
+  // system that maps to host names follows the code page it is given (the caller keeps
+  // it alive and may change it between calls); others keep Windows-1252.
+  virtual CodePage NameCodePage() const { return CodePage(); }
+  virtual void UseCodePage(const CodePage* /*codePage*/) {}
 
   // Directory listings may be cached between Begin and End of one operation (reading a
   // project, one analysis), so that a large project is not listed file by file.

@@ -11,6 +11,7 @@
 
 #include "platform/ansi_text.h"
 #include "platform/host_file_io.h"
+#include "platform/name_case.h"
 #include "platform/program_paths.h"
 
 namespace qm {
@@ -130,6 +131,12 @@ void HostFileSystem::MapDrive(char letter, const std::string& hostFolder) {
   resolved_.clear();
 }
 
+void HostFileSystem::UseCodePage(const CodePage* codePage) {
+  codePage_.Use(codePage);
+  cache_.clear();
+  resolved_.clear();
+}
+
 std::string HostFileSystem::DriveFolder(char letter) const {
   int d = DriveIndex(letter);
   return d < 0 ? "" : drives_[d];
@@ -209,7 +216,7 @@ std::string HostFileSystem::DosText(const DosPath& p) const {
   out += ":";
   for (const std::string& part : p.parts) {
     out += '\\';
-    out += AnsiUpper(part);
+    out += codePage_->Upper(part);
   }
   if (p.parts.empty()) out += "\\";
   return out;
@@ -226,17 +233,18 @@ HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& hostDir) {
   while (struct dirent* e = ::readdir(dir)) {
     std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    std::string dos = Utf8ToCp1252(name);
+    std::string dos = codePage_->FromUtf8(name);
     listing.entries.push_back({std::move(name), std::move(dos)});
   }
   ::closedir(dir);
   listing.folded.reserve(listing.entries.size());
   for (size_t i = 0; i < listing.entries.size(); ++i) {
-    auto [name, added] = listing.folded.try_emplace(AnsiUpper(listing.entries[i].dosName), FoldedName{i});
+    auto [name, added] = listing.folded.try_emplace(codePage_->Upper(listing.entries[i].dosName), FoldedName{i});
     if (added) continue;
     FoldedName& folded = name->second;
     folded.several = true;
     if (listing.entries[i].hostName < listing.entries[folded.first].hostName) folded.first = i;
+
   }
   return listing;
 }
@@ -253,21 +261,41 @@ const std::vector<size_t>& HostFileSystem::ByHostName(Listing& listing) {
   return listing.byHostName;
 }
 
+const std::unordered_map<std::string, size_t>& HostFileSystem::CaseKeys(Listing& listing) {
+  if (!listing.caseKeysMade) {
+    listing.caseKeys.reserve(listing.entries.size());
+    for (size_t i = 0; i < listing.entries.size(); ++i) {
+      auto [key, added] = listing.caseKeys.try_emplace(HostNameCaseKey(*codePage_, listing.entries[i].hostName), i);
+      if (!added && listing.entries[i].hostName < listing.entries[key->second].hostName) key->second = i;
+    }
+    listing.caseKeysMade = true;
+  }
+  return listing.caseKeys;
+}
+
 std::string HostFileSystem::FindEntry(const std::string& hostDir, const std::string& component) {
   Listing& listing = ListingOf(hostDir);
   if (!listing.ok) {
     // A folder that may be searched but not listed: only the exact name can be found.
-    std::string exact = Cp1252ToUtf8(component);
+    std::string exact = codePage_->ToUtf8(component);
     struct stat st {};
     return ::lstat(JoinHost(hostDir, exact).c_str(), &st) == 0 ? exact : "";
   }
-  if (auto it = listing.folded.find(AnsiUpper(component)); it != listing.folded.end()) {
+  // The engine's paths are in the code page's upper case, so that fold comes first;
+  // Unicode's case rules then find names a person wrote in other capitals ("ΧΗΜΙΚΑ.BAS"
+  // for "Χημικά.bas", whose capital alpha keeps its accent in the code page).
+  if (auto it = listing.folded.find(codePage_->Upper(component)); it != listing.folded.end()) {
     const FoldedName& folded = it->second;
     // Names that differ in case only: the one spelled as asked wins.
     if (folded.several)
       for (size_t i : ByHostName(listing))
         if (listing.entries[i].dosName == component) return listing.entries[i].hostName;
     return listing.entries[folded.first].hostName;
+  }
+  if (codePage_->Number() != CodePage::kDefault) {
+    const auto& keys = CaseKeys(listing);
+    if (auto it = keys.find(NameCaseKey(*codePage_, component)); it != keys.end())
+      return listing.entries[it->second].hostName;
   }
   std::string prefix, ext;
   int number = 0;
@@ -302,8 +330,8 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const DosPath& p) {
       struct stat st {};
       bool folderExists = ListingOf(host).ok || (CachedStat(host, st) && S_ISDIR(st.st_mode));
       if (last && folderExists) {
-        std::string missing = JoinHost(host, Cp1252ToUtf8(p.parts[i]));
-        auto spelled = spelledNames_.find(AnsiUpper(DosText(p)));
+        std::string missing = JoinHost(host, codePage_->ToUtf8(p.parts[i]));
+        auto spelled = spelledNames_.find(DosText(p));
         if (spelled != spelledNames_.end() && HostParent(spelled->second) == host)
           missing = spelled->second;
         return {Found::kFileMissing, missing};
@@ -413,7 +441,7 @@ std::string HostFileSystem::HostToDosVia(int drive, const std::string& normalize
   std::string rest = root == "/" ? normalizedHost : normalizedHost.substr(root.size());
   std::string dos(1, static_cast<char>('A' + drive));
   dos += ":";
-  dos += AnsiUpper(Utf8ToCp1252(rest));
+  dos += codePage_->Upper(codePage_->FromUtf8(rest));
   std::replace(dos.begin(), dos.end(), '/', '\\');
   if (dos.size() == 2) dos += "\\";
   return dos;

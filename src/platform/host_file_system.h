@@ -1,6 +1,7 @@
 // DOS paths over the host file system: drive letters mapped to host folders (Z: is the
-// host root), each path component found case-insensitively in Windows-1252 among the
-// real directory entries, Windows short names matched to the long names they stand for.
+// host root), each path component found case-insensitively in the project's code page
+// among the real directory entries, Windows short names matched to the long names they
+// stand for.
 #pragma once
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
 
@@ -25,6 +27,7 @@ class HostFileSystem final : public FileSystem {
 
   // Maps a drive letter to a host folder; an empty folder unmaps it.
   void MapDrive(char letter, const std::string& hostFolder);
+  void UseCodePage(const CodePage* codePage) override;
   // Host folder of a drive ("" when unmapped).
   std::string DriveFolder(char letter) const;
   // How many host directories have been listed so far (for tests and benchmarks).
@@ -47,13 +50,14 @@ class HostFileSystem final : public FileSystem {
   std::vector<std::string> SearchPath() override;
   std::optional<std::string> ToHostPath(const std::string& dosPath) override;
   std::optional<std::string> ToDosPath(const std::string& hostPath) override;
+  CodePage NameCodePage() const override { return *codePage_; }
   void BeginOperation() override { ++depth_; }
   void EndOperation() override;
 
  private:
   struct Entry {
     std::string hostName;  // UTF-8 (or whatever bytes the host has)
-    std::string dosName;   // Windows-1252
+    std::string dosName;   // in the code page
   };
   // The entries with one upper-cased DOS name: the first of them by host name, and
   // whether there are others (names that differ in case only).
@@ -67,7 +71,11 @@ class HostFileSystem final : public FileSystem {
   struct Listing {
     bool ok = false;  // false: not a readable directory
     std::vector<Entry> entries;  // as the directory gives them
-    std::unordered_map<std::string, FoldedName> folded;  // by upper-cased DOS name
+    std::unordered_map<std::string, FoldedName> folded;  // by the DOS name in upper case
+    // NameCaseKey of the name -> the entry first by host name; made when a name is not
+    // found in folded under a code page other than 1252.
+    std::unordered_map<std::string, size_t> caseKeys;
+    bool caseKeysMade = false;
     std::vector<size_t> byHostName;  // entries' indexes sorted by host name, once needed
     bool sorted = false;
   };
@@ -89,6 +97,7 @@ class HostFileSystem final : public FileSystem {
   Resolved Resolve(const DosPath& p);
   Listing& ListingOf(const std::string& hostDir);
   static const std::vector<size_t>& ByHostName(Listing& listing);
+  const std::unordered_map<std::string, size_t>& CaseKeys(Listing& listing);
   // Host name of the entry of hostDir that stands for the DOS component, "" when none.
   std::string FindEntry(const std::string& hostDir, const std::string& component);
   void Forget(const std::string& hostPath);
@@ -97,6 +106,7 @@ class HostFileSystem final : public FileSystem {
   std::string DirectorySetting(const char* key, const char* fallback);
 
   SettingsStore* settings_;
+  CodePageInUse codePage_;
   std::string processDir_;
   std::array<std::string, 26> drives_;
   std::array<std::string, 26> currentDirs_;  // set by ChangeDirectory, DOS form

@@ -192,14 +192,14 @@ std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view 
       cur += comp;
     }
   }
-  return AnsiUpper(cur);
+  return fs.NameCodePage().Upper(cur);
 }
 
-std::string PathForPerson(FileSystem& fs, std::string_view dosPath) {
+std::string PathForPerson(FileSystem& fs, const CodePage& codePage, std::string_view dosPath) {
   std::string dos(dosPath);
   if (!fs.Stat(dos) && !fs.IsDirectory(dos)) return dos;
   std::optional<std::string> host = fs.ToHostPath(dos);
-  return host ? Utf8ToCp1252(*host) : dos;
+  return host ? codePage.FromUtf8(*host) : dos;
 }
 
 bool FileExists(FileSystem& fs, std::string_view name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/code_page.h"
 #include "platform/file_system.h"
 
 namespace qm {
@@ -56,8 +57,9 @@ std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view 
 bool FileExists(FileSystem& fs, std::string_view name);
 
 // A path as a person reads it in a window or message: the host path, spelled as on
-// disk, of a file or folder that exists; the DOS path of one that does not.
-std::string PathForPerson(FileSystem& fs, std::string_view dosPath);
+// disk and put in the project's code page, of a file or folder that exists; the DOS
+// path of one that does not.
+std::string PathForPerson(FileSystem& fs, const CodePage& codePage, std::string_view dosPath);
 
 // Full upper-case path of a library file found in the project directory, the Windows
 // directory, the system directory or along the search path; empty when none has it.

@@ -219,7 +219,7 @@ bool ReadProjectFile(Context& ctx, const std::string& dosPath) {
   std::string projDir = GetFileDir(dosPath);
   ResetProject(ctx);
   ProjectInfo& info = ctx.project;
-  info.File = AnsiUpper(dosPath);
+  info.File = ctx.run.codePage.Upper(dosPath);
   info.Title = GetFileBaseName(dosPath);
   info.TitleGiven = false;
   info.IconForm.clear();

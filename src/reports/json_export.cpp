@@ -17,8 +17,9 @@ namespace qm {
 
 namespace {
 
-// Record texts are Windows-1252 with blanks kept as stored; JSON wants UTF-8.
-std::string Text(std::string_view s) { return Cp1252ToUtf8(TrimBlanks(s)); }
+// Record texts are in the project's code page with blanks kept as stored; JSON wants
+// UTF-8.
+std::string Text(const JsonWriter& w, std::string_view s) { return w.TextCodePage().ToUtf8(TrimBlanks(s)); }
 
 // Every object below writes its members in byte order of their names, the order the
 // document has always had; the members that only a Visual Basic 5/6 project's
@@ -37,27 +38,27 @@ void UsedEntries(JsonWriter& w, std::string_view name, const CalleeList& entries
 void TextList(JsonWriter& w, std::string_view name, const std::vector<std::string>& texts) {
   w.Key(name);
   w.BeginArray();
-  for (const std::string& text : texts) w.String(Text(text));
+  for (const std::string& text : texts) w.String(Text(w, text));
   w.EndArray();
 }
 
 void WriteProject(JsonWriter& w, const ProjectInfo& p, bool version5) {
   w.Key("project");
   w.BeginObject();
-  w.Member("File", Text(p.File));
-  w.Member("IconForm", Text(p.IconForm));
+  w.Member("File", Text(w, p.File));
+  w.Member("IconForm", Text(w, p.IconForm));
   if (version5) {
-    w.Member("ProjectName", Text(p.ProjectName));
-    w.Member("ProjectType", Text(p.ProjectType));
+    w.Member("ProjectName", Text(w, p.ProjectName));
+    w.Member("ProjectType", Text(w, p.ProjectType));
   }
   w.Member("SourceFileCount", p.SourceFileCount);
-  if (version5) w.Member("Startup", Text(p.Startup));
-  w.Member("Title", Text(p.Title));
+  if (version5) w.Member("Startup", Text(w, p.Startup));
+  w.Member("Title", Text(w, p.Title));
   w.Member("TitleGiven", p.TitleGiven);
   w.Key("VbVersion");
   w.Double(p.VbVersion);
-  w.Member("Version", Text(p.Version));
-  w.Member("VersionProductName", Text(p.VersionProductName));
+  w.Member("Version", Text(w, p.Version));
+  w.Member("VersionProductName", Text(w, p.VersionProductName));
   w.EndObject();
 }
 
@@ -91,7 +92,7 @@ void WriteFile(JsonWriter& w, const FileRecord& f, int index, bool version5) {
   w.Member("DeclProc", f.DeclProc);
   w.Member("FirstControl", f.FirstControl);
   w.Member("FirstGlobalIdent", f.FirstGlobalIdent);
-  w.Member("FormName", Text(f.FormName));
+  w.Member("FormName", Text(w, f.FormName));
   w.Key("FormatVersion");
   w.Double(f.FormatVersion);
   w.Member("GlobalIdentCount", f.GlobalIdentCount);
@@ -118,8 +119,8 @@ void WriteFile(JsonWriter& w, const FileRecord& f, int index, bool version5) {
   }
   w.Member("LastControl", f.LastControl);
   w.Member("MinButton", f.MinButton);
-  w.Member("ModuleName", Text(f.ModuleName));
-  w.Member("Name", Text(f.Name));
+  w.Member("ModuleName", Text(w, f.ModuleName));
+  w.Member("Name", Text(w, f.Name));
   w.Member("Unchanged", f.Unchanged);
   if (version5) TextList(w, "WithEvents", f.WithEventsNames);
   w.EndObject();
@@ -145,7 +146,7 @@ void WriteProc(JsonWriter& w, const ProcRecord& p, int index, bool version5) {
   w.Member("LastLocal", p.LastLocal);
   w.Member("LineCount", p.LineCount);
   w.Member("MaxLoopDepth", p.MaxLoopDepth);
-  w.Member("Name", Text(p.Name));
+  w.Member("Name", Text(w, p.Name));
   w.Member("PropertyKind", p.PropertyKind);
   w.Member("StartLine", p.StartLine);
   w.EndObject();
@@ -157,9 +158,9 @@ void WriteIdent(JsonWriter& w, const Context& ctx, const IdentRecord& i, int ind
   const bool member = i.Kind == kEnumMemberIdent;
   w.BeginObject();
   w.Member("AssignCount", i.AssignCount);
-  w.Member("Bounds", Text(i.Bounds));
+  w.Member("Bounds", Text(w, i.Bounds));
   w.Member("DeclLine", i.DeclLine);
-  if (languageFacts) w.Member("EnumName", member ? Text(i.TypeName) : "");
+  if (languageFacts) w.Member("EnumName", member ? Text(w, i.TypeName) : "");
   w.Member("FileIndex", i.FileIndex);
   w.Member("Index", index);
   w.Member("IsConst", i.IsConst);
@@ -167,14 +168,14 @@ void WriteIdent(JsonWriter& w, const Context& ctx, const IdentRecord& i, int ind
   if (languageFacts) w.Member("IsEnumMember", member);
   w.Member("IsGlobal", i.IsGlobal);
   if (languageFacts) w.Member("Keyword", i.Kind == kEventIdent ? "event" : member ? "enum" : "");
-  w.Member("Name", Text(i.Name));
+  w.Member("Name", Text(w, i.Name));
   w.Member("ParamKind", i.ParamKind);
   w.Member("ProcIndex", i.ProcIndex);
   w.Member("RefCount", i.RefCount);
   w.Member("SelfIndex", i.SelfIndex);
   w.Member("TypeFile", i.TypeFile);
   w.Member("TypeIsModule", i.TypeIsModule);
-  w.Member("TypeName", Text(i.TypeName));
+  w.Member("TypeName", Text(w, i.TypeName));
   w.EndObject();
 }
 
@@ -183,24 +184,24 @@ void WriteControl(JsonWriter& w, const ControlRecord& c, int index, int fileInde
   w.BeginObject();
   // The table position is the element's Index; the control-array index goes here.
   w.Member("ArrayIndex", c.Index);
-  w.Member("DisplayName", Text(c.DisplayName));
+  w.Member("DisplayName", Text(w, c.DisplayName));
   if (fileIndex > 0) w.Member("FileIndex", fileIndex);
   w.Member("Index", index);
   w.Member("IsArrayMember", c.IsArrayMember);
   w.Member("Level", c.Level);
-  w.Member("Name", Text(c.Name));
-  w.Member("PictureFile", Text(c.PictureFile));
+  w.Member("Name", Text(w, c.Name));
+  w.Member("PictureFile", Text(w, c.PictureFile));
   w.Member("PictureOffset", c.PictureOffset);
-  w.Member("PictureProperty", Text(c.PictureProperty));
-  w.Member("TypeName", Text(c.TypeName));
+  w.Member("PictureProperty", Text(w, c.PictureProperty));
+  w.Member("TypeName", Text(w, c.TypeName));
   w.EndObject();
 }
 
 void WriteDeclare(JsonWriter& w, const DeclareRecord& d, int index) {
   w.BeginObject();
-  w.Member("DeclText", Text(d.DeclText));
+  w.Member("DeclText", Text(w, d.DeclText));
   w.Member("DeclaringFile", d.DeclaringFile);
-  w.Member("EntryName", Text(d.EntryName));
+  w.Member("EntryName", Text(w, d.EntryName));
   w.Member("Index", index);
   w.Key("Proc");
   WriteProc(w, d.Proc, 0, false);
@@ -241,10 +242,10 @@ void WriteTable(JsonWriter& w, std::string_view name, const Table<T>& table, Wri
 
 }  // namespace
 
-nlohmann::json DisplayRefJson(const DisplayRef& r) {
+nlohmann::json DisplayRefJson(const CodePage& codePage, const DisplayRef& r) {
   return {
       {"Color", r.color},
-      {"Name", Cp1252ToUtf8(r.name)},
+      {"Name", codePage.ToUtf8(r.name)},
       {"Line", r.line},
       {"Column", r.column},
       {"Length", r.length},
@@ -264,13 +265,13 @@ std::string DisplayReferencesJsonLines(Context& ctx, int fileIndex, int procInde
                          {"LineCount", list.lineCount},
                          {"FirstLineToShow", list.firstLineToShow}};
   std::string out = head.dump() + "\n";
-  for (int i = 1; i <= list.Count(); ++i) out += DisplayRefJson(list[i]).dump() + "\n";
+  for (int i = 1; i <= list.Count(); ++i) out += DisplayRefJson(ctx.run.codePage, list[i]).dump() + "\n";
   return out;
 }
 
 void WriteModelJson(const Context& ctx, std::ostream& out) {
   const bool version5 = ctx.project.VbVersion >= 5;
-  JsonWriter w(out);
+  JsonWriter w(out, ctx.run.codePage);
   w.BeginObject();
   WriteAnalysis(w, ctx.status);
   const std::vector<int> formOf = FormsOfControls(ctx);

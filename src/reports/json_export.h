@@ -16,10 +16,11 @@ namespace qm {
 // produced, indented one blank per level, without a line end after the document. Every
 // element carries its table Index and the record's fields by their record names (a
 // control's array index is ArrayIndex, and it gains the FileIndex of its form); texts
-// are trimmed and converted to UTF-8, array fields hold only their used entries.
+// are trimmed and converted from the project's code page to UTF-8, array fields hold
+// only their used entries.
 void WriteModelJson(const Context& ctx, std::ostream& out);
 
-nlohmann::json DisplayRefJson(const DisplayRef& ref);
+nlohmann::json DisplayRefJson(const CodePage& codePage, const DisplayRef& ref);
 
 // The display list of one procedure (as the hypertext view gets it, with the view's
 // present highlight name and options) as JSON lines: first one object with File, Proc,

@@ -28,7 +28,8 @@ constexpr std::array<char, 256> kEscape = EscapeTable();
 
 }  // namespace
 
-JsonWriter::JsonWriter(std::ostream& out) : out_(out), buffer_(new char[kCapacity]) {}
+JsonWriter::JsonWriter(std::ostream& out, CodePage codePage)
+    : out_(out), codePage_(std::move(codePage)), buffer_(new char[kCapacity]) {}
 
 JsonWriter::~JsonWriter() { Flush(); }
 

@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/code_page.h"
+
 namespace qm {
 
 class JsonWriter {
  public:
   // Bytes are collected in a buffer of 64 KiB that goes to out whenever it fills, and
-  // at the end.
-  explicit JsonWriter(std::ostream& out);
+  // at the end. The texts the caller hands over in a code page are in codePage.
+  explicit JsonWriter(std::ostream& out, CodePage codePage = CodePage());
   ~JsonWriter();
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
@@ -59,6 +61,7 @@ class JsonWriter {
 
   // Hands what is buffered to the stream.
   void Flush();
+  const CodePage& TextCodePage() const { return codePage_; }
 
  private:
   static constexpr size_t kCapacity = 1 << 16;
@@ -92,6 +95,7 @@ class JsonWriter {
   void Plain(std::string_view bytes);
 
   std::ostream& out_;
+  CodePage codePage_;
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
   // Per open object or array: whether it has a member or element yet.

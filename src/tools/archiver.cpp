@@ -131,7 +131,7 @@ std::vector<std::string> SplitDialogSelection(FileSystem& fs, std::string_view r
 
 void AddChosenFiles(Context& ctx, PackingList& list, const std::vector<std::string>& dosPaths) {
   for (const std::string& chosen : dosPaths) {
-    std::string path = AnsiUpper(TrimBlanks(chosen));
+    std::string path = ctx.run.codePage.Upper(TrimBlanks(chosen));
     if (path.empty()) continue;
     if (AnsiUpper(GetFileExt(path)) == "LST")
       AddListFileEntries(ctx, list, path);
@@ -185,7 +185,7 @@ std::string WritePackingList(Context& ctx, const PackingList& list) {
   std::string bytes;
   for (const PackingItem& item : list.items) {
     if (!item.selected) continue;
-    std::optional<std::string> host = ctx.svc.fs->ToHostPath(AnsiUpper(item.path));
+    std::optional<std::string> host = ctx.svc.fs->ToHostPath(ctx.run.codePage.Upper(item.path));
     if (!host || host->empty()) continue;
     bytes += *host;
     bytes += "\r\n";

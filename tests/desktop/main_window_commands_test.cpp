@@ -183,6 +183,7 @@ class MainWindowCommandsTest : public QObject {
         {"mPrinterSetup", "&Printer setup..."}, {"mOptionsPrinterFont", "Printer &font..."},
         {"mEnhancedDisplay", "&Enhanced display output"}, {"mGray", "&Dull gray windows"},
         {"mOutputUseWord", "RTF editor is MS Word"}, {"mOptionsHypertext", "&Hypertext options..."},
+        {"mOptionsCodePage", "&Code page..."},
         {"mHelp", "He&lp"}, {"mHelpContents", "&Contents"}, {"mHelpAbout", "&About Quillmap..."}};
     for (const auto& [name, caption] : items) {
       QAction* item = run.Item(name);

@@ -140,7 +140,7 @@ class OutputWindowsTest : public QObject {
     QCOMPARE(form->VScroll()->value(), 1);
 
     std::vector<qm::EnhancedDrawItem> plan =
-        qm::EnhancedDrawPlan(run.writer->Enhanced(1), 1, 0, 10000, form->Canvas());
+        qm::EnhancedDrawPlan(run.writer->Enhanced(1), qm::CodePage(), 1, 0, 10000, form->Canvas());
     QCOMPARE(int(plan.size()), count);
     QCOMPARE(plan[0].text, QString("Module"));
     QCOMPARE(plan[0].font.family(), QString("Times New Roman"));
@@ -163,7 +163,7 @@ class OutputWindowsTest : public QObject {
     form->VScroll()->setValue(3);
     form->HScroll()->setValue(2);
     QVERIFY(!form->Canvas()->grab().isNull());
-    plan = qm::EnhancedDrawPlan(run.writer->Enhanced(1), 3, 2, form->Canvas()->height(), form->Canvas());
+    plan = qm::EnhancedDrawPlan(run.writer->Enhanced(1), qm::CodePage(), 3, 2, form->Canvas()->height(), form->Canvas());
     QCOMPARE(plan[0].text, QString("dy"));
     QVERIFY(int(plan.size()) < count - 2);  // only what fits the canvas
   }
@@ -175,7 +175,7 @@ class OutputWindowsTest : public QObject {
                      {"small", false, true, 8, ""},
                      {"mono", false, false, 0, "Courier New"}};
     QWidget device;
-    std::vector<qm::EnhancedDrawItem> plan = qm::EnhancedDrawPlan(display, 1, 0, 10000, &device);
+    std::vector<qm::EnhancedDrawItem> plan = qm::EnhancedDrawPlan(display, qm::CodePage(), 1, 0, 10000, &device);
     struct Row { const char* family; int size; bool bold, italic; };
     const Row expected[] = {{"Times New Roman", 16, true, false},
                             {"Times New Roman", 16, false, false},

@@ -145,12 +145,12 @@ class QtServicesTest : public QObject {
   }
 
   void textConversion() {
-    QCOMPARE(qm::AnsiToQString("M\xD3" "DULO1.BAS"), QString::fromUtf8("M\xC3\x93" "DULO1.BAS"));
-    QCOMPARE(qm::QStringToAnsi(QString::fromUtf8("m\xC3\xB3" "dulo")), std::string("m\xF3" "dulo"));
+    QCOMPARE(qm::AnsiToQString(qm::CodePage(), "M\xD3" "DULO1.BAS"), QString::fromUtf8("M\xC3\x93" "DULO1.BAS"));
+    QCOMPARE(qm::QStringToAnsi(qm::CodePage(), QString::fromUtf8("m\xC3\xB3" "dulo")), std::string("m\xF3" "dulo"));
     // Every byte converts as the engine's own UTF-8 conversion has it, 0x80-0x9F included.
     std::string all;
     for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
-    QCOMPARE(qm::AnsiToQString(all), QString::fromStdString(qm::Cp1252ToUtf8(all)));
+    QCOMPARE(qm::AnsiToQString(qm::CodePage(), all), QString::fromStdString(qm::Cp1252ToUtf8(all)));
   }
 
   void gaugeFillsInProportion() {

@@ -48,7 +48,7 @@ int Run(int argc, char** argv) {
     std::cerr << "quillmap-cli: " << options.project << ": no drive holds this path\n";
     return kExitProjectUnreadable;
   }
-  if (int rc = ChooseGroupProject(services.fs, options, project); rc != kExitOk) return rc;
+  if (int rc = ChooseGroupProject(services.fs, ctx.run.codePage, options, project); rc != kExitOk) return rc;
   // The reader shows why a project cannot be read through the dialogs, on stderr.
   if (!qm::OpenProject(ctx, project)) return kExitProjectUnreadable;
 
@@ -74,7 +74,7 @@ int Run(int argc, char** argv) {
     auto outcome = qm::RunConstantsModuleCommand(ctx, options.constantsModule,
                                                  options.constantsSource, options.commentOut);
     if (!outcome.message.empty())
-      (outcome.exitCode == 0 ? std::cout : std::cerr) << qm::Cp1252ToUtf8(outcome.message) << '\n';
+      (outcome.exitCode == 0 ? std::cout : std::cerr) << ctx.run.codePage.ToUtf8(outcome.message) << '\n';
     if (outcome.exitCode != 0) return outcome.exitCode;
     acted = true;
   }

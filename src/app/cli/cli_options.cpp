@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/code_page_setting.h"
+#include "platform/code_page.h"
 #include "reports/report_catalog.h"
 
 namespace qm::cli {
@@ -53,6 +55,12 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
                  "threads that prepare files for the analysis (default: the cores available; "
                  "1 analyses on one thread)")
       ->check(CLI::Range(1, 1024));
+
+  std::string codePage;
+  auto* codePageOption = app.add_option(
+      "--codepage", codePage,
+      "Windows ANSI code page the project was written in (" + CodePage::AcceptedText() +
+          "); the setting Options/CodePage when not given, else 1252");
 
   std::vector<std::string> reports;
   app.add_option("--report", reports,
@@ -108,6 +116,14 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   } catch (const CLI::ParseError& e) {
     err << "quillmap-cli: " << e.what() << "\n" << "Run with --help for usage.\n";
     return kExitUsage;
+  }
+  if (codePageOption->count()) {
+    std::optional<int> number = CodePage::Parse(codePage);
+    if (!number) {
+      err << "quillmap-cli: " << CodePageUsageError("--codepage", codePage) << "\n";
+      return kExitUsage;
+    }
+    options.codePage = *number;
   }
   for (const std::string& r : reports) {
     CliOptions::Report report;

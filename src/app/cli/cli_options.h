@@ -24,6 +24,7 @@ struct CliOptions {
   bool stats = false;        // print the main window's statistics as "Label: value"
   bool json = false;         // print the whole model as one JSON document
   int phases = 2;            // 1: stop after phase 1 (for timing it)
+  int codePage = 0;          // --codepage N: the project's code page; 0 = the setting's
   int threads = 0;           // --threads N; 0 = the cores available
 
   // --report NAME (and "file NAME", "procedure NAME"), in the order given.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/code_page_setting.h"
 #include "app/startup_paths.h"
 
 namespace qm::cli {
@@ -9,9 +10,13 @@ namespace qm::cli {
 CliServices::CliServices(const CliOptions& options)
     : paths(DiscoverProgramPaths()),
       settings(SettingsFilePath(options.settingsFile, PathEnvironment::FromProcess(), paths.startDir)),
-      fs(&settings) {}
+      fs(&settings),
+      codePage(options.codePage != 0 ? options.codePage : ReadCodePageSetting(settings)) {}
 
 void CliServices::Attach(Context& ctx) {
+  ctx.run.codePage = CodePage(codePage);
+  fs.UseCodePage(&ctx.run.codePage);
+  dialogs.UseCodePage(&ctx.run.codePage);
   ctx.svc.fs = &fs;
   ctx.svc.settings = &settings;
   ctx.svc.dialogs = &dialogs;

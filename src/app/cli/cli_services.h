@@ -22,7 +22,7 @@ struct CliServices {
   CliServices(const CliServices&) = delete;
   CliServices& operator=(const CliServices&) = delete;
 
-  // Hands the services and the program folders to ctx.
+  // Hands the services, the program folders and the code page to ctx.
   void Attach(Context& ctx);
   // The DOS path of a project named by a host path (relative to the start folder);
   // empty when no drive covers it.
@@ -34,6 +34,7 @@ struct CliServices {
   ScriptedDialogs dialogs{&std::cerr};
   NullEventPump events;
   MainView view;
+  int codePage;  // --codepage, else the setting
 };
 
 }  // namespace qm::cli

@@ -83,7 +83,7 @@ int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std:
       err << "quillmap-cli: " << options.baseline << ": " << error << '\n';
       return kExitProjectUnreadable;
     }
-    auto baseline = ParseBaseline(text, set.projectFolder, error);
+    auto baseline = ParseBaseline(text, set.projectFolder, set.codePage, error);
     if (!baseline) {
       err << "quillmap-cli: " << options.baseline << ": " << error << '\n';
       return kExitProjectUnreadable;

@@ -3,22 +3,22 @@
 #include <iostream>
 
 #include "analysis/open_project.h"
-#include "platform/ansi_text.h"
 #include "project/file_names.h"
 #include "project/project_group.h"
 
 namespace qm::cli {
 
-int ChooseGroupProject(FileSystem& fs, const CliOptions& options, std::string& project) {
+int ChooseGroupProject(FileSystem& fs, const CodePage& codePage, const CliOptions& options,
+                       std::string& project) {
   if (!IsGroupFileName(project)) {
     if (options.groupProject.empty()) return kExitOk;
     std::cerr << "quillmap-cli: --group-project needs a group file (.vbg) as PROJECT\n";
     return kExitUsage;
   }
   ProjectGroup group;
-  std::string error = ProjectFileProblem(fs, project, project);
+  std::string error = ProjectFileProblem(fs, codePage, project, project);
   if (!error.empty() || !ReadProjectGroup(fs, project, group, error)) {
-    std::cerr << "quillmap-cli: " << Cp1252ToUtf8(error) << '\n';
+    std::cerr << "quillmap-cli: " << codePage.ToUtf8(error) << '\n';
     return kExitProjectUnreadable;
   }
   int chosen = 0;
@@ -26,7 +26,7 @@ int ChooseGroupProject(FileSystem& fs, const CliOptions& options, std::string& p
     chosen = FindGroupProject(group, options.groupProject);
     if (chosen < 0) {
       std::cerr << "quillmap-cli: no project '" << options.groupProject << "' in the group; choices:\n";
-      for (const std::string& p : group.projects) std::cerr << "  " << Cp1252ToUtf8(GetFileNameExt(p)) << '\n';
+      for (const std::string& p : group.projects) std::cerr << "  " << codePage.ToUtf8(GetFileNameExt(p)) << '\n';
       return kExitUsage;
     }
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "output/report_writer.h"
-#include "platform/ansi_text.h"
 #include "platform/posix/scripted_dialogs.h"
 #include "reports/report_catalog.h"
 
@@ -54,7 +53,7 @@ int RunReports(Context& ctx, FileSystem& fs, const CliOptions& options, std::ost
     ReportRequest request{report.argument, options.reportOptions};
     std::string problem = entry->run(ctx, writer, request);
     if (!problem.empty()) {
-      err << "quillmap-cli: " << Cp1252ToUtf8(problem) << "\n";
+      err << "quillmap-cli: " << ctx.run.codePage.ToUtf8(problem) << "\n";
       return kExitUsage;
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/open_project.h"
+#include "app/code_page_setting.h"
 #include "app/command_line.h"
 #include "app/desktop/desktop_program.h"
 #include "app/desktop/output/font_substitutes.h"
@@ -46,7 +47,9 @@ int Run(int argc, char** argv) {
   qm::QtEventPump events;
   qm::TerminalLauncher launcher;
 
+  qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
   qm::Context ctx;
+  ctx.run.codePage = qm::CodePage(startup.CodePage != 0 ? startup.CodePage : qm::ReadCodePageSetting(settings));
   ctx.svc.fs = &fs;
   ctx.svc.settings = &settings;
   ctx.svc.dialogs = &dialogs;
@@ -59,18 +62,20 @@ int Run(int argc, char** argv) {
   qm::MainWindow& window = program.window();
   dialogs.SetParent(&window);
 
-  qm::StartupOptions startup = qm::ParseCommandLine(words, paths.startDir);
   window.ApplyStartupOptions(startup);
   qm::RestoreWindowPlacement(window, settings);
   window.show();
 
   // Opened once the window is on screen, so that the analysis can be watched.
   QTimer::singleShot(0, &window, [&] {
+    if (startup.BadCodePage)
+      dialogs.MessageBox(qm::CodePageUsageError("/CODEPAGE", *startup.BadCodePage) + ".", "",
+                         qm::MessageIcon::Exclamation, qm::MessageButtons::Ok);
     std::string project;
     if (!startup.ProjectFile.empty()) {
       auto dos = fs.ToDosPath(startup.ProjectFile);
       if (!dos) {
-        dialogs.MessageBox("Path not found: " + qm::Utf8ToCp1252(startup.ProjectFile), "", qm::MessageIcon::Exclamation,
+        dialogs.MessageBox("Path not found: " + ctx.run.codePage.FromUtf8(startup.ProjectFile), "", qm::MessageIcon::Exclamation,
                            qm::MessageButtons::Ok);
         return;
       }

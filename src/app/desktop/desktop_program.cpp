@@ -3,6 +3,8 @@
 namespace qm {
 
 DesktopProgram::DesktopProgram(Context& ctx, ReportCommandServices services) : ctx_(ctx) {
+  ctx.svc.fs->UseCodePage(&ctx.run.codePage);
+  ctx.svc.dialogs->UseCodePage(&ctx.run.codePage);
   window_ = std::make_unique<MainWindow>(ctx);
   ctx.svc.view = window_.get();
   output_ = std::make_unique<DesktopOutput>(ctx, window_.get());

@@ -16,9 +16,9 @@ namespace qm {
 
 class DesktopProgram {
  public:
-  // ctx.svc.fs, settings, dialogs and events must be set; the main window becomes
-  // ctx.svc.view, and the report output puts its printer, clipboard, shell and DDE
-  // client into ctx.svc.
+  // ctx.svc.fs, settings, dialogs and events must be set; they follow ctx.run.codePage
+  // from now on. The main window becomes ctx.svc.view, and the report output puts its
+  // printer, clipboard, shell and DDE client into ctx.svc.
   explicit DesktopProgram(Context& ctx, ReportCommandServices services = {});
   ~DesktopProgram();
   DesktopProgram(const DesktopProgram&) = delete;

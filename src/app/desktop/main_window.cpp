@@ -384,7 +384,7 @@ void MainWindow::BuildHiddenControls() {
   dde->hide();
 }
 
-void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(AnsiToQString(caption)); }
+void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(AnsiToQString(ctx_.run.codePage, caption)); }
 
 void MainWindow::ShowProjectMenus() {
   projectMenusShown_ = true;
@@ -403,13 +403,13 @@ void MainWindow::AddFileRow(const std::string& text, int fileIndex) {
   // During an analysis (the project's own rows are read in it) rows wait to go into the
   // lists together: the file rows before the first is parsed, the grid's thousands at
   // the end of phase 1.
-  fileRows_->Queue(AnsiToQString(text), fileIndex);
+  fileRows_->Queue(AnsiToQString(ctx_.run.codePage, text), fileIndex);
   if (!ctx_.status.AnalysisRunning) fileRows_->Commit();
 }
 
 void MainWindow::AppendFileRowText(int fileIndex, const std::string& text) {
   fileRows_->Commit();
-  fileRows_->AppendText(fileRows_->RowOf(fileIndex), AnsiToQString(text));
+  fileRows_->AppendText(fileRows_->RowOf(fileIndex), AnsiToQString(ctx_.run.codePage, text));
 }
 
 void MainWindow::SelectFirstFile() {
@@ -418,7 +418,7 @@ void MainWindow::SelectFirstFile() {
 }
 
 void MainWindow::AddGridRow(const std::string& text, int procIndex) {
-  gridRows_->Queue(AnsiToQString(text), procIndex);
+  gridRows_->Queue(AnsiToQString(ctx_.run.codePage, text), procIndex);
   if (!ctx_.status.AnalysisRunning) gridRows_->Commit();
 }
 
@@ -443,7 +443,7 @@ void MainWindow::SetLabel(std::string_view control, const std::string& text) {
 
 void MainWindow::ShowPendingLabels() {
   for (const auto& [label, text] : pendingLabels_) {
-    QString shown = AnsiToQString(text);
+    QString shown = AnsiToQString(ctx_.run.codePage, text);
     if (label->text() != shown) label->setText(shown);
   }
   pendingLabels_.clear();
@@ -516,7 +516,7 @@ void MainWindow::SetGauge(long long value, long long max) { gauge_->SetProgress(
 
 void MainWindow::SetGaugeColor(std::uint32_t bgr) { gauge_->SetForeColor(FromVbColor(bgr)); }
 
-void MainWindow::SetGaugeText(const std::string& text) { gauge_->ShowText(AnsiToQString(text)); }
+void MainWindow::SetGaugeText(const std::string& text) { gauge_->ShowText(AnsiToQString(ctx_.run.codePage, text)); }
 
 // The list dialogs live with the report commands, which hook these.
 void MainWindow::HideAnalysisListOptions() { RunCommand(Command::HideAnalysisListOptions); }
@@ -558,7 +558,7 @@ void MainWindow::ShowManual() {
   }
   std::string failure = openUrl_ ? openUrl_(QUrl::fromLocalFile(manual)) : "no browser is set";
   if (!failure.empty() && ctx_.svc.dialogs)
-    ctx_.svc.dialogs->MessageBox(NoProgramMessage(Utf8ToCp1252(manual.toStdString()), failure), "",
+    ctx_.svc.dialogs->MessageBox(NoProgramMessage(ctx_.run.codePage.FromUtf8(manual.toStdString()), failure), "",
                                  MessageIcon::Exclamation, MessageButtons::Ok);
 }
 

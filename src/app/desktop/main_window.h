@@ -137,6 +137,9 @@ class MainWindow final : public QMainWindow, public MainView {
   // "&Contents": the manual beside the program in the desktop's browser.
   void ShowManual();
   void ShowAbout();
+  // Options > Code page...: the chosen code page is kept in the settings, and an open
+  // project is read again in it.
+  void ChooseCodePage();
 
  signals:
   // "&Dull gray windows" was toggled.

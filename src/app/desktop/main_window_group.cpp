@@ -14,7 +14,7 @@ int MainWindow::ChooseGroupProject(const std::vector<std::string>& names) {
   dialog.setWindowTitle("Select the project to open");
   dialog.OkButton()->setText("&Open");
   for (size_t i = 0; i < names.size(); ++i)
-    AddListItem(dialog.List(), names[i], static_cast<int>(i + 1));
+    AddListItem(dialog.List(), ctx_.run.codePage, names[i], static_cast<int>(i + 1));
   dialog.List()->setCurrentRow(0);  // the start-up project
   return dialog.Choose();
 }

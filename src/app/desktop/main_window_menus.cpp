@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "analysis/open_project.h"
+#include "app/code_page_setting.h"
+#include "app/desktop/code_page_dialog.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/row_list_model.h"
 #include "output/output_choice.h"
@@ -158,6 +161,8 @@ void MainWindow::BuildMenus() {
   mOutputUseWord_->setCheckable(true);
   addSeparator(mOptions_);
   AddHookItem(mOptions_, Command::HypertextOptions, "&Hypertext options...");
+  connect(AddItem(mOptions_, "mOptionsCodePage", "&Code page..."), &QAction::triggered, this,
+          &MainWindow::ChooseCodePage);
   connect(mOptions_, &QMenu::aboutToShow, this, &MainWindow::UpdateOptionsMenu);
 
   // Help
@@ -207,11 +212,28 @@ void MainWindow::UpdateReportMenu() {
 void MainWindow::UpdateOptionsMenu() {
   const int checked = OutputMenuItem(CurrentReportTarget());
   for (int i = 0; i < 5; ++i) mOutputSwitch_[i]->setChecked(i == checked);
+  // The files still to be read are named in the code page the analysis began with.
+  Item("mOptionsCodePage")->setEnabled(!ctx_.status.AnalysisRunning);
 }
 
 void MainWindow::ChooseDoubleClick(int item) {
   for (int i = 0; i < 2; ++i) mOptionsDblClick_[i]->setChecked(i == item);
   if (ctx_.svc.settings) WriteSetting(*ctx_.svc.settings, "Options", "DblClick", item);
+}
+
+void MainWindow::ChooseCodePage() {
+  if (ctx_.status.AnalysisRunning) return;
+  CodePageDialog dialog(ctx_.run.codePage.Number(), this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Chosen() == ctx_.run.codePage.Number()) return;
+  // The project's DOS path is spelled in the old code page: its host file is found
+  // before the change, and named again after it.
+  std::optional<std::string> host;
+  if (!ctx_.project.File.empty() && ctx_.svc.fs)
+    host = ctx_.svc.fs->ToHostPath(ctx_.project.File);
+  ctx_.run.codePage = CodePage(dialog.Chosen());
+  if (ctx_.svc.settings) WriteCodePageSetting(*ctx_.svc.settings, ctx_.run.codePage.Number());
+  if (!host) return;
+  if (std::optional<std::string> dos = ctx_.svc.fs->ToDosPath(*host)) OpenProject(ctx_, *dos);
 }
 
 bool MainWindow::ReportOnDoubleClick() const { return mOptionsDblClick_[0]->isChecked(); }

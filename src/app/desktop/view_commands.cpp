@@ -39,9 +39,9 @@ ViewCommands::ViewCommands(Context& ctx, MainWindow& window, DesktopOutput& outp
                             const std::string& okCaption, QWidget*) {
     ListSelect* dialog = details_->SelectionDialog();
     dialog->List()->clear();
-    dialog->setWindowTitle(AnsiToQString(caption));
-    dialog->OkButton()->setText(AnsiToQString(okCaption));
-    for (const CallerLine& line : lines) AddListItem(dialog->List(), line.text, line.proc);
+    dialog->setWindowTitle(AnsiToQString(ctx_.run.codePage, caption));
+    dialog->OkButton()->setText(AnsiToQString(ctx_.run.codePage, okCaption));
+    for (const CallerLine& line : lines) AddListItem(dialog->List(), ctx_.run.codePage, line.text, line.proc);
     return dialog->Choose();
   };
   hyper.find = [this](QWidget*) { return details_->FindProcedure(); };

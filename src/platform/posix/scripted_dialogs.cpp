@@ -1,7 +1,5 @@
 #include "platform/posix/scripted_dialogs.h"
 
-#include "platform/ansi_text.h"
-
 namespace qm {
 
 namespace {
@@ -24,8 +22,8 @@ MessageAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::st
                                           MessageIcon icon, MessageButtons buttons) {
   messages_.push_back({text, title, icon, buttons});
   if (echo_) {
-    *echo_ << Cp1252ToUtf8(text);
-    if (!title.empty()) *echo_ << " (" << Cp1252ToUtf8(title) << ")";
+    *echo_ << codePage_->ToUtf8(text);
+    if (!title.empty()) *echo_ << " (" << codePage_->ToUtf8(title) << ")";
     *echo_ << '\n';
   }
   if (answers_.empty()) return FirstButton(buttons);

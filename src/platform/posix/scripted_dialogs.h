@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 
 namespace qm {
@@ -22,6 +23,7 @@ class ScriptedDialogs final : public Dialogs {
  public:
   // Messages are echoed to echo (stderr for the command line) when it is given.
   explicit ScriptedDialogs(std::ostream* echo = nullptr) : echo_(echo) {}
+  void UseCodePage(const CodePage* codePage) override { codePage_.Use(codePage); }
 
   // Next answers of message boxes, in order; when none is queued a box is answered
   // with its first button (Ok, Abort, Yes, Retry).
@@ -42,6 +44,7 @@ class ScriptedDialogs final : public Dialogs {
   std::string NextFileName(const FileDialogRequest& request);
 
   std::ostream* echo_;
+  CodePageInUse codePage_;
   std::deque<MessageAnswer> answers_;
   std::deque<std::string> fileNames_;
   std::vector<RecordedMessage> messages_;

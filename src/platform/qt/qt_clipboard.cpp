@@ -8,11 +8,11 @@
 namespace qm {
 
 void QtClipboard::SetText(const std::string& text) {
-  QGuiApplication::clipboard()->setText(AnsiToQString(text));
+  QGuiApplication::clipboard()->setText(AnsiToQString(*codePage_, text));
 }
 
 std::string QtClipboard::Text() {
-  return QStringToAnsi(QGuiApplication::clipboard()->text());
+  return QStringToAnsi(*codePage_, QGuiApplication::clipboard()->text());
 }
 
 }  // namespace qm

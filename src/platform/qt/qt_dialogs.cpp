@@ -80,13 +80,13 @@ QStringList ToQtNameFilters(const std::string& filter) {
   for (size_t i = 0; i + 1 < parts.size(); i += 2) {
     QStringList patterns;
     for (const auto& pattern : Split(parts[i + 1], ';')) {
-      QString p = AnsiToQString(pattern).trimmed();
+      QString p = AnsiToQString(CodePage(), pattern).trimmed();
       if (p.isEmpty()) continue;
       if (p == "*.*") p = "*";
       for (const QString& variant : {p.toLower(), p.toUpper()})
         if (!patterns.contains(variant)) patterns << variant;
     }
-    result << AnsiToQString(parts[i]) + " (" + patterns.join(' ') + ")";
+    result << AnsiToQString(CodePage(), parts[i]) + " (" + patterns.join(' ') + ")";
   }
   return result;
 }
@@ -101,8 +101,8 @@ MessageAnswer QtDialogs::MessageBox(const std::string& text, const std::string& 
     answers_.pop_front();
     return answer;
   }
-  QMessageBox box(ToQtIcon(icon), title.empty() ? QString(kDefaultTitle) : AnsiToQString(title),
-                  AnsiToQString(text), ToQtButtons(buttons), parent_);
+  QMessageBox box(ToQtIcon(icon), title.empty() ? QString(kDefaultTitle) : AnsiToQString(*codePage_, title),
+                  AnsiToQString(*codePage_, text), ToQtButtons(buttons), parent_);
   // A busy pointer must not hide the fact that the program waits for an answer.
   bool wasBusy = busy_;
   if (wasBusy) SetBusy(false);
@@ -127,10 +127,10 @@ std::string QtDialogs::RunFileDialog(const FileDialogRequest& request, bool save
     return name;
   }
 
-  QFileDialog dialog(parent_, AnsiToQString(request.title));
+  QFileDialog dialog(parent_, AnsiToQString(*codePage_, request.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(AnsiToQString(request.defaultExt));
+  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(AnsiToQString(*codePage_, request.defaultExt));
   QStringList filters = ToQtNameFilters(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
@@ -154,8 +154,8 @@ std::string QtDialogs::RunFileDialog(const FileDialogRequest& request, bool save
     } else {
       // A name that maps to no host folder yet: offer its name part alone.
       auto slash = request.fileName.find_last_of("\\:");
-      suggested = Cp1252ToUtf8(slash == std::string::npos ? request.fileName
-                                                          : request.fileName.substr(slash + 1));
+      suggested = codePage_->ToUtf8(slash == std::string::npos ? request.fileName
+                                                                : request.fileName.substr(slash + 1));
     }
   }
   if (!startDos.empty())

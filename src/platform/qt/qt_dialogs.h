@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/posix/scripted_dialogs.h"
@@ -23,6 +24,7 @@ class QtDialogs final : public Dialogs {
 
   // The window the dialogs are modal to.
   void SetParent(QWidget* parent) { parent_ = parent; }
+  void UseCodePage(const CodePage* codePage) override { codePage_.Use(codePage); }
 
   // Test hooks: the next message box is answered with answer, the next file dialog
   // with the DOS name ("" = cancelled), without showing anything.
@@ -42,6 +44,7 @@ class QtDialogs final : public Dialogs {
   std::string RunFileDialog(const FileDialogRequest& request, bool save);
 
   FileSystem& fs_;
+  CodePageInUse codePage_;
   QPointer<QWidget> parent_;
   std::deque<MessageAnswer> answers_;
   std::deque<std::string> fileNames_;

@@ -11,7 +11,7 @@
 namespace qm {
 
 QFont ToQFont(const PrintFont& font) {
-  QFont f(AnsiToQString(font.name));
+  QFont f(AnsiToQString(CodePage(), font.name));  // settings texts are Windows-1252
   if (font.size > 0) f.setPointSizeF(font.size);
   f.setBold(font.bold);
   f.setItalic(font.italic);
@@ -125,7 +125,7 @@ bool QtPrinter::StartJob() {
 
 void QtPrinter::Print(std::string_view text) {
   if (!StartJob()) return;
-  QString s = AnsiToQString(text);
+  QString s = AnsiToQString(*codePage_, text);
   QFontMetricsF metrics(font_, &printer_);
   lineHeight_ = std::max(lineHeight_, metrics.height());
   painter_.setFont(font_);
@@ -155,7 +155,7 @@ void QtPrinter::EndDocument() {
     QString message = printer_.outputFormat() == QPrinter::PdfFormat
                           ? "Printed " + PagesText(pages_) + " to " + QFileInfo(printer_.outputFileName()).fileName()
                           : "Sent " + PagesText(pages_) + " to " + printer_.printerName();
-    jobSent_(QStringToAnsi(message));
+    jobSent_(QStringToAnsi(*codePage_, message));
   }
   // The PDF file of a missing printer is asked for again at the next job.
   if (pdfForJob_) printer_.setOutputFileName(QString());

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
@@ -42,6 +43,8 @@ class QtPrinter final : public Printer {
   // Every job goes to a PDF file asked for when the job starts, even when a printer is
   // installed.
   void SetAlwaysPdf(bool on) { alwaysPdf_ = on; }
+  // The code page of the texts printed (Windows-1252 until told); the caller keeps it.
+  void UseCodePage(const CodePage* codePage) { codePage_.Use(codePage); }
   // True while a job is being printed.
   bool JobActive() const { return painter_.isActive(); }
 
@@ -64,6 +67,7 @@ class QtPrinter final : public Printer {
 
   FileSystem& fs_;
   Dialogs& dialogs_;
+  CodePageInUse codePage_;
   QPrinter printer_{QPrinter::HighResolution};
   QPainter painter_;
   QFont font_;

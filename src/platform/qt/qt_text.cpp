@@ -4,7 +4,11 @@
 
 namespace qm {
 
-QString AnsiToQString(std::string_view ansi) {
+QString AnsiToQString(const CodePage& codePage, std::string_view ansi) {
+  if (codePage.Number() != CodePage::kDefault) {
+    std::string utf8 = codePage.ToUtf8(ansi);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  }
   // Windows-1252 is Latin-1 except for bytes 0x80-0x9F, which are put right afterwards.
   QString text = QString::fromLatin1(ansi.data(), static_cast<qsizetype>(ansi.size()));
   for (size_t i = 0; i < ansi.size(); ++i) {
@@ -15,8 +19,8 @@ QString AnsiToQString(std::string_view ansi) {
   return text;
 }
 
-std::string QStringToAnsi(const QString& text) {
-  return Utf8ToCp1252(text.toStdString());
+std::string QStringToAnsi(const CodePage& codePage, const QString& text) {
+  return codePage.FromUtf8(text.toStdString());
 }
 
 }  // namespace qm

@@ -63,7 +63,7 @@ OLTree::OLTree(ReportWriter& writer, QWidget* parent)
 
 void OLTree::SetOutline(const CallTreeOutline& outline) {
   caption_ = outline.caption;
-  setWindowTitle(AnsiToQString(caption_));
+  setWindowTitle(AnsiToQString(writer_.TextCodePage(), caption_));
   outline_->clear();
   items_.clear();
   items_.reserve(outline.items.size());
@@ -77,7 +77,7 @@ void OLTree::SetOutline(const CallTreeOutline& outline) {
     item.text = source.text;
     item.level = source.level;
     item.picture = source.level >= 2 ? kPictureLeaf : kPictureClosed;
-    item.widget = new QTreeWidgetItem(QStringList{AnsiToQString(source.text)});
+    item.widget = new QTreeWidgetItem(QStringList{AnsiToQString(writer_.TextCodePage(), source.text)});
     item.widget->setIcon(0, pictures_[static_cast<size_t>(item.picture)]);
     item.widget->setData(0, Qt::UserRole, static_cast<int>(items_.size()));
     while (!path.empty() && items_[Slot(path.back())].level >= item.level) path.pop_back();

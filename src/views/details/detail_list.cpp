@@ -92,14 +92,14 @@ void SetListEnabled(QListWidget* list, bool enabled) {
   list->setPalette(pal);
 }
 
-void AddListItem(QListWidget* list, const std::string& text, int data) {
-  auto* item = new QListWidgetItem(AnsiToQString(text));
+void AddListItem(QListWidget* list, const CodePage& codePage, const std::string& text, int data) {
+  auto* item = new QListWidgetItem(AnsiToQString(codePage, text));
   item->setData(Qt::UserRole, data);
   list->addItem(item);
 }
 
-void AddListItems(QListWidget* list, const std::vector<ListRow>& items) {
-  for (const ListRow& row : items) AddListItem(list, row.text, row.index);
+void AddListItems(QListWidget* list, const CodePage& codePage, const std::vector<ListRow>& items) {
+  for (const ListRow& row : items) AddListItem(list, codePage, row.text, row.index);
   if (auto* detail = qobject_cast<DetailList*>(list)) detail->FitColumns();
 }
 

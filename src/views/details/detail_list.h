@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "reports/detail_lists.h"
 
 class QLabel;
@@ -41,8 +42,9 @@ class DetailList final : public QListWidget {
 
 // Disabled lists are emptied and turn light grey; enabled ones get the window colour.
 void SetListEnabled(QListWidget* list, bool enabled);
-void AddListItem(QListWidget* list, const std::string& text, int data);
-void AddListItems(QListWidget* list, const std::vector<ListRow>& items);
+// Items whose texts are in the code page.
+void AddListItem(QListWidget* list, const CodePage& codePage, const std::string& text, int data);
+void AddListItems(QListWidget* list, const CodePage& codePage, const std::vector<ListRow>& items);
 // The data of the selected item; 0 when none is selected.
 int SelectedItemData(const QListWidget* list);
 // Tab stops at the left edges of the heading labels, measured from the list's left

@@ -110,7 +110,7 @@ void DetailWindows::ShowIdentReferences(int k) {
   dialog->setWindowTitle("Select");
   dialog->OkButton()->setText("OK");
   for (const SelectionLine& line : lines)
-    AddListItem(dialog->List(), line.text, line.data);
+    AddListItem(dialog->List(), ctx_.run.codePage, line.text, line.data);
   int p = dialog->Choose();
   if (p < 1 || p > ctx_.ProcCount()) return;
   ShowHypertext(ctx_.procs[p].FileIndex, p, std::string(TrimBlanks(ctx_.idents[k].Name)));

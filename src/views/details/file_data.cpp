@@ -194,24 +194,24 @@ void FileData::TakeOver() {
 void FileData::Display() {
   if (cur_ < 1 || cur_ > ctx_.FileCount()) return;
   FileKindTexts kind = FileKindCaption(ctx_, cur_);
-  kindLabel_->setText(AnsiToQString(kind.kindLabel));
-  setWindowTitle(AnsiToQString(kind.caption));
-  formName_->setText(AnsiToQString(kind.nameShown));
+  kindLabel_->setText(AnsiToQString(ctx_.run.codePage, kind.kindLabel));
+  setWindowTitle(AnsiToQString(ctx_.run.codePage, kind.caption));
+  formName_->setText(AnsiToQString(ctx_.run.codePage, kind.nameShown));
   fileIcon_->setPixmap(KindPixmap(style(), kind.icon));
-  filename_->setText(ctx_.svc.fs ? AnsiToQString(PathForPerson(*ctx_.svc.fs, file_.Name))
-                                 : AnsiToQString(file_.Name));
-  codeLines_->setText(AnsiToQString(LineCountText(file_, ctx_.project.VbVersion)));
-  version_->setText(AnsiToQString(FormatVersionText(file_.FormatVersion)));
-  size_->setText(ctx_.svc.fs ? AnsiToQString(FileListTextsOf(*ctx_.svc.fs, file_.Name).size) : QString());
+  filename_->setText(ctx_.svc.fs ? AnsiToQString(ctx_.run.codePage, PathForPerson(*ctx_.svc.fs, ctx_.run.codePage, file_.Name))
+                                 : AnsiToQString(ctx_.run.codePage, file_.Name));
+  codeLines_->setText(AnsiToQString(ctx_.run.codePage, LineCountText(file_, ctx_.project.VbVersion)));
+  version_->setText(AnsiToQString(ctx_.run.codePage, FormatVersionText(file_.FormatVersion)));
+  size_->setText(ctx_.svc.fs ? AnsiToQString(ctx_.run.codePage, FileListTextsOf(*ctx_.svc.fs, file_.Name).size) : QString());
 
   SetListEnabled(ctrlList_, file_.IsForm);
   SetListEnabled(identList_, file_.IsBasic);
   procList_->clear();
   identList_->clear();
   ctrlList_->clear();
-  AddListItems(procList_, FileProcedureRows(ctx_, cur_));
-  if (file_.IsBasic) AddListItems(identList_, FileIdentifierRows(ctx_, cur_));
-  if (file_.IsForm) AddListItems(ctrlList_, ControlItems(ctx_, cur_));
+  AddListItems(procList_, ctx_.run.codePage, FileProcedureRows(ctx_, cur_));
+  if (file_.IsBasic) AddListItems(identList_, ctx_.run.codePage, FileIdentifierRows(ctx_, cur_));
+  if (file_.IsForm) AddListItems(ctrlList_, ctx_.run.codePage, ControlItems(ctx_, cur_));
 
   bool complete = ctx_.status.AnalysisState >= kAnalysisComplete;
   callsList_->clear();
@@ -219,17 +219,17 @@ void FileData::Display() {
   SetListEnabled(callsList_, complete);
   SetListEnabled(calledByList_, complete);
   if (!complete) {
-    AddListItem(callsList_, "Not analyzed yet", 0);
-    AddListItem(calledByList_, "Not analyzed yet", 0);
+    AddListItem(callsList_, ctx_.run.codePage, "Not analyzed yet", 0);
+    AddListItem(calledByList_, ctx_.run.codePage, "Not analyzed yet", 0);
     return;
   }
   if (file_.IsBasic) {
-    AddListItems(callsList_, DependencyItems(ctx_, cur_, true));
+    AddListItems(callsList_, ctx_.run.codePage, DependencyItems(ctx_, cur_, true));
   } else {
     SetListEnabled(callsList_, false);
-    AddListItem(callsList_, "Can't analyze DLL", 0);
+    AddListItem(callsList_, ctx_.run.codePage, "Can't analyze DLL", 0);
   }
-  AddListItems(calledByList_, DependencyItems(ctx_, cur_, false));
+  AddListItems(calledByList_, ctx_.run.codePage, DependencyItems(ctx_, cur_, false));
 }
 
 void FileData::ShowHypertext() {

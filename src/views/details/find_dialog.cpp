@@ -78,12 +78,12 @@ FindDialog::FindDialog(DetailWindows& hub, QWidget* parent) : QDialog(parent), h
 
 void FindDialog::Search() {
   list_->clear();
-  std::vector<ListRow> found = FindProcedureItems(ctx_, QStringToAnsi(text_->text()));
+  std::vector<ListRow> found = FindProcedureItems(ctx_, QStringToAnsi(ctx_.run.codePage, text_->text()));
   if (found.empty()) {
     QApplication::beep();
     return;
   }
-  AddListItems(list_, found);
+  AddListItems(list_, ctx_.run.codePage, found);
   list_->setCurrentRow(0);
   list_->setFocus();
   showIt_->setDefault(true);

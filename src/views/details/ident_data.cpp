@@ -150,8 +150,8 @@ IdentWindowFilter IdentData::Filter() const {
 void IdentData::Refill() {
   if (ctx_.svc.dialogs) ctx_.svc.dialogs->SetBusy(true);
   identList_->clear();
-  AddListItems(identList_, IdentWindowRows(ctx_, Filter()));
-  listCount_->setText(AnsiToQString(IdentWindowCountText(static_cast<size_t>(identList_->count()))));
+  AddListItems(identList_, ctx_.run.codePage, IdentWindowRows(ctx_, Filter()));
+  listCount_->setText(AnsiToQString(ctx_.run.codePage, IdentWindowCountText(static_cast<size_t>(identList_->count()))));
   if (ctx_.svc.dialogs) ctx_.svc.dialogs->SetBusy(false);
 }
 
@@ -202,7 +202,7 @@ void IdentData::Report() {
   if (!writer) return;
   std::vector<ListRow> rows;
   for (int row = 0; row < identList_->count(); ++row)
-    rows.push_back({QStringToAnsi(identList_->item(row)->text()), identList_->item(row)->data(Qt::UserRole).toInt()});
+    rows.push_back({QStringToAnsi(ctx_.run.codePage, identList_->item(row)->text()), identList_->item(row)->data(Qt::UserRole).toInt()});
   ReportIdentWindow(ctx_, *writer, Filter(), rows);
 }
 

@@ -139,15 +139,15 @@ void ProcData::TakeOver() {
 
 void ProcData::Display() {
   if (cur_ < 1 || cur_ > ctx_.ProcCount()) return;
-  setWindowTitle(AnsiToQString(ProcDetailsCaption(ctx_, cur_, proc_)));
-  procName_->setText(AnsiToQString(TrimBlanks(proc_.Name)));
-  filename_->setText(AnsiToQString(FileNameOnly(ctx_, proc_.FileIndex)));
+  setWindowTitle(AnsiToQString(ctx_.run.codePage, ProcDetailsCaption(ctx_, cur_, proc_)));
+  procName_->setText(AnsiToQString(ctx_.run.codePage, TrimBlanks(proc_.Name)));
+  filename_->setText(AnsiToQString(ctx_.run.codePage, FileNameOnly(ctx_, proc_.FileIndex)));
 
   if (proc_.StartLine != 0 && !proc_.IsDeclare) {
     declarationLabel_->show();
     std::string error;
     std::string line = ProcDeclarationLine(ctx_, proc_, &error);
-    declaration_->setText(AnsiToQString(line));
+    declaration_->setText(AnsiToQString(ctx_.run.codePage, line));
     if (!error.empty() && ctx_.svc.dialogs)
       ctx_.svc.dialogs->MessageBox(error, "Cannot read file " + FileNameOnly(ctx_, proc_.FileIndex),
                                    MessageIcon::Exclamation, MessageButtons::Ok);
@@ -157,10 +157,10 @@ void ProcData::Display() {
   }
 
   ProcStatusTexts status = ProcDetailsStatus(ctx_, cur_);
-  dead_->setText(AnsiToQString(status.dead));
-  complexity_->setText(AnsiToQString(status.complexity));
+  dead_->setText(AnsiToQString(ctx_.run.codePage, status.dead));
+  complexity_->setText(AnsiToQString(ctx_.run.codePage, status.complexity));
   FillRelations();
-  codeLines_->setText(AnsiToQString(ProcCodeLinesText(proc_)));
+  codeLines_->setText(AnsiToQString(ctx_.run.codePage, ProcCodeLinesText(proc_)));
 
   history_.Record(ProcHistoryText(ctx_, cur_), cur_);
   ShowHistory();
@@ -173,23 +173,23 @@ void ProcData::FillRelations() {
   calledBy_->clear();
   calls_->clear();
   if (!complete) {
-    AddListItem(calledBy_, "Not analyzed yet", 0);
-    AddListItem(calls_, "Not analyzed yet", 0);
+    AddListItem(calledBy_, ctx_.run.codePage, "Not analyzed yet", 0);
+    AddListItem(calls_, ctx_.run.codePage, "Not analyzed yet", 0);
     return;
   }
-  AddListItems(calledBy_, CallerItems(ctx_, cur_));
+  AddListItems(calledBy_, ctx_.run.codePage, CallerItems(ctx_, cur_));
   if (proc_.IsDeclare) {
     SetListEnabled(calls_, false);
-    AddListItem(calls_, "DLL procedures cannot be analyzed", 0);
+    AddListItem(calls_, ctx_.run.codePage, "DLL procedures cannot be analyzed", 0);
   } else {
-    AddListItems(calls_, CalleeItems(ctx_, cur_));
+    AddListItems(calls_, ctx_.run.codePage, CalleeItems(ctx_, cur_));
   }
 }
 
 void ProcData::ShowHistory() {
   QSignalBlocker block(historyList_);
   historyList_->clear();
-  AddListItems(historyList_, history_.Items());
+  AddListItems(historyList_, ctx_.run.codePage, history_.Items());
   historyList_->setCurrentRow(history_.Selected());
   if (history_.Selected() < 0) historyList_->clearSelection();
 }

@@ -52,7 +52,7 @@ ProcListDialog::ProcListDialog(DetailWindows& hub, QWidget* parent)
 
 void ProcListDialog::FillComplexList() {
   list_->clear();
-  AddListItems(list_, ComplexProcedureItems(ctx_));
+  AddListItems(list_, ctx_.run.codePage, ComplexProcedureItems(ctx_));
   nr_->setText(QString::number(list_->count()) + " procedures");
   helpContext_ = 260;
   setWindowTitle("Cyclomatic Complexity");
@@ -61,7 +61,7 @@ void ProcListDialog::FillComplexList() {
 
 void ProcListDialog::FillLoopList() {
   list_->clear();
-  AddListItems(list_, NestedLoopItems(ctx_));
+  AddListItems(list_, ctx_.run.codePage, NestedLoopItems(ctx_));
   nr_->setText(QString::number(list_->count()) + " procedures");
   helpContext_ = 390;
   setWindowTitle("Nested loops");

@@ -227,7 +227,7 @@ void HyperTextForm::FillFileList() {
   fileList_->clear();
   for (int f = 1; f <= ctx_.FileCount(); ++f) {
     const FileRecord& file = ctx_.files[f];
-    if (file.IsBasic && !file.IsBinary) fileList_->addItem(AnsiToQString(FileNameOnly(file.Name)), f);
+    if (file.IsBasic && !file.IsBinary) fileList_->addItem(AnsiToQString(ctx_.run.codePage, FileNameOnly(file.Name)), f);
   }
 }
 
@@ -236,7 +236,7 @@ void HyperTextForm::FillProcList(int file) {
   for (int p = 1; p <= ctx_.ProcCount(); ++p) {
     const ProcRecord& proc = ctx_.procs[p];
     if (proc.FileIndex == file && !proc.IsDeclare)
-      procList_->addItem(AnsiToQString(ProcedureTitle(ctx_, p)), p);
+      procList_->addItem(AnsiToQString(ctx_.run.codePage, ProcedureTitle(ctx_, p)), p);
   }
 }
 
@@ -330,16 +330,16 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
       int start = std::max(pos, ref.column - 1);
       if (start > pos && pos < static_cast<int>(line.size()))
         DrawRun(painter, font_, xOrigin + pos * w, y,
-                AnsiToQString(std::string_view(line).substr(pos, start - pos)), normal);
+                AnsiToQString(ctx_.run.codePage, std::string_view(line).substr(pos, start - pos)), normal);
       RunStyle style;
       style.color = PaletteQColor(StyleColor(x.styles, ColorEntryOf(ref)));
       style.underline = ref.kind < kHypertextStyleCount && x.styles[ref.kind].underline;
       style.strikeOut = ref.dead && x.strikeOutDead;
-      DrawRun(painter, font_, xOrigin + start * w, y, AnsiToQString(ref.name), style);
+      DrawRun(painter, font_, xOrigin + start * w, y, AnsiToQString(ctx_.run.codePage, ref.name), style);
       pos = std::max(pos, ref.column - 1 + ref.length);
     }
     if (pos < static_cast<int>(line.size()))
-      DrawRun(painter, font_, xOrigin + pos * w, y, AnsiToQString(std::string_view(line).substr(pos)), normal);
+      DrawRun(painter, font_, xOrigin + pos * w, y, AnsiToQString(ctx_.run.codePage, std::string_view(line).substr(pos)), normal);
   }
 }
 
@@ -360,8 +360,8 @@ void HyperTextForm::HoverAt(QPoint point) {
   }
   picture_->setCursor(Qt::PointingHandCursor);
   LinkDescription d = DescribeLink(ctx_, References()[ref], file_);
-  linkDescr_->setText(AnsiToQString(d.descr));
-  linkFile_->setText(AnsiToQString(d.file));
+  linkDescr_->setText(AnsiToQString(ctx_.run.codePage, d.descr));
+  linkFile_->setText(AnsiToQString(ctx_.run.codePage, d.file));
 }
 
 void HyperTextForm::FollowLink(int refIndex) {
@@ -388,9 +388,9 @@ void HyperTextForm::RunProcPopup(const DisplayRef& ref, int refIndex, QPoint glo
   ProcPopupContent content = BuildProcPopup(ctx_, ref.target, inDeclarations);
   auto* decl = procPopup_->findChild<QAction*>("mProcDecl");
   auto* refs = procPopup_->findChild<QAction*>("mProcRef");
-  decl->setText(AnsiToQString(content.declCaption));
+  decl->setText(AnsiToQString(ctx_.run.codePage, content.declCaption));
   decl->setVisible(content.declVisible);
-  refs->setText(AnsiToQString(content.refCaption));
+  refs->setText(AnsiToQString(ctx_.run.codePage, content.refCaption));
   procPopup_->setDefaultAction(content.declVisible ? decl : nullptr);
   QAction* chosen = procPopup_->exec(globalPos);
   if (chosen == decl) FollowLink(refIndex);
@@ -405,13 +405,13 @@ void HyperTextForm::RunIdentPopup(int ident, bool local, QPoint globalPos) {
   QAction* head = local ? highlight : decl;
   decl->setVisible(!local);
   highlight->setVisible(local);
-  head->setText(AnsiToQString(content.headCaption));
+  head->setText(AnsiToQString(ctx_.run.codePage, content.headCaption));
   identPopup_->setDefaultAction(head);
   separator->setVisible(!content.references.empty());
 
   std::vector<QAction*> added;
   for (size_t n = 0; n < content.references.size(); ++n) {
-    QAction* item = identPopup_->addAction(AnsiToQString(content.references[n].caption));
+    QAction* item = identPopup_->addAction(AnsiToQString(ctx_.run.codePage, content.references[n].caption));
     item->setObjectName("mIdentRef");
     item->setData(static_cast<int>(n));
     added.push_back(item);
@@ -468,7 +468,7 @@ void HyperTextForm::CopyAll() {
   }
   std::string text = JoinProcedureLines(text_);
   if (ctx_.svc.clipboard) ctx_.svc.clipboard->SetText(text);
-  else QApplication::clipboard()->setText(AnsiToQString(text));
+  else QApplication::clipboard()->setText(AnsiToQString(ctx_.run.codePage, text));
 }
 
 void HyperTextForm::ShowOptions() {

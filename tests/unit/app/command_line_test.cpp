@@ -50,5 +50,28 @@ TEST(CommandLine, WordsAreSwitchesOrTheProjectFile) {
   }
 }
 
+TEST(CommandLine, CodePageTakesTheNextWord) {
+  auto none = [](const std::string&) { return false; };
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    int codePage;
+    std::optional<std::string> bad;
+    std::string project;
+  } cases[] = {
+      {"slash form", {"/CODEPAGE", "1253", "p.vbp"}, 1253, std::nullopt, "/start/p.vbp"},
+      {"dashes and lower case", {"p.vbp", "--codepage", "932"}, 932, std::nullopt, "/start/p.vbp"},
+      {"with an equals sign", {"--codepage=1251"}, 1251, std::nullopt, ""},
+      {"no ANSI code page", {"/codepage", "850", "p.vbp"}, 0, "850", "/start/p.vbp"},
+      {"the value missing", {"p.vbp", "/CODEPAGE"}, 0, "", "/start/p.vbp"},
+  };
+  for (const Case& c : cases) {
+    StartupOptions o = ParseCommandLine(c.words, "/start", none);
+    EXPECT_EQ(o.CodePage, c.codePage) << c.name;
+    EXPECT_EQ(o.BadCodePage, c.bad) << c.name;
+    EXPECT_EQ(o.ProjectFile, c.project) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace qm

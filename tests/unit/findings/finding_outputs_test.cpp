@@ -85,7 +85,7 @@ TEST(JsonText, EscapesWhereverTheByteFalls) {
     EXPECT_EQ(out, c.literal) << c.text;
   }
   std::string out;
-  AppendJsonCp1252(out, "caf\xE9 \"x\"");
+  AppendJsonAnsi(out, CodePage(), "caf\xE9 \"x\"");
   EXPECT_EQ(out, "\"caf\xC3\xA9 \\\"x\\\"\"");
 }
 
@@ -148,7 +148,7 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
   WriteJsonLinesFindings(old, lines);
   for (const std::string& text : {sarif, doc, lines}) {
     std::string error;
-    auto baseline = ParseBaseline(text, "/w/proj", error);
+    auto baseline = ParseBaseline(text, "/w/proj", CodePage(), error);
     ASSERT_TRUE(baseline) << error;
     EXPECT_EQ(baseline->fingerprints.size(), 3u);
 
@@ -166,8 +166,8 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
     EXPECT_EQ(now.absent[0].line, 4);
   }
   std::string error;
-  EXPECT_FALSE(ParseBaseline("{\"something\": 1}", "/w", error));
-  EXPECT_FALSE(ParseBaseline("not json", "/w", error));
+  EXPECT_FALSE(ParseBaseline("{\"something\": 1}", "/w", CodePage(), error));
+  EXPECT_FALSE(ParseBaseline("not json", "/w", CodePage(), error));
   EXPECT_FALSE(error.empty());
 }
 

@@ -9,6 +9,8 @@ DesktopOutput::DesktopOutput(Context& c, QWidget* mainWindow)
       printer(*c.svc.fs, *c.svc.dialogs),
       writer(c),
       controller(c, writer, &printer, mainWindow) {
+  printer.UseCodePage(&ctx.run.codePage);
+  clipboard.UseCodePage(&ctx.run.codePage);
   ctx.svc.printer = &printer;
   ctx.svc.clipboard = &clipboard;
   ctx.svc.shell = &shell;

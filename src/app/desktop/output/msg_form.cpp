@@ -63,11 +63,11 @@ MsgForm::MsgForm(int displayNumber, QWidget* parent)
   resize(640, 420);
 }
 
-void MsgForm::ShowReport(const DisplayWindowState& state) {
-  setWindowTitle(AnsiToQString(state.caption));
+void MsgForm::ShowReport(const DisplayWindowState& state, const CodePage& codePage) {
+  setWindowTitle(AnsiToQString(codePage, state.caption));
   SetBackColor(this, state.backColor);
   SetBackColor(text_, state.backColor);
-  QString text = AnsiToQString(state.text);
+  QString text = AnsiToQString(codePage, state.text);
   text.replace("\r\n", "\n");
   SetValueColumn(text_, text);
   text_->setPlainText(text);

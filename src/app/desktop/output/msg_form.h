@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "output/output_types.h"
+#include "platform/code_page.h"
 
 class QPlainTextEdit;
 
@@ -16,7 +17,7 @@ class MsgForm final : public QWidget {
 
   int DisplayNumber() const { return displayNumber_; }
   // Caption, colour and text of the report the writer holds for this window.
-  void ShowReport(const DisplayWindowState& state);
+  void ShowReport(const DisplayWindowState& state, const CodePage& codePage);
   QPlainTextEdit* TextBox() const { return text_; }
 
  private:

@@ -25,11 +25,11 @@ int ValidDisplay(int n) { return n >= 1 && n <= kDisplayCount ? n : 1; }
 // The font dialog lists installed families; a stand-in for the font named before keeps
 // that name, so the settings stay the same on every machine.
 std::string DesignFontName(const QString& chosenFamily, const std::string& before) {
-  QString old = AnsiToQString(before);
+  QString old = AnsiToQString(CodePage(), before);  // font names in the settings are Windows-1252
   if (chosenFamily.compare(old, Qt::CaseInsensitive) == 0) return before;
   for (const QString& substitute : QFont::substitutes(old))
     if (substitute.compare(chosenFamily, Qt::CaseInsensitive) == 0) return before;
-  return QStringToAnsi(chosenFamily);
+  return QStringToAnsi(CodePage(), chosenFamily);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void OutputController::HideDisplay(int n, bool enhanced) {
 
 void OutputController::ShowDisplay(int n) {
   MsgForm* w = PlainWindow(n);
-  w->ShowReport(writer_.Display(n));
+  w->ShowReport(writer_.Display(n), writer_.TextCodePage());
   w->show();
   w->raise();
 }

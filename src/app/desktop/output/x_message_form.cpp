@@ -16,18 +16,18 @@
 
 namespace qm {
 
-std::vector<EnhancedDrawItem> EnhancedDrawPlan(const EnhancedDisplay& display, int firstLine,
-                                               int firstChar, double canvasHeight,
+std::vector<EnhancedDrawItem> EnhancedDrawPlan(const EnhancedDisplay& display, const CodePage& codePage,
+                                               int firstLine, int firstChar, double canvasHeight,
                                                QPaintDevice* device) {
   std::vector<EnhancedDrawItem> plan;
-  QString name = AnsiToQString(kEnhancedDefaultFont);
+  QString name = QString::fromLatin1(kEnhancedDefaultFont.data(), static_cast<qsizetype>(kEnhancedDefaultFont.size()));
   int size = kEnhancedDefaultSize;
   double y = 0;
   const int count = static_cast<int>(display.lines.size());
   for (int i = std::max(firstLine, 1); i <= count && y < canvasHeight; ++i) {
     const EnhancedLine& line = display.lines[static_cast<size_t>(i - 1)];
     if (line.fontSize > 0) size = line.fontSize;
-    if (!line.fontName.empty()) name = AnsiToQString(line.fontName);
+    if (!line.fontName.empty()) name = AnsiToQString(codePage, line.fontName);
     QFont font(name);
     font.setPointSize(size);
     font.setBold(line.bold);
@@ -35,7 +35,7 @@ std::vector<EnhancedDrawItem> EnhancedDrawPlan(const EnhancedDisplay& display, i
     QFontMetricsF metrics(font, device);
     EnhancedDrawItem item;
     item.line = i;
-    item.text = AnsiToQString(line.text).mid(std::max(firstChar, 0));
+    item.text = AnsiToQString(codePage, line.text).mid(std::max(firstChar, 0));
     item.font = font;
     item.baseline = y + metrics.ascent();
     plan.push_back(std::move(item));
@@ -44,8 +44,8 @@ std::vector<EnhancedDrawItem> EnhancedDrawPlan(const EnhancedDisplay& display, i
   return plan;
 }
 
-EnhancedCanvas::EnhancedCanvas(const EnhancedDisplay& display, QWidget* parent)
-    : QWidget(parent), display_(display) {
+EnhancedCanvas::EnhancedCanvas(const EnhancedDisplay& display, const CodePage& codePage, QWidget* parent)
+    : QWidget(parent), display_(display), codePage_(codePage) {
   setObjectName("Canvas");
   setAutoFillBackground(true);
 }
@@ -62,7 +62,7 @@ void EnhancedCanvas::paintEvent(QPaintEvent*) {
   constexpr double kIndent = 4;
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  for (const EnhancedDrawItem& item : EnhancedDrawPlan(display_, firstLine_, firstChar_, height(), this)) {
+  for (const EnhancedDrawItem& item : EnhancedDrawPlan(display_, codePage_, firstLine_, firstChar_, height(), this)) {
     painter.setFont(item.font);
     painter.drawText(QPointF(kIndent, item.baseline), item.text);
   }
@@ -72,7 +72,7 @@ XMessageForm::XMessageForm(int displayNumber, ReportWriter& writer, QWidget* par
     : QWidget(parent, Qt::Window),
       displayNumber_(displayNumber),
       writer_(writer),
-      canvas_(new EnhancedCanvas(writer.Enhanced(displayNumber), this)),
+      canvas_(new EnhancedCanvas(writer.Enhanced(displayNumber), writer.TextCodePage(), this)),
       vScroll_(new QScrollBar(Qt::Vertical, this)),
       hScroll_(new QScrollBar(Qt::Horizontal, this)) {
   setObjectName("XMessageForm");
@@ -103,7 +103,7 @@ XMessageForm::XMessageForm(int displayNumber, ReportWriter& writer, QWidget* par
 
 void XMessageForm::ShowReport() {
   const EnhancedDisplay& d = writer_.Enhanced(displayNumber_);
-  setWindowTitle(AnsiToQString(d.caption));
+  setWindowTitle(AnsiToQString(writer_.TextCodePage(), d.caption));
   SetBackColor(canvas_, d.backColor);
   size_t longest = 0;
   for (const EnhancedLine& line : d.lines) longest = std::max(longest, line.text.size());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/enhanced_display.h"
+#include "platform/code_page.h"
 
 class QAction;
 class QPaintDevice;
@@ -28,14 +29,14 @@ struct EnhancedDrawItem {
 // The lines drawn from line firstLine (1-based) and character firstChar (0-based) on,
 // while they start inside a canvas of the given height. Drawing starts in 10 pt
 // "Courier New"; a line's size and font name, when given, stay for the lines after it.
-std::vector<EnhancedDrawItem> EnhancedDrawPlan(const EnhancedDisplay& display, int firstLine,
-                                               int firstChar, double canvasHeight,
+std::vector<EnhancedDrawItem> EnhancedDrawPlan(const EnhancedDisplay& display, const CodePage& codePage,
+                                               int firstLine, int firstChar, double canvasHeight,
                                                QPaintDevice* device);
 
 class EnhancedCanvas final : public QWidget {
   Q_OBJECT
  public:
-  EnhancedCanvas(const EnhancedDisplay& display, QWidget* parent);
+  EnhancedCanvas(const EnhancedDisplay& display, const CodePage& codePage, QWidget* parent);
   void SetScroll(int firstLine, int firstChar);
 
  protected:
@@ -43,6 +44,7 @@ class EnhancedCanvas final : public QWidget {
 
  private:
   const EnhancedDisplay& display_;
+  const CodePage& codePage_;
   int firstLine_ = 1;
   int firstChar_ = 0;
 };

@@ -44,11 +44,11 @@ ArchiveWindow::ArchiveWindow(Context& ctx, QWidget* parent)
   cancel_->setObjectName("Cancel");
 
   fileList_->setSelectionMode(QAbstractItemView::MultiSelection);
-  arjCommand_->setText(AnsiToQString(list_.arjCommand));
-  zipCommand_->setText(AnsiToQString(list_.zipCommand));
+  arjCommand_->setText(AnsiToQString(ctx_.run.codePage, list_.arjCommand));
+  zipCommand_->setText(AnsiToQString(ctx_.run.codePage, list_.zipCommand));
   // The list file is chosen with "&Select...", so it is always a name the dialogs gave.
   listFile_->setReadOnly(true);
-  listFile_->setText(AnsiToQString(list_.listFile));
+  listFile_->setText(AnsiToQString(ctx_.run.codePage, list_.listFile));
   listFilesOnly_->setEnabled(list_.listFilesOnlyEnabled);
   ShowItems();
 
@@ -88,8 +88,8 @@ void ArchiveWindow::ShowItems() {
   fileList_->clear();
   for (const PackingItem& item : list_.items) {
     // The list keeps the engine's paths; the person reads where the files are.
-    std::string shown = ctx_.svc.fs ? PathForPerson(*ctx_.svc.fs, item.path) : item.path;
-    auto* row = new QListWidgetItem(AnsiToQString(shown), fileList_);
+    std::string shown = ctx_.svc.fs ? PathForPerson(*ctx_.svc.fs, ctx_.run.codePage, item.path) : item.path;
+    auto* row = new QListWidgetItem(AnsiToQString(ctx_.run.codePage, shown), fileList_);
     row->setSelected(item.selected);
   }
 }
@@ -99,8 +99,8 @@ void ArchiveWindow::TakeWindowState() {
     QListWidgetItem* row = fileList_->item(static_cast<int>(i));
     list_.items[i].selected = row && row->isSelected();
   }
-  list_.arjCommand = QStringToAnsi(arjCommand_->text());
-  list_.zipCommand = QStringToAnsi(zipCommand_->text());
+  list_.arjCommand = QStringToAnsi(ctx_.run.codePage, arjCommand_->text());
+  list_.zipCommand = QStringToAnsi(ctx_.run.codePage, zipCommand_->text());
 }
 
 const PackingList& ArchiveWindow::List() {
@@ -117,7 +117,7 @@ void ArchiveWindow::AddFiles() {
 void ArchiveWindow::SelectListFile() {
   TakeWindowState();
   if (!SelectListFileCommand(ctx_, list_)) return;
-  listFile_->setText(AnsiToQString(list_.listFile));
+  listFile_->setText(AnsiToQString(ctx_.run.codePage, list_.listFile));
   listFilesOnly_->setEnabled(list_.listFilesOnlyEnabled);
 }
 

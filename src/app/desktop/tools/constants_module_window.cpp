@@ -46,7 +46,7 @@ ConstantsModuleWindow::ConstantsModuleWindow(Context& ctx, QWidget* parent)
   std::vector<ConstantsSource> sources = ConstantsSourceFiles(ctx_);
   int preselected = PreselectedConstantsSource(sources);
   for (const ConstantsSource& source : sources) {
-    auto* item = new QListWidgetItem(AnsiToQString(source.name), fileList_);
+    auto* item = new QListWidgetItem(AnsiToQString(ctx_.run.codePage, source.name), fileList_);
     item->setData(Qt::UserRole, source.fileIndex);
     if (source.fileIndex == preselected) fileList_->setCurrentItem(item);
   }
@@ -70,7 +70,7 @@ int ConstantsModuleWindow::SelectedSourceFile() const {
 
 void ConstantsModuleWindow::Generate() {
   QListWidgetItem* item = fileList_->currentItem();
-  std::string listText = item ? QStringToAnsi(item->text()) : std::string();
+  std::string listText = item ? QStringToAnsi(ctx_.run.codePage, item->text()) : std::string();
   switch (GenerateCommand(ctx_, SelectedSourceFile(), listText, commentOut_->isChecked())) {
     case GenerateOutcome::NoSourceSelected: fileList_->setFocus(); break;
     case GenerateOutcome::Generated: accept(); break;

@@ -61,7 +61,7 @@ bool FrxPicturesWindow::Fill(int frxFileIndex) {
   list_->clear();
   picture_->clear();
   std::string name = FileDisplayName(ctx_, frxFileIndex);
-  setWindowTitle(AnsiToQString("Pictures in " + name));
+  setWindowTitle(AnsiToQString(ctx_.run.codePage, "Pictures in " + name));
 
   FrxPictureList found = ListFrxPictures(ctx_, frxFileIndex);
   if (!found.readable) {
@@ -80,7 +80,7 @@ bool FrxPicturesWindow::Fill(int frxFileIndex) {
       RegisterTempFile(ctx_, path);
       temporaryFiles_.push_back(path);
     }
-    list_->addItem(AnsiToQString(FrxPictureLine(ctx_, picture)));
+    list_->addItem(AnsiToQString(ctx_.run.codePage, FrxPictureLine(ctx_, picture)));
     pictures_.push_back(std::move(picture));
   }
   if (!pictures_.empty()) list_->setCurrentRow(0);

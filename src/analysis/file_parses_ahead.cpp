@@ -1,0 +1,41 @@
+#include "analysis/file_parses_ahead.h"
+
+#include <string>
+
+#include "project/file_table.h"
+
+namespace qm {
+
+namespace {
+
+// The file system's detached reader, else (a file system that has none, or a file that
+// is not there) the file read here and now.
+std::function<ReadResult()> ReaderOf(FileSystem* fs, const std::string& name) {
+  if (!fs) return [] { return ReadResult{}; };
+  if (std::function<ReadResult()> detached = fs->DetachedReader(name)) return detached;
+  return [read = fs->ReadFile(name)] { return read; };
+}
+
+FileParsesAhead::Inputs InputsOf(const Context& ctx, int fileCount) {
+  FileParsesAhead::Inputs inputs;
+  inputs.project = ctx.project;
+  inputs.project.MisreadFiles.clear();  // the file loop adds to the context's own list
+  inputs.files.resize(static_cast<size_t>(fileCount) + 1);
+  inputs.readers.resize(static_cast<size_t>(fileCount) + 1);
+  for (int i = 1; i <= fileCount; ++i) {
+    const FileRecord& file = ctx.files[i];
+    inputs.files[static_cast<size_t>(i)] = file;
+    if (IsBasicFileName(file.Name)) inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name);
+  }
+  return inputs;
+}
+
+}  // namespace
+
+FileParsesAhead::FileParsesAhead(Context& ctx, int fileCount, int threads)
+    : inputs_(InputsOf(ctx, fileCount)), work_(fileCount, threads, [this](int i) {
+        const size_t at = static_cast<size_t>(i);
+        return ParseFileApart(inputs_.project, inputs_.files[at], inputs_.readers[at]);
+      }) {}
+
+}  // namespace qm

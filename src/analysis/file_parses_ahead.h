@@ -1,0 +1,36 @@
+// Phase 1 on several threads: the files are parsed apart on worker threads, ahead of the
+// file loop, which enters each parse into the tables in file order (EnterParsedFile).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "analysis/ordered_file_work.h"
+#include "model/context.h"
+#include "parser/parsed_file.h"
+
+namespace qm {
+
+class FileParsesAhead {
+ public:
+  // Takes all that the parses read of the context before the workers start.
+  FileParsesAhead(Context& ctx, int fileCount, int threads);
+
+  // File i's parse, to be entered now; what its parse threw is thrown here. Taking a
+  // file again (a retry) parses it again, reading it anew.
+  ParsedFile Take(int fileIndex) { return work_.Take(fileIndex); }
+
+  // What the parses read: the project data, the records of files 1..fileCount as they
+  // stand before phase 1, and a reader of each Basic file that works on any thread.
+  struct Inputs {
+    ProjectInfo project;
+    std::vector<FileRecord> files;                      // by file index
+    std::vector<std::function<ReadResult()>> readers;  // by file index; empty: not Basic
+  };
+
+ private:
+  const Inputs inputs_;
+  OrderedFileWork<ParsedFile> work_;  // last: its workers read inputs_
+};
+
+}  // namespace qm

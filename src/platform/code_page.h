@@ -1,0 +1,83 @@
+// The Windows ANSI code page a project was written in: which one, and conversion of its
+// bytes to and from UTF-8 through the system's converter (iconv).
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class CodePage {
+ public:
+  static constexpr int kDefault = 1252;
+  // The ANSI code pages of Windows: 874, 932, 936, 949, 950 and 1250 to 1258.
+  static bool IsAccepted(int number);
+  // "874, 932, 936, 949, 950, 1250-1258", for messages that list the choices.
+  static std::string AcceptedText();
+  // The accepted code pages in increasing order, and the script or language of each
+  // ("Greek"), for lists to choose from.
+  static constexpr std::array<int, 14> kAccepted = {874,  932,  936,  949,  950,  1250, 1251,
+                                                    1252, 1253, 1254, 1255, 1256, 1257, 1258};
+  static std::string_view Description(int number);
+  // The accepted code page a text names in decimal ("1253", " 932 "); nullopt for
+  // anything else.
+  static std::optional<int> Parse(std::string_view text);
+
+  // Windows-1252.
+  CodePage();
+  // An accepted code page; any other number gives Windows-1252.
+  explicit CodePage(int number);
+
+  int Number() const { return number_; }
+  // 932, 936, 949 and 950, where a lead byte and the byte after it make one character.
+  bool IsDoubleByte() const;
+  // A byte that begins a character of two bytes (never under a single-byte code page).
+  bool IsLeadByte(unsigned char byte) const { return tables_ && tables_->lead[byte]; }
+
+  // Upper case as Windows would give it in this code page: under Windows-1252 AnsiUpper;
+  // under another single-byte code page each letter that has a capital in the code page
+  // becomes it (Unicode's simple case mapping); under a double-byte code page only a-z
+  // outside two-byte characters, so that a trail byte is never taken for a letter.
+  std::string Upper(std::string_view ansi) const;
+
+  // The bytes as UTF-8; a byte that is no character of the code page (or a lead byte
+  // without its trail byte) becomes U+FFFD.
+  std::string ToUtf8(std::string_view ansi) const;
+  // UTF-8 in the code page; a character outside it becomes '?'. A byte that is not
+  // valid UTF-8 is taken as a byte of the code page already, so a host name in the
+  // code page (or a mixed one) keeps its bytes.
+  std::string FromUtf8(std::string_view utf8) const;
+
+  bool operator==(const CodePage& other) const { return number_ == other.number_; }
+
+ private:
+  // What the converter says of each byte, asked once per code page.
+  struct Tables {
+    std::array<std::string, 256> utf8;      // single-byte code pages: each byte's character
+    std::array<unsigned char, 256> upper{};  // single-byte code pages: each byte's capital
+    std::bitset<256> lead;                  // double-byte code pages: the lead bytes
+  };
+  static unsigned char CapitalOf(const Tables& tables, int b);
+
+  int number_ = kDefault;
+  std::shared_ptr<const Tables> tables_;  // none for Windows-1252
+};
+
+// The code page a service converts with: one its owner keeps (and may change), or
+// Windows-1252 while none is given.
+class CodePageInUse {
+ public:
+  void Use(const CodePage* codePage) { codePage_ = codePage; }
+  const CodePage& operator*() const { return codePage_ ? *codePage_ : windows1252_; }
+  const CodePage* operator->() const { return &**this; }
+
+ private:
+  CodePage windows1252_;
+  const CodePage* codePage_ = nullptr;
+};
+
+}  // namespace qm

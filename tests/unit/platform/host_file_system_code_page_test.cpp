@@ -1,0 +1,59 @@
+// The host file system under code pages other than Windows-1252: DOS names in the
+// project's code page find the UTF-8 names on disk, and host paths come back as DOS
+// paths that find them again.
+#include <gtest/gtest.h>
+
+#include "platform/host_file_system.h"
+#include "unit/platform/temp_folder.h"
+
+namespace qm {
+namespace {
+
+using test::TempFolder;
+
+// Names as the projects write them, and the files on disk in UTF-8.
+struct Case {
+  const char* name;
+  int codePage;
+  std::string dos;   // below C:\, in the code page
+  std::string host;  // below the drive's folder
+} const kCases[] = {
+    {"Greek capitals without accents", 1253, "\xD7\xC7\xCC\xC9\xCA\xC1.BAS",  // ΧΗΜΙΚΑ.BAS
+     "\xCE\xA7\xCE\xB7\xCE\xBC\xCE\xB9\xCE\xBA\xCE\xAC.bas"},                 // Χημικά.bas
+    {"Greek small letters", 1253, "\xEB\xEF\xE3\xEF\xF2\\\xE1.frm",  // λογος\α.frm
+     "\xCE\x9B\xCE\x9F\xCE\x93\xCE\x9F\xCE\xA3/\xCE\x91.FRM"},      // ΛΟΓΟΣ/Α.FRM
+    {"Japanese with trail bytes that look like letters", 932, "\x83\x66\x81\x5B\x83\x5E.BAS",  // データ.BAS
+     "\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF.bas"},
+    {"Cyrillic", 1251, "\xC4\xC0\xCD\xCD\xDB\xC5.BAS",  // ДАННЫЕ.BAS
+     "\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5.bas"},
+};
+
+TEST(HostFileSystemCodePage, ProjectNamesFindTheUtf8NamesOnDisk) {
+  for (const Case& c : kCases) {
+    TempFolder tmp;
+    tmp.AddFile(c.host);
+    HostFileSystem fs{nullptr, "/"};
+    CodePage codePage(c.codePage);
+    fs.UseCodePage(&codePage);
+    fs.MapDrive('C', tmp.path());
+    EXPECT_EQ(fs.ToHostPath("C:\\" + c.dos).value_or(""), tmp / c.host) << c.name;
+    EXPECT_TRUE(fs.Stat("C:\\" + c.dos)) << c.name;
+    // The DOS path of the host file leads back to it.
+    std::string dos = fs.ToDosPath(tmp / c.host).value_or("");
+    EXPECT_EQ(fs.ToHostPath(dos).value_or(""), tmp / c.host) << c.name << ": " << dos;
+  }
+}
+
+TEST(HostFileSystemCodePage, Windows1252DoesNotTakeOtherScripts) {
+  TempFolder tmp;
+  tmp.AddFile(kCases[0].host);
+  HostFileSystem fs{nullptr, "/"};
+  fs.MapDrive('C', tmp.path());
+  EXPECT_FALSE(fs.Stat("C:\\" + kCases[0].dos));
+  CodePage greek(1253);
+  fs.UseCodePage(&greek);
+  EXPECT_TRUE(fs.Stat("C:\\" + kCases[0].dos));
+}
+
+}  // namespace
+}  // namespace qm
