@@ -1,7 +1,7 @@
 #include "analysis/procedure_grid.h"
 
-#include <map>
-#include <set>
+#include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -37,38 +37,63 @@ void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>
     LiteralSelectionSort(names, indices);
     return;
   }
-  // The positions where each name stands now, so that every step finds the smallest
-  // name's first position, and moves the name it displaces, in logarithmic time.
-  const std::vector<std::string> original = names;
-  const std::vector<int> originalIndices = indices;
+  // The positions where the names of each spelling stand now, a min-heap for each: every
+  // step takes the smallest name's first position and moves the name it displaces, in
+  // logarithmic time. A stable sort finds the spellings (names equal but for case are
+  // one) in order, each with its positions ascending, which is already a heap.
   const size_t n = names.size();
-  std::vector<size_t> standing(n);  // position -> element of original
-  std::map<std::string_view, std::set<size_t>, decltype(&TextLess)> positions(&TextLess);
-  for (size_t i = 0; i < n; ++i) {
-    standing[i] = i;
-    positions[original[i]].insert(i);
+  std::vector<size_t> byName(n);
+  for (size_t i = 0; i < n; ++i) byName[i] = i;
+  std::stable_sort(byName.begin(), byName.end(),
+                   [&](size_t a, size_t b) { return TextLess(names[a], names[b]); });
+  std::vector<size_t> groupOf(n);      // element -> its spelling, in name order
+  std::vector<size_t> heapStart;       // spelling -> its heap's start in heaps
+  std::vector<size_t> heapSize;        // spelling -> positions left in its heap
+  std::vector<size_t> heaps(byName);   // the positions of each spelling, one after another
+  for (size_t k = 0; k < n; ++k) {
+    if (k == 0 || TextLess(names[byName[k - 1]], names[byName[k]])) {
+      heapStart.push_back(k);
+      heapSize.push_back(0);
+    }
+    groupOf[byName[k]] = heapStart.size() - 1;
+    ++heapSize.back();
   }
+  auto popSmallest = [&](size_t group) {
+    auto first = heaps.begin() + static_cast<std::ptrdiff_t>(heapStart[group]);
+    std::pop_heap(first, first + static_cast<std::ptrdiff_t>(heapSize[group]), std::greater<>());
+    return heaps[heapStart[group] + --heapSize[group]];
+  };
+  auto push = [&](size_t group, size_t position) {
+    auto first = heaps.begin() + static_cast<std::ptrdiff_t>(heapStart[group]);
+    heaps[heapStart[group] + heapSize[group]++] = position;
+    std::push_heap(first, first + static_cast<std::ptrdiff_t>(heapSize[group]), std::greater<>());
+  };
+
+  std::vector<size_t> standing(n);  // position -> element
+  for (size_t i = 0; i < n; ++i) standing[i] = i;
   const std::string sentinel(1, '\xFF');
+  size_t smallest = 0;  // spellings before it have no name left
   for (size_t p = 0; p + 1 < n; ++p) {
-    auto smallest = positions.begin();
+    while (heapSize[smallest] == 0) ++smallest;
     // No name left is below the sentinel: none is taken, and the rest stays put.
-    if (!TextLess(smallest->first, sentinel)) break;
-    std::set<size_t>& at = smallest->second;
-    const size_t taken = *at.begin();
-    at.erase(at.begin());
+    if (!TextLess(names[byName[heapStart[smallest]]], sentinel)) break;
+    const size_t taken = popSmallest(smallest);
     if (taken != p) {
-      // The displaced name has another key: its own would have been found at p.
-      std::set<size_t>& displaced = positions.find(original[standing[p]])->second;
-      displaced.erase(p);
-      displaced.insert(taken);
+      // The displaced name has another spelling, and p is the first of its positions.
+      const size_t displaced = groupOf[standing[p]];
+      popSmallest(displaced);
+      push(displaced, taken);
       std::swap(standing[p], standing[taken]);
     }
-    if (at.empty()) positions.erase(smallest);
   }
+  std::vector<std::string> sortedNames(n);
+  std::vector<int> sortedIndices(n);
   for (size_t i = 0; i < n; ++i) {
-    names[i] = original[standing[i]];
-    indices[i] = originalIndices[standing[i]];
+    sortedNames[i] = std::move(names[standing[i]]);
+    sortedIndices[i] = indices[standing[i]];
   }
+  names = std::move(sortedNames);
+  indices = std::move(sortedIndices);
 }
 
 std::string FileNameWithExtension(const std::string& path) {

@@ -19,6 +19,15 @@ long long SourceProcedureCount(const Context& ctx) {
   return count;
 }
 
+// The non-local variables and constants: a Visual Basic 5/6 event is a name of its file
+// but no variable, and the summary does not count it either.
+long long ModuleLevelVariableCount(const Context& ctx) {
+  long long count = 0;
+  for (int i = 1; i <= ctx.idents.Count(); ++i)
+    if (ctx.idents[i].Kind != kEventIdent) ++count;
+  return count;
+}
+
 struct CaptionOf {
   std::string_view caption;
   std::string_view value;
@@ -46,7 +55,7 @@ std::vector<std::pair<std::string, long long>> StatisticsValues(const Context& c
       {"SourceSize", ctx.status.TotalSourceBytes / 1024},
       {"SourceLines", ctx.status.TotalSourceLines},
       {"Procedures", SourceProcedureCount(ctx)},
-      {"VarsAndConsts", ctx.idents.Count()},
+      {"VarsAndConsts", ModuleLevelVariableCount(ctx)},
       {"LocalVarsAndConsts", ctx.locals.Count()},
       {"iRefs", ctx.identRefs.Count()},
   };
@@ -98,7 +107,7 @@ void ShowTableStatistics(Context& ctx) {
   ShowNumber(ctx, "SourceLines", ctx.status.TotalSourceLines);
   ShowNumber(ctx, "SourceSize", ctx.status.TotalSourceBytes / 1024);
   ShowNumber(ctx, "Procedures", ctx.ProcCount());
-  ShowNumber(ctx, "VarsAndConsts", ctx.idents.Count());
+  ShowNumber(ctx, "VarsAndConsts", ModuleLevelVariableCount(ctx));
   ShowNumber(ctx, "LocalVarsAndConsts", ctx.locals.Count());
 }
 

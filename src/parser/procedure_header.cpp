@@ -5,6 +5,7 @@
 #include "parser/declarations.h"
 #include "parser/lexical.h"
 #include "platform/ansi_text.h"
+#include "project/file_table.h"
 #include "symbols/fixed_text.h"
 #include "symbols/identifier_tables.h"
 
@@ -99,9 +100,14 @@ bool ParseVersion5Header(Context& ctx, std::string_view line, int fileIndex) {
 int AddDeclarationsSection(Context& ctx, int fileIndex) {
   const FileRecord& file = ctx.files[fileIndex];
   ProcRecord section;
-  section.Name = file.IsForm
-                     ? "(declarations of form " + std::string(TrimBlanks(file.FormName)) + ")"
-                     : "(declarations)";
+  if (file.IsForm) {
+    // A user control, property page, ... is named by its own kind, as its details window does.
+    std::string kind = AnsiLower(Version5KindName(file));
+    if (kind.empty()) kind = "form";
+    section.Name = "(declarations of " + kind + " " + std::string(TrimBlanks(file.FormName)) + ")";
+  } else {
+    section.Name = "(declarations)";
+  }
   section.FileIndex = fileIndex;
   section.IsDeclarations = true;
   return AppendProcedure(ctx, section);

@@ -11,7 +11,9 @@ std::string IdentDeclText(const Context& ctx, const IdentRecord& ident) {
   const char* privateConst = newScopeWords ? "Private Const " : "Const ";
 
   std::string text;
-  if (ident.Kind == kEventIdent) return "Event " + std::string(TrimBlanks(ident.Name));
+  // An event is public whether or not its line says so (the language allows no other
+  // scope); the scope word is shown as a variable's is.
+  if (ident.Kind == kEventIdent) return "Public Event " + std::string(TrimBlanks(ident.Name));
   if (ident.Kind == kEnumMemberIdent) {
     // As a member is written where it is used: Enum.Member, and its value when given.
     text = ident.IsGlobal ? "Public " : "Private ";

@@ -1,5 +1,7 @@
 #include "xref/display_references.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "parser/lexical.h"
@@ -8,6 +10,7 @@
 #include "project/file_table.h"
 #include "xref/hypertext_styles.h"
 #include "xref/hypertext_text.h"
+#include "xref/declared_names.h"
 #include "xref/ident_dead.h"
 #include "xref/name_indexes.h"
 #include "xref/resolve_word.h"
@@ -95,7 +98,9 @@ class DisplayLister {
     return LineKind::kHeader;
   }
 
-  void AddWord(const ScannedWord& word, std::string_view text, int lineCounter) {
+  // A word of the line that starts at base; shift moves its column when base is a line
+  // joined from several physical ones.
+  void AddWord(const ScannedWord& word, const char* base, std::ptrdiff_t shift, int lineCounter) {
     if (word.keyword) return;
     Classified c;
     if (word.resolved) c = Classify(ctx_, *word.resolved, inDeclarations_, file_);
@@ -115,7 +120,7 @@ class DisplayLister {
     DisplayRef ref;
     ref.name = std::string(name);
     ref.line = lineCounter + 1;
-    ref.column = static_cast<int>(name.data() - text.data()) + 1;
+    ref.column = static_cast<int>(name.data() - base + shift) + 1;
     ref.length = static_cast<int>(name.size());
     ref.kind = c.kind;
     if (c.kind == kDisplayInDeclarations) ref.subKind = c.subKind;
@@ -152,6 +157,37 @@ class DisplayLister {
   bool headerGoesOn_ = false;
 };
 
+// A declaration continued over the next lines is scanned as the one line phase 2 read, so
+// that the names on its continuation lines are declared there too; each word keeps its
+// physical line and column. first is the declaration's own line, its comment removed;
+// returns how many of the lines after it were read with it.
+size_t ListContinuedDeclaration(StatementScanner& scanner, DisplayLister& lister, std::string_view first,
+                                const std::vector<std::string>& lines, size_t next, int lineCounter) {
+  struct Segment {
+    size_t joinedStart;
+    std::ptrdiff_t shift;
+    int lineCounter;
+  };
+  std::string joined(WithoutContinuation(RightTrim(first)));
+  std::vector<Segment> segments{{0, 0, lineCounter}};
+  size_t taken = 0;
+  for (bool more = true; more && next + taken < lines.size(); ++taken) {
+    const std::string line = ExpandTabs(lines[next + taken]);
+    more = ContinuesOnNextLine(TrimLine(line));
+    std::string_view part = TrimLine(StripComment(std::string_view(line)));
+    joined += ' ';
+    segments.push_back({joined.size(), (part.data() - line.data()) - static_cast<std::ptrdiff_t>(joined.size()),
+                        lineCounter + static_cast<int>(taken) + 1});
+    joined += WithoutContinuation(part);
+  }
+  for (const ScannedWord& word : scanner.ScanLine(joined, LineKind::kBody)) {
+    auto segment = std::prev(std::upper_bound(segments.begin(), segments.end(), word.offset,
+                                              [](size_t offset, const Segment& s) { return offset < s.joinedStart; }));
+    lister.AddWord(word, joined.data(), segment->shift, segment->lineCounter);
+  }
+  return taken;
+}
+
 }  // namespace
 
 DisplayList ListProcedureReferences(Context& ctx, int file, int proc, std::string_view highlight) {
@@ -177,8 +213,8 @@ DisplayList ListProcedureReferences(Context& ctx, int file, int proc, const std:
   int lineCounter = 0;
   const bool version5 = ctx.project.VbVersion >= 5;
   bool inContinuedComment = false;
-  for (const std::string& raw : lines) {
-    const std::string line = ExpandTabs(raw);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = ExpandTabs(lines[i]);
     // A Rem or apostrophe comment is drawn as text, not as links, and so are the lines
     // it is continued over; so are the directives and procedure attributes of Visual
     // Basic 5/6, which are no statements.
@@ -193,7 +229,15 @@ DisplayList ListProcedureReferences(Context& ctx, int file, int proc, const std:
     if (std::string_view trimmed = TrimLine(text);
         version5 && !trimmed.empty() && (trimmed.front() == '#' || StartsWithText(trimmed, "attribute ")))
       text = {};
-    for (const ScannedWord& word : scanner.ScanLine(text, lister.KindOf(text))) lister.AddWord(word, text, lineCounter);
+    const LineKind kind = lister.KindOf(text);
+    if (version5 && kind == LineKind::kBody && ContinuesOnNextLine(TrimLine(text)) &&
+        FindDeclaredNames(AnsiLower(text)).kind != DeclarationLine::kNone) {
+      const size_t taken = ListContinuedDeclaration(scanner, lister, text, lines, i + 1, lineCounter);
+      i += taken;
+      lineCounter += static_cast<int>(taken) + 1;
+      continue;
+    }
+    for (const ScannedWord& word : scanner.ScanLine(text, kind)) lister.AddWord(word, text.data(), 0, lineCounter);
     ++lineCounter;
   }
   lister.list.lineCount = lineCounter;

@@ -68,8 +68,9 @@ TEST(ProcedureGridSort, TiesComeOutAsTheSelectionSortLeavesThem) {
 TEST(ProcedureGridSort, SameOrderAsTheSelectionSortOverManyTies) {
   std::mt19937 random(18);
   const std::string spellings[] = {"a", "A", "b", "B", "ab", "Ab", "\xFF", "\xDF", "\xC0", ""};
+  // Up to 80 names: small files are sorted one way, large ones another.
   for (int round = 0; round < 300; ++round) {
-    std::vector<std::string> names(random() % 40);
+    std::vector<std::string> names(random() % 80);
     for (std::string& name : names) name = spellings[random() % std::size(spellings)];
     ASSERT_EQ(SortedOrder(names), SelectionSortOrder(names)) << ::testing::PrintToString(names);
   }

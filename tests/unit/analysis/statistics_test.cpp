@@ -45,7 +45,8 @@ TEST(Statistics, ValuesInWindowOrder) {
   ctx.status.TotalSourceLines = 77;
   ctx.procs.Resize(3);
   ctx.procs[3].IsDeclare = true;  // appended after phase 1, not shown
-  ctx.idents.Resize(5);
+  ctx.idents.Resize(6);
+  ctx.idents[4].Kind = kEventIdent;  // an event is no variable
   ctx.locals.Resize(7);
   ctx.identRefs.Resize(9);
 

@@ -73,6 +73,31 @@ TEST(ProcedureHeader, UnmarkedProceduresOfVersion3FormsArePrivate) {
   }
 }
 
+// The declarations row of a form-like file names the file's own kind.
+TEST(ProcedureHeader, DeclarationsRowNamesTheFormLikeKind) {
+  struct Case {
+    const char* name;
+    bool FileRecord::*flag;  // nullptr = a plain form
+    const char* row;
+  } cases[] = {
+      {"C:\\P\\F.FRM", nullptr, "(declarations of form Gauge)"},
+      {"C:\\P\\G.CTL", &FileRecord::IsUserControl, "(declarations of user control Gauge)"},
+      {"C:\\P\\G.PAG", &FileRecord::IsPropertyPage, "(declarations of property page Gauge)"},
+      {"C:\\P\\G.DOB", &FileRecord::IsUserDocument, "(declarations of user document Gauge)"},
+      {"C:\\P\\G.DSR", &FileRecord::IsDesigner, "(declarations of designer Gauge)"},
+  };
+  for (const auto& c : cases) {
+    TestContext t;
+    t.ctx.project.VbVersion = 5;
+    int file = test::AddSourceFile(t, c.name, Lines({"Dim x", "Sub A()", "End Sub"}));
+    t.ctx.files[file].IsForm = true;
+    if (c.flag) t.ctx.files[file].*c.flag = true;
+    t.ctx.files[file].FormName = "Gauge";
+    ParseSourceFile(t.ctx, file);
+    EXPECT_EQ(t.ctx.procs[1].Name, c.row) << c.name;
+  }
+}
+
 TEST(ProcedureHeader, ParametersBecomeLocals) {
   struct Case { const char* header; Idents params; } cases[] = {
       {"Function F(ByVal a As Integer, b, Optional c As Variant) As Long",

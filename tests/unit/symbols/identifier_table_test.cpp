@@ -233,7 +233,7 @@ TEST(IdentDeclText, EventsAndEnumMembersOfVersion5) {
   t.ctx.project.VbVersion = 5;
   int f = test::AddTestFile(t.ctx, "C:\\P\\A.CLS");
   struct Case { const char* keyword; const char* name; const char* bounds; const char* type; std::uint8_t kind; const char* text; } cases[] = {
-      {"event", "Changed", "", "", kEventIdent, "Event Changed"},
+      {"event", "Changed", "", "", kEventIdent, "Public Event Changed"},
       {"public const", "ecRed", "&HFF", "eColor", kEnumMemberIdent, "Public eColor.ecRed = &HFF"},
       {"private const", "esOne", "", "eSecret", kEnumMemberIdent, "Private eSecret.esOne"},
   };

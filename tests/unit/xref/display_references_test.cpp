@@ -165,6 +165,26 @@ TEST(DisplayReferences, ContinuedHeaderAndCommentLines) {
   EXPECT_EQ(described, (Names{"1:28 6 w declared", "2:28 6 h declared", "5:10 6 w", "5:14 6 h"}));
 }
 
+// Visual Basic 5/6: the names on the lines a Dim is continued over are declared there,
+// as phase 2 read them, each at its own line and column (a tab is 8 columns).
+TEST(DisplayReferences, ContinuedDimDeclaresTheNamesOfEveryLine) {
+  XrefProject p;
+  p.Key("Type=Exe")
+      .Module("Module1", "Public Total As Long\n"
+                         "Sub Main()\n"
+                         "  Dim a As Long, _\n"
+                         "\t  b As Long, _\n"
+                         "      c(1 To Total) As Long ' last\n"
+                         "  Total = a + b + c(1)\n"
+                         "End Sub");
+  ASSERT_TRUE(p.Analyse());
+  const DisplayList list = ListProcedureReferences(p.ctx(), p.File("Module1"), p.Proc("Main"));
+  Names described;
+  for (int i = 1; i <= list.Count(); ++i) described.push_back(Describe(list[i]) + (list[i].declared ? " declared" : ""));
+  EXPECT_EQ(described, (Names{"2:7 6 a declared", "3:11 6 b declared", "4:7 6 c declared", "4:14 4 Total",
+                              "5:3 4 Total", "5:11 6 a", "5:15 6 b", "5:19 6 c"}));
+}
+
 TEST(DisplayReferences, AWithBlockLeftOpenEndsWithTheList) {
   XrefProject p;
   p.Form("Form2", "Dim Total As Integer");
