@@ -34,6 +34,13 @@ Names DescribeAll(const DisplayList& list) {
   return out;
 }
 
+// As DescribeAll, with the words the line declares marked.
+Names DescribeWithDeclared(const DisplayList& list) {
+  Names out;
+  for (int i = 1; i <= list.Count(); ++i) out.push_back(Describe(list[i]) + (list[i].declared ? " declared" : ""));
+  return out;
+}
+
 void AddDisplayProject(XrefProject& p) {
   p.Module("Module1",
            "Dim gCount As Integer\n"
@@ -160,9 +167,7 @@ TEST(DisplayReferences, ContinuedHeaderAndCommentLines) {
                          "End Function");
   ASSERT_TRUE(p.Analyse());
   const DisplayList list = ListProcedureReferences(p.ctx(), p.File("Module1"), p.Proc("Area"));
-  Names described;
-  for (int i = 1; i <= list.Count(); ++i) described.push_back(Describe(list[i]) + (list[i].declared ? " declared" : ""));
-  EXPECT_EQ(described, (Names{"1:28 6 w declared", "2:28 6 h declared", "5:10 6 w", "5:14 6 h"}));
+  EXPECT_EQ(DescribeWithDeclared(list), (Names{"1:28 6 w declared", "2:28 6 h declared", "5:10 6 w", "5:14 6 h"}));
 }
 
 // Visual Basic 5/6: the names on the lines a Dim is continued over are declared there,
@@ -179,9 +184,7 @@ TEST(DisplayReferences, ContinuedDimDeclaresTheNamesOfEveryLine) {
                          "End Sub");
   ASSERT_TRUE(p.Analyse());
   const DisplayList list = ListProcedureReferences(p.ctx(), p.File("Module1"), p.Proc("Main"));
-  Names described;
-  for (int i = 1; i <= list.Count(); ++i) described.push_back(Describe(list[i]) + (list[i].declared ? " declared" : ""));
-  EXPECT_EQ(described, (Names{"2:7 6 a declared", "3:11 6 b declared", "4:7 6 c declared", "4:14 4 Total",
+  EXPECT_EQ(DescribeWithDeclared(list), (Names{"2:7 6 a declared", "3:11 6 b declared", "4:7 6 c declared", "4:14 4 Total",
                               "5:3 4 Total", "5:11 6 a", "5:15 6 b", "5:19 6 c"}));
 }
 
