@@ -38,6 +38,12 @@ struct XrefIndexes {
   ScopedIdMap firstIdentInFile;  // (file, id) -> first non-local of the file
   ScopedIdMap firstLocalInProc;  // (proc, id) -> first local of the procedure
   std::vector<int> localNameId;  // by local index: its name's id
+  // The record fields a lookup in a procedure reads for every word, copied: phase 2
+  // writes the use counts of those records while its scans run, and sharing their cache
+  // lines slows every thread.
+  std::vector<int> localProc;       // by local index: its procedure
+  std::vector<int> firstLocalOf;    // by procedure: its FirstLocal and LastLocal
+  std::vector<int> lastLocalOf;
   ScopedIdMap userControlOfControl;  // (form file, id) -> the user control a control is
   // (file, id) -> number of the list of the file's procedures of that name (after its
   // declarations section, within the run of procedures that share its path). List n is

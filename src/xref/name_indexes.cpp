@@ -92,10 +92,18 @@ void BuildXrefIndexes(Context& ctx) {
     ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownName(ix, FoldedName(r.Name)), i);
   }
   ix.localNameId.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
+  ix.localProc.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
+  ix.firstLocalOf.assign(static_cast<size_t>(procs) + 1, 0);
+  ix.lastLocalOf.assign(static_cast<size_t>(procs) + 1, 0);
+  for (int p = 1; p <= procs; ++p) {
+    ix.firstLocalOf[static_cast<size_t>(p)] = ctx.procs[p].FirstLocal;
+    ix.lastLocalOf[static_cast<size_t>(p)] = ctx.procs[p].LastLocal;
+  }
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
     const int id = AddKnownName(ix, FoldedName(r.Name));
     ix.localNameId[static_cast<size_t>(i)] = id;
+    ix.localProc[static_cast<size_t>(i)] = r.ProcIndex;
     ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
   }
   std::vector<int> moduleFiles;
@@ -228,12 +236,13 @@ int LocalIdentifierOfId(const Context& ctx, int proc, int id) {
   // Most procedures have a handful of locals, next to each other in the table: looking
   // through them stays in the cache, where the map's slots are spread over megabytes.
   constexpr int kScanned = 16;
-  if (id > 0 && proc >= 1 && proc <= ctx.ProcCount()) {
-    const ProcRecord& p = ctx.procs[proc];
-    if (p.FirstLocal < 1) return 0;
-    if (p.LastLocal - p.FirstLocal < kScanned && static_cast<size_t>(p.LastLocal) < ix.localNameId.size()) {
-      for (int l = p.FirstLocal; l <= p.LastLocal; ++l)
-        if (ix.localNameId[static_cast<size_t>(l)] == id && ctx.locals[l].ProcIndex == proc) return l;
+  if (id > 0 && proc >= 1 && static_cast<size_t>(proc) < ix.firstLocalOf.size()) {
+    const int first = ix.firstLocalOf[static_cast<size_t>(proc)];
+    const int last = ix.lastLocalOf[static_cast<size_t>(proc)];
+    if (first < 1) return 0;
+    if (last - first < kScanned && static_cast<size_t>(last) < ix.localNameId.size()) {
+      for (int l = first; l <= last; ++l)
+        if (ix.localNameId[static_cast<size_t>(l)] == id && ix.localProc[static_cast<size_t>(l)] == proc) return l;
       return 0;
     }
   }
