@@ -31,16 +31,11 @@ FileParsesAhead::Inputs InputsOf(const Context& ctx, int fileCount) {
   return inputs;
 }
 
-// Entering the parses stays on one thread and takes about a third of a file's work, so
-// more workers than this only wait, and compete for the cores and the allocator (on a
-// 15-core machine phase 1 took about twice as long with 8 or 15 workers as with 3 or 4).
-constexpr int kMostUsefulWorkers = 4;
-
 }  // namespace
 
 FileParsesAhead::FileParsesAhead(Context& ctx, int fileCount, int threads)
     : inputs_(InputsOf(ctx, fileCount)),
-      work_(fileCount, std::min(threads, kMostUsefulWorkers), [this](int i) {
+      work_(fileCount, threads, [this](int i) {
         const size_t at = static_cast<size_t>(i);
         return ParseFileApart(inputs_.project, inputs_.files[at], inputs_.readers[at]);
       }) {}

@@ -13,8 +13,7 @@ namespace qm {
 
 class FileParsesAhead {
  public:
-  // Takes all that the parses read of the context before the workers start; at most
-  // four of the threads parse.
+  // Takes all that the parses read of the context before the workers start.
   FileParsesAhead(Context& ctx, int fileCount, int threads);
 
   // File i's parse, to be entered now; what its parse threw is thrown here. Taking a

@@ -16,19 +16,24 @@
 
 namespace qm {
 
+// Merging the files stays on one thread and takes a good part of a file's work, so more
+// workers than this only wait, and compete for the cores, the caches and the allocator:
+// on a 15-core machine both phases took longer with 8 or 15 workers than with 4.
+inline constexpr int kMostUsefulFileWorkers = 4;
+
 template <typename Result>
 class OrderedFileWork {
  public:
-  // Runs prepare(i) for i = 1..count on up to `threads` worker threads, at most
-  // kFilesAheadPerThread * threads files ahead of the last Take, so that the results
-  // waiting to be merged stay few. With threads <= 1 no thread is started and Take runs
+  // Runs prepare(i) for i = 1..count on up to `threads` worker threads (at most
+  // kMostUsefulFileWorkers), kFilesAheadPerThread files per worker ahead of the last
+  // Take at most, so that the results waiting to be merged stay few. With threads <= 1 no thread is started and Take runs
   // prepare itself: the sequential path.
   OrderedFileWork(int count, int threads, std::function<Result(int)> prepare)
       : count_(count), prepare_(std::move(prepare)) {
     if (threads <= 1 || count <= 1) return;
-    window_ = kFilesAheadPerThread * threads;
+    const int workers = std::min({threads, count, kMostUsefulFileWorkers});
+    window_ = kFilesAheadPerThread * workers;
     slots_.resize(static_cast<size_t>(window_));
-    const int workers = std::min(threads, count);
     workers_.reserve(static_cast<size_t>(workers));
     for (int w = 0; w < workers; ++w) workers_.emplace_back([this] { Work(); });
   }
