@@ -26,8 +26,8 @@ class OrderedFileWork {
  public:
   // Runs prepare(i) for i = 1..count on up to `threads` worker threads (at most
   // kMostUsefulFileWorkers), kFilesAheadPerThread files per worker ahead of the last
-  // Take at most, so that the results waiting to be merged stay few. With threads <= 1 no thread is started and Take runs
-  // prepare itself: the sequential path.
+  // Take at most, so that the results waiting to be merged stay few. With threads <= 1
+  // no thread is started and Take runs prepare itself: the sequential path.
   OrderedFileWork(int count, int threads, std::function<Result(int)> prepare)
       : count_(count), prepare_(std::move(prepare)) {
     if (threads <= 1 || count <= 1) return;
