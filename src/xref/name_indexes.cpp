@@ -33,27 +33,30 @@ int AddKnownName(XrefIndexes& ix, std::string_view folded) {
   return id;
 }
 
-// FoldedName(name) in buffer: a string for each of a million names costs more than
-// their interning.
-std::string_view FoldInto(std::string& buffer, std::string_view name) {
+// FoldedName(ctx, name) in buffer: a string for each of a million names costs more
+// than their interning.
+std::string_view FoldInto(const Context& ctx, std::string& buffer, std::string_view name) {
   name = RightTrim(name);
-  buffer.resize(name.size());
-  for (size_t i = 0; i < name.size(); ++i) buffer[i] = AnsiToLower(name[i]);
+  buffer.assign(name);
+  ctx.run.codePage.LowerInPlace(buffer.data(), buffer.size());
   return buffer;
 }
 
-int AddKnownStoredName(XrefIndexes& ix, std::string& buffer, std::string_view name) {
-  return AddKnownName(ix, FoldInto(buffer, name));
+int AddKnownStoredName(const Context& ctx, XrefIndexes& ix, std::string& buffer, std::string_view name) {
+  return AddKnownName(ix, FoldInto(ctx, buffer, name));
 }
 
-// By id: whether an entry of a global index is named so. The index's search compares
-// folded texts, so it finds nothing for any other id.
+// By id: whether an entry of a global index may be named so. The index's search
+// compares texts folded as AnsiLower folds them, which is how the ids' texts are folded
+// under a single-byte code page: there it finds nothing for any other id.
 template <typename Index>
-std::vector<bool> IdsNamedIn(const XrefIndexes& ix, const Index& index) {
-  std::vector<bool> named(static_cast<size_t>(ix.names.Count()) + 1, false);
+std::vector<bool> IdsNamedIn(const Context& ctx, const XrefIndexes& ix, const Index& index) {
+  const bool sameFolding = !ctx.run.codePage.IsDoubleByte();
+  std::vector<bool> named(static_cast<size_t>(ix.names.Count()) + 1, !sameFolding);
+  if (!sameFolding) return named;
   std::string folded;
   for (const auto& entry : index)
-    if (int id = ix.names.Find(FoldInto(folded, entry.Name))) named[static_cast<size_t>(id)] = true;
+    if (int id = ix.names.Find(FoldInto(ctx, folded, entry.Name))) named[static_cast<size_t>(id)] = true;
   return named;
 }
 
@@ -84,7 +87,7 @@ void IndexUserControlInstances(const Context& ctx, XrefIndexes& ix) {
   std::vector<std::pair<std::string, int>> userControls;  // folded module name, file
   for (int f = 1; f <= ctx.FileCount(); ++f)
     if (ctx.files[f].IsUserControl && !TrimBlanks(ctx.files[f].ModuleName).empty())
-      userControls.emplace_back(FoldedName(TrimBlanks(ctx.files[f].ModuleName)), f);
+      userControls.emplace_back(FoldedName(ctx, TrimBlanks(ctx.files[f].ModuleName)), f);
   if (userControls.empty()) return;
   for (int f = 1; f <= ctx.FileCount(); ++f) {
     const FileRecord& file = ctx.files[f];
@@ -92,10 +95,10 @@ void IndexUserControlInstances(const Context& ctx, XrefIndexes& ix) {
     for (int c = file.FirstControl; c <= file.LastControl && c <= ctx.controls.Count(); ++c) {
       std::string_view type = TrimBlanks(ctx.controls[c].TypeName);
       if (size_t dot = type.rfind('.'); dot != std::string_view::npos) type.remove_prefix(dot + 1);
-      const std::string folded = FoldedName(type);
+      const std::string folded = FoldedName(ctx, type);
       for (const auto& [module, ucFile] : userControls) {
         if (module != folded) continue;
-        ix.userControlOfControl.PutFirst(f, AddKnownName(ix, FoldedName(TrimBlanks(ctx.controls[c].Name))), ucFile);
+        ix.userControlOfControl.PutFirst(f, AddKnownName(ix, FoldedName(ctx, TrimBlanks(ctx.controls[c].Name))), ucFile);
         break;
       }
     }
@@ -104,7 +107,9 @@ void IndexUserControlInstances(const Context& ctx, XrefIndexes& ix) {
 
 }  // namespace
 
-std::string FoldedName(std::string_view name) { return AnsiLower(RightTrim(name)); }
+std::string FoldedName(const Context& ctx, std::string_view name) {
+  return ctx.run.codePage.Lower(RightTrim(name));
+}
 
 void BuildXrefIndexes(Context& ctx) {
   XrefIndexes& ix = ctx.xref.indexes;
@@ -124,10 +129,10 @@ void BuildXrefIndexes(Context& ctx) {
   std::vector<int> procNameId(static_cast<size_t>(procs) + 1, 0);
   std::string folded;
   for (int p = 1; p <= procs; ++p)
-    procNameId[static_cast<size_t>(p)] = AddKnownStoredName(ix, folded, ctx.procs[p].Name);
+    procNameId[static_cast<size_t>(p)] = AddKnownStoredName(ctx, ix, folded, ctx.procs[p].Name);
   for (int i = 1; i <= ctx.idents.Count(); ++i) {
     const IdentRecord& r = ctx.idents[i];
-    ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownStoredName(ix, folded, r.Name), i);
+    ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownStoredName(ctx, ix, folded, r.Name), i);
   }
   ix.localNameId.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
   ix.localProc.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
@@ -139,7 +144,7 @@ void BuildXrefIndexes(Context& ctx) {
   }
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
-    const int id = AddKnownStoredName(ix, folded, r.Name);
+    const int id = AddKnownStoredName(ctx, ix, folded, r.Name);
     ix.localNameId[static_cast<size_t>(i)] = id;
     ix.localProc[static_cast<size_t>(i)] = r.ProcIndex;
     if (!ScansLocalsOf(ix, r.ProcIndex)) ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
@@ -151,7 +156,7 @@ void BuildXrefIndexes(Context& ctx) {
     const FileRecord& file = ctx.files[f];
     std::string_view module = TrimBlanks(file.ModuleName);
     if (!module.empty()) {
-      int id = AddKnownName(ix, AnsiLower(module));
+      int id = AddKnownName(ix, FoldedName(ctx, module));
       if (static_cast<size_t>(id) >= moduleFiles.size()) moduleFiles.resize(static_cast<size_t>(id) + 1, 0);
       if (moduleFiles[static_cast<size_t>(id)] == 0) moduleFiles[static_cast<size_t>(id)] = f;
     }
@@ -199,8 +204,8 @@ void BuildXrefIndexes(Context& ctx) {
   ix.moduleFileOf = std::move(moduleFiles);
   ix.globalProcOf.assign(ids, 0);
   ix.globalIdentOf.assign(ids, 0);
-  const std::vector<bool> globalProcNames = IdsNamedIn(ix, ctx.publicProcs);
-  const std::vector<bool> globalIdentNames = IdsNamedIn(ix, ctx.globalIdents);
+  const std::vector<bool> globalProcNames = IdsNamedIn(ctx, ix, ctx.publicProcs);
+  const std::vector<bool> globalIdentNames = IdsNamedIn(ctx, ix, ctx.globalIdents);
   // The searches compare folded texts, so a name's answer is that of its id's text.
   // In an analysis they are a large project's longest stretch without a file or a line:
   // pending events run in it, and a Stop leaves the indexes unbuilt (whoever needs them
@@ -228,6 +233,7 @@ int NameIdOf(const Context& ctx, std::string_view name) {
   name = RightTrim(name);
   // Words are short: folded on the stack, or not at all when already folded.
   char buffer[64];
+  if (ctx.run.codePage.IsDoubleByte()) return ix.names.Find(FoldedName(ctx, name));
   if (name.size() <= sizeof buffer) {
     bool changed = false;
     for (size_t i = 0; i < name.size(); ++i) {
