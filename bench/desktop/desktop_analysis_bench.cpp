@@ -26,6 +26,7 @@
 #include "platform/program_paths.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
+#include "pump_gaps.h"
 #include "stop_latency.h"
 
 // The time the analysis spent running, without the time it waited (for the disk, for
@@ -68,7 +69,11 @@ int main(int argc, char** argv) {
   ctx.svc.settings = &settings;
   ctx.svc.dialogs = &dialogs;
   qm::NullEventPump noEvents;
-  ctx.svc.events = pumps ? static_cast<qm::EventPump*>(&events) : &noEvents;
+  // Between the analysis and the window's pump, except in the timed comparison: notes
+  // the stretches in which the analysis did not offer to pump.
+  qm::bench::PumpGapRecorder gaps(events, ctx.status);
+  qm::EventPump* windowPump = compareRuns > 0 ? static_cast<qm::EventPump*>(&events) : &gaps;
+  ctx.svc.events = pumps ? windowPump : &noEvents;
   qm::SetProgramFolders(ctx.svc, fs, paths);
   // Both programs prepare files on as many threads as there are cores.
   ctx.run.threads = qm::AvailableCores();
@@ -95,12 +100,13 @@ int main(int argc, char** argv) {
   });
   auto analyse = [&](bool windowShows, bool pumpRuns, double& wall, double& cpu) {
     ctx.svc.view = windowShows ? static_cast<qm::MainView*>(&window) : &nothingShown;
-    ctx.svc.events = pumpRuns ? static_cast<qm::EventPump*>(&events) : &noEvents;
+    ctx.svc.events = pumpRuns ? windowPump : &noEvents;
     for (int i = 0; i < 8; ++i) dialogs.QueueAnswer(qm::MessageAnswer::Ok);
     auto start = std::chrono::steady_clock::now();
     lastTick = start;
     longestWait = 0;
     ticker.start(1);
+    gaps.Start();
     const double cpuStart = MainThreadCpuSeconds();
     bool read = qm::OpenProject(ctx, *project);
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -113,6 +119,7 @@ int main(int argc, char** argv) {
   if (stopRuns > 0) {
     double complete = 0, cpu = 0;
     if (!analyse(true, true, complete, cpu)) return 1;
+    gaps.Print(10, 12);
     std::vector<qm::bench::StopSample> samples;
     for (int k = 0; k < stopRuns; ++k) {
       double clickAt = complete * (k + 0.5) / stopRuns;
@@ -162,5 +169,6 @@ int main(int argc, char** argv) {
   std::printf("%s analysis: %.3f s, main thread cpu %.3f s, longest wait for events %.0f ms (%s)\n",
               headless ? "headless" : mode.empty() ? "desktop" : mode.c_str() + 2, seconds, cpuSeconds,
               longestWait * 1e3, complete ? "complete" : "incomplete");
+  if (pumps) gaps.Print(10, 12);
   return complete ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/gauge.h"
 #include "project/file_table.h"
 
 namespace qm {
@@ -17,13 +18,16 @@ std::function<ReadResult()> ReaderOf(FileSystem* fs, const std::string& name) {
   return [read = fs->ReadFile(name)] { return read; };
 }
 
-FileParsesAhead::Inputs InputsOf(const Context& ctx, int fileCount) {
+// Copying a large project's records and finding each file on the disk takes a while:
+// the window handles events in it.
+FileParsesAhead::Inputs InputsOf(Context& ctx, int fileCount) {
   FileParsesAhead::Inputs inputs;
   inputs.project = ctx.project;
   inputs.project.MisreadFiles.clear();  // the file loop adds to the context's own list
   inputs.files.resize(static_cast<size_t>(fileCount) + 1);
   inputs.readers.resize(static_cast<size_t>(fileCount) + 1);
   for (int i = 1; i <= fileCount; ++i) {
+    PumpEvents(ctx);
     const FileRecord& file = ctx.files[i];
     inputs.files[static_cast<size_t>(i)] = file;
     if (IsBasicFileName(file.Name)) inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name);

@@ -33,6 +33,16 @@ int AddKnownName(XrefIndexes& ix, std::string_view folded) {
   return id;
 }
 
+// In an analysis the index build is a large project's longest stretch without a file or
+// a line: pending events run in it (every few names: each is one look-up), and a Stop
+// leaves the indexes unbuilt (whoever needs them later builds them again). Outside an
+// analysis no event may run in the middle.
+bool StoppedWhileBuilding(Context& ctx, int item) {
+  if ((item & 63) != 0 || !ctx.status.AnalysisRunning) return false;
+  PumpEvents(ctx);
+  return ctx.status.StopRequested;
+}
+
 bool SameSizes(const Context& ctx, const XrefIndexes& ix) {
   return ix.fileCount == ctx.FileCount() && ix.procCount == ctx.ProcCount() &&
          ix.identCount == ctx.idents.Count() && ix.localCount == ctx.locals.Count() &&
@@ -85,9 +95,12 @@ void BuildXrefIndexes(Context& ctx) {
   ix.lastProcOfFile.assign(static_cast<size_t>(files) + 1, 0);
 
   std::vector<int> procNameId(static_cast<size_t>(procs) + 1, 0);
-  for (int p = 1; p <= procs; ++p)
+  for (int p = 1; p <= procs; ++p) {
+    if (StoppedWhileBuilding(ctx, p)) return;
     procNameId[static_cast<size_t>(p)] = AddKnownName(ix, FoldedName(ctx.procs[p].Name));
+  }
   for (int i = 1; i <= ctx.idents.Count(); ++i) {
+    if (StoppedWhileBuilding(ctx, i)) return;
     const IdentRecord& r = ctx.idents[i];
     ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownName(ix, FoldedName(r.Name)), i);
   }
@@ -100,6 +113,7 @@ void BuildXrefIndexes(Context& ctx) {
     ix.lastLocalOf[static_cast<size_t>(p)] = ctx.procs[p].LastLocal;
   }
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
+    if (StoppedWhileBuilding(ctx, i)) return;
     const IdentRecord& r = ctx.locals[i];
     const int id = AddKnownName(ix, FoldedName(r.Name));
     ix.localNameId[static_cast<size_t>(i)] = id;
@@ -110,6 +124,7 @@ void BuildXrefIndexes(Context& ctx) {
   std::vector<int> listSizes;                 // by list number - 1
   std::vector<std::pair<int, int>> listed;    // (list number, procedure), in list order
   for (int f = 1; f <= files; ++f) {
+    if (StoppedWhileBuilding(ctx, f)) return;
     const FileRecord& file = ctx.files[f];
     std::string_view module = TrimBlanks(file.ModuleName);
     if (!module.empty()) {
@@ -162,14 +177,8 @@ void BuildXrefIndexes(Context& ctx) {
   ix.globalProcOf.assign(ids, 0);
   ix.globalIdentOf.assign(ids, 0);
   // The searches compare folded texts, so a name's answer is that of its id's text.
-  // In an analysis they are a large project's longest stretch without a file or a line:
-  // pending events run in it, and a Stop leaves the indexes unbuilt (whoever needs them
-  // later builds them again). Outside an analysis no event may run in the middle.
   for (int id = 1; id < static_cast<int>(ids); ++id) {
-    if (ctx.status.AnalysisRunning) {
-      PumpEvents(ctx);
-      if (ctx.status.StopRequested) return;
-    }
+    if (StoppedWhileBuilding(ctx, id)) return;
     if (!(ix.nameFlags[static_cast<size_t>(id)] & kKnownNameFlag)) continue;
     ix.globalProcOf[static_cast<size_t>(id)] = FindGlobalProcedure(ctx, ix.names.Text(id));
     ix.globalIdentOf[static_cast<size_t>(id)] = FindGlobalIdentifier(ctx, ix.names.Text(id));

@@ -412,6 +412,11 @@ void MainWindow::AppendFileRowText(int fileIndex, const std::string& text) {
   fileRows_->AppendText(fileRows_->RowOf(fileIndex), AnsiToQString(ctx_.run.codePage, text));
 }
 
+void MainWindow::RemoveFileRowEnding(int fileIndex, const std::string& text) {
+  fileRows_->Commit();
+  fileRows_->RemoveEnding(fileRows_->RowOf(fileIndex), AnsiToQString(ctx_.run.codePage, text));
+}
+
 void MainWindow::SelectFirstFile() {
   fileRows_->Commit();
   if (fileRows_->rowCount() > 0) SetCurrentRow(fileList_, 0);
