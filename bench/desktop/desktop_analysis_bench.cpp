@@ -1,11 +1,14 @@
 // Times one analysis in the desktop program's main window (its MainView, its event
 // pump) and, with --headless, the same analysis in the same process with nothing shown:
-//   desktop_analysis_bench [MODE] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen or a display)
+//   desktop_analysis_bench [--threads N] [MODE] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen
+//   or a display; the analysis on the cores available unless --threads says otherwise)
 // --window-only keeps the window's view without the event pump, --pump-only the pump
 // without the view: which of the two the desktop's extra time goes to. --compare N runs
 // both N times in turn in one process and prints the medians and the ratios. --stop N
 // runs N analyses in the window, each stopped by a click on Stop at another point of a
-// complete analysis's time, and prints how long each took to show "User Break".
+// complete analysis's time, and prints how long each took to show "User Break". A single
+// run and --stop also print the longest stretches in which the analysis did not offer
+// to handle events, and where they were.
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -43,19 +46,27 @@ int main(int argc, char** argv) {
   // QUILLMAP_PUMP_MS replaces the event pump's interval: under a profiler that slows
   // the run a hundredfold, a hundredfold interval keeps the number of pumps real.
   const char* pumpMs = std::getenv("QUILLMAP_PUMP_MS");
-  const std::string mode = argc > 2 ? argv[1] : "";
-  const int compareRuns = mode == "--compare" && argc > 3 ? std::atoi(argv[2]) : 0;
-  const int stopRuns = mode == "--stop" && argc > 3 ? std::atoi(argv[2]) : 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // --threads N first: the analysis on N threads (else on the cores available, as both
+  // programs run it).
+  int threads = qm::AvailableCores();
+  if (args.size() > 2 && args[0] == "--threads") {
+    threads = std::max(1, std::atoi(args[1].c_str()));
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.empty()) {
+    std::fprintf(stderr,
+                 "usage: desktop_analysis_bench [--threads N] [--headless | --window-only | "
+                 "--pump-only | --compare N | --stop N] PROJECT\n");
+    return 2;
+  }
+  const std::string mode = args.size() > 1 ? args[0] : "";
+  const int compareRuns = mode == "--compare" && args.size() > 2 ? std::atoi(args[1].c_str()) : 0;
+  const int stopRuns = mode == "--stop" && args.size() > 2 ? std::atoi(args[1].c_str()) : 0;
   const bool headless = mode == "--headless";
   const bool shows = !headless && mode != "--pump-only";
   const bool pumps = !headless && mode != "--window-only";
-  const char* projectArg = argv[argc - 1];
-  if (argc < 2) {
-    std::fprintf(stderr,
-                 "usage: desktop_analysis_bench [--headless | --window-only | --pump-only | "
-                 "--compare N | --stop N] PROJECT\n");
-    return 2;
-  }
+  const std::string projectArg = args.back();
   qm::PathEnvironment env = qm::PathEnvironment::FromProcess();
   qm::ProgramPaths paths = qm::DiscoverProgramPaths(env);
   qm::IniFile settings(qm::SettingsFilePath("", env, paths.startDir));
@@ -75,8 +86,7 @@ int main(int argc, char** argv) {
   qm::EventPump* windowPump = compareRuns > 0 ? static_cast<qm::EventPump*>(&events) : &gaps;
   ctx.svc.events = pumps ? windowPump : &noEvents;
   qm::SetProgramFolders(ctx.svc, fs, paths);
-  // Both programs prepare files on as many threads as there are cores.
-  ctx.run.threads = qm::AvailableCores();
+  ctx.run.threads = threads;
   // Wired as the desktop's main wires it: the report commands take part in an analysis.
   qm::DesktopProgram program(ctx);
   qm::MainWindow& window = program.window();
