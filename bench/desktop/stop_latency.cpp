@@ -66,6 +66,26 @@ class ShowWatch final : public QObject {
   QWidget* widget_;
 };
 
+// Notes when the gauge is first painted with "User Break": the moment the person sees
+// that the analysis has stopped.
+class UserBreakWatch final : public QObject {
+ public:
+  explicit UserBreakWatch(Gauge* gauge) : gauge_(gauge) { gauge_->installEventFilter(this); }
+  ~UserBreakWatch() override { gauge_->removeEventFilter(this); }
+  std::optional<Clock::time_point> paintedAt;
+  bool clicked = false;  // an earlier analysis's "User Break" does not count
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && clicked && !paintedAt && gauge_->text() == "User Break")
+      paintedAt = Clock::now();
+    return false;
+  }
+
+ private:
+  Gauge* gauge_;
+};
+
 }  // namespace
 
 StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
@@ -77,6 +97,7 @@ StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
   Clock::time_point start = Clock::now();
   Clock::time_point click = start + std::chrono::duration_cast<Clock::duration>(
                                         std::chrono::duration<double>(clickAt));
+  UserBreakWatch painted(gauge);
   // The timer is due at the moment of the click and fires the next time the window
   // handles events, as a person's click would be seen then.
   QTimer clicker;
@@ -87,6 +108,7 @@ StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
     sample.waited = SecondsBetween(click, Clock::now());
     sample.where = WhatRuns(ctx.status);
     sample.seen = true;
+    painted.clicked = true;
     QTest::mouseClick(stop, Qt::LeftButton);
   });
   ShowWatch shown(stop);
@@ -94,9 +116,10 @@ StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
   analyse();
   sample.ended = SecondsBetween(click, Clock::now());
   if (!shown.shownAt || *shown.shownAt > click) sample.seen = false;
-  // What the person sees: the window repainted once the command has returned.
+  // What the person sees: the gauge painted with the text, during the command or once
+  // it has returned and the window is repainted.
   QApplication::processEvents();
-  sample.latency = SecondsBetween(click, Clock::now());
+  sample.latency = SecondsBetween(click, painted.paintedAt ? *painted.paintedAt : Clock::now());
   sample.userBreak = gauge->text() == "User Break" && !ctx.status.AnalysisRunning &&
                      !stop->isVisible() && !ctx.status.Processed_OK;
   return sample;

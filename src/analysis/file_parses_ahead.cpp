@@ -43,6 +43,8 @@ FileParsesAhead::FileParsesAhead(Context& ctx, int fileCount, int threads)
       work_(fileCount, threads, [this](int i) {
         const size_t at = static_cast<size_t>(i);
         return ParseFileApart(inputs_.project, inputs_.codePage, inputs_.files[at], inputs_.readers[at]);
-      }) {}
+      }) {
+  work_.WhileWaiting([&ctx] { PumpEvents(ctx); });
+}
 
 }  // namespace qm
