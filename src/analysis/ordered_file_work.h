@@ -6,9 +6,11 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -25,25 +27,30 @@ template <typename Result>
 class OrderedFileWork {
  public:
   // Runs prepare(i) for i = 1..count on up to `threads` worker threads (at most
-  // kMostUsefulFileWorkers), kFilesAheadPerThread files per worker ahead of the last
-  // Take at most, so that the results waiting to be merged stay few. With threads <= 1
-  // no thread is started and Take runs prepare itself: the sequential path.
+  // kMostUsefulFileWorkers), at most kFilesAheadPerThread files per worker ahead of the
+  // last Take, so that the results waiting to be merged stay few. With threads <= 1 no
+  // thread is started and Take runs prepare itself: the sequential path.
   OrderedFileWork(int count, int threads, std::function<Result(int)> prepare)
       : count_(count), prepare_(std::move(prepare)) {
     if (threads <= 1 || count <= 1) return;
     const int workers = std::min({threads, count, kMostUsefulFileWorkers});
-    window_ = kFilesAheadPerThread * workers;
-    slots_.resize(static_cast<size_t>(window_));
+    window_ = std::min(count, kFilesAheadPerThread * workers);
+    slots_ = std::make_unique<Slot[]>(static_cast<size_t>(window_));
+    // File f goes into slot f % window_; the first round of files finds its slots free.
+    for (int f = 1; f <= window_; ++f) SlotOf(f).freeFor = f;
     workers_.reserve(static_cast<size_t>(workers));
     for (int w = 0; w < workers; ++w) workers_.emplace_back([this] { Work(); });
   }
 
   ~OrderedFileWork() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
+    if (workers_.empty()) return;
+    stopping_.store(true);
+    // Under each slot's lock, so that no worker checks the flag and then misses the wake.
+    for (int s = 0; s < window_; ++s) {
+      Slot& slot = slots_[static_cast<size_t>(s)];
+      { std::lock_guard<std::mutex> lock(slot.mutex); }
+      slot.freed.notify_all();
     }
-    changed_.notify_all();
     for (std::thread& worker : workers_) worker.join();
   }
 
@@ -56,35 +63,44 @@ class OrderedFileWork {
   // an error) or one out of order runs prepare(i) on the caller's thread.
   Result Take(int i) {
     if (workers_.empty() || i <= taken_ || i > count_) return prepare_(i);
-    std::unique_lock<std::mutex> lock(mutex_);
-    // Files between the last one taken and i are not wanted: release their slots.
-    // A file counts as taken only once its slot is free: workers may then fill the slot
-    // with the file a window further on.
-    while (taken_ < i - 1) {
-      const int next = taken_ + 1;
-      Slot& skipped = SlotOf(next);
-      changed_.wait(lock, [&] { return skipped.done && skipped.file == next; });
-      skipped = Slot{};
-      ++taken_;
-      changed_.notify_all();
+    // Files between the last one taken and i are not wanted: their slots are emptied
+    // all the same, for the files a window further on.
+    for (;;) {
+      const int f = taken_ + 1;
+      Slot& slot = SlotOf(f);
+      std::optional<Result> result;
+      std::exception_ptr error;
+      {
+        std::unique_lock<std::mutex> lock(slot.mutex);
+        slot.filled.wait(lock, [&] { return slot.holds == f; });
+        result = std::move(slot.result);
+        error = slot.error;
+        slot.result.reset();
+        slot.error = nullptr;
+        slot.holds = 0;
+        slot.freeFor = f + window_;
+      }
+      slot.freed.notify_one();  // the worker of file f + window_ may be waiting
+      taken_ = f;
+      if (f < i) continue;
+      if (error) std::rethrow_exception(error);
+      return std::move(*result);
     }
-    Slot& slot = SlotOf(i);
-    changed_.wait(lock, [&] { return slot.done && slot.file == i; });
-    Slot ready = std::move(slot);
-    slot = Slot{};
-    taken_ = i;
-    lock.unlock();
-    changed_.notify_all();  // a worker may wait for this slot to come free
-    if (ready.error) std::rethrow_exception(ready.error);
-    return std::move(*ready.result);
   }
 
  private:
-  static constexpr int kFilesAheadPerThread = 4;
+  static constexpr int kFilesAheadPerThread = 16;
 
-  struct Slot {
-    int file = 0;  // which of the files that share this slot it holds
-    bool done = false;
+  // One file's result between its worker and the merge. Only two threads ever wait on
+  // a slot: the merging thread for the file it takes next (filled), and the worker of
+  // the file a window further on (freed); each is woken alone, and only when a wait
+  // can end.
+  struct alignas(64) Slot {
+    std::mutex mutex;
+    std::condition_variable filled;
+    std::condition_variable freed;
+    int freeFor = 0;  // the file the slot is ready to take, 0 while it holds one
+    int holds = 0;    // the file whose result it holds, 0 while empty
     std::optional<Result> result;
     std::exception_ptr error;
   };
@@ -93,39 +109,41 @@ class OrderedFileWork {
 
   void Work() {
     for (;;) {
-      int i = 0;
+      const int i = next_.fetch_add(1);
+      if (i > count_) return;
+      Slot& slot = SlotOf(i);
       {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return stopping_ || next_ > count_ || next_ - taken_ <= window_; });
-        if (stopping_ || next_ > count_) return;
-        i = next_++;
+        std::unique_lock<std::mutex> lock(slot.mutex);
+        slot.freed.wait(lock, [&] { return stopping_.load() || slot.freeFor == i; });
+        if (stopping_.load()) return;
       }
-      Slot prepared;
-      prepared.file = i;
+      // Only this worker writes the slot until it is marked filled.
+      std::optional<Result> result;
+      std::exception_ptr error;
       try {
-        prepared.result.emplace(prepare_(i));
+        result.emplace(prepare_(i));
       } catch (...) {
-        prepared.error = std::current_exception();
+        error = std::current_exception();
       }
-      prepared.done = true;
       {
-        std::lock_guard<std::mutex> lock(mutex_);
-        SlotOf(i) = std::move(prepared);
+        std::lock_guard<std::mutex> lock(slot.mutex);
+        slot.result = std::move(result);
+        slot.error = error;
+        slot.freeFor = 0;
+        slot.holds = i;
       }
-      changed_.notify_all();
+      slot.filled.notify_one();
     }
   }
 
   const int count_;
   const std::function<Result(int)> prepare_;
   int window_ = 0;
-  std::vector<Slot> slots_;  // file i waits in slots_[i % window_]
+  std::unique_ptr<Slot[]> slots_;  // file i waits in slots_[i % window_]
   std::vector<std::thread> workers_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int next_ = 1;   // the next file a worker takes up
-  int taken_ = 0;  // the last file handed out (or skipped)
-  bool stopping_ = false;
+  std::atomic<int> next_{1};  // the next file a worker takes up
+  std::atomic<bool> stopping_{false};
+  int taken_ = 0;  // the last file handed out (or skipped); the merging thread's own
 };
 
 }  // namespace qm

@@ -104,10 +104,18 @@ std::string StatisticsHelpText(const Context& ctx, std::string_view control) {
 }
 
 void ShowTableStatistics(Context& ctx) {
+  if (!ctx.svc.view) return;
   ShowNumber(ctx, "SourceLines", ctx.status.TotalSourceLines);
   ShowNumber(ctx, "SourceSize", ctx.status.TotalSourceBytes / 1024);
   ShowNumber(ctx, "Procedures", ctx.ProcCount());
-  ShowNumber(ctx, "VarsAndConsts", ModuleLevelVariableCount(ctx));
+  // Shown after every file: counting all identifiers each time made the file loop
+  // quadratic in the project's size.
+  AnalysisCache::EventsCounted& counted = ctx.analysisCache.eventsCounted;
+  if (counted.through > ctx.idents.Count()) counted = {};
+  for (int i = counted.through + 1; i <= ctx.idents.Count(); ++i)
+    if (ctx.idents[i].Kind == kEventIdent) ++counted.events;
+  counted.through = ctx.idents.Count();
+  ShowNumber(ctx, "VarsAndConsts", ctx.idents.Count() - counted.events);
   ShowNumber(ctx, "LocalVarsAndConsts", ctx.locals.Count());
 }
 

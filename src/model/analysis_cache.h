@@ -19,6 +19,12 @@ struct AnalysisCache {
   std::vector<std::optional<std::string>> sourceBytes;
   // Library name as written (upper case) -> the path it resolved to.
   std::unordered_map<std::string, std::string> libraryPaths;
+  // Events among the non-local identifiers 1..through: the window's statistics after
+  // each file count only the identifiers that file added.
+  struct EventsCounted {
+    int through = 0;
+    long long events = 0;
+  } eventsCounted;
 
   void Clear() { *this = AnalysisCache{}; }
   void KeepSource(int fileIndex, std::string bytes) {

@@ -57,6 +57,24 @@ TEST(Statistics, ValuesInWindowOrder) {
   EXPECT_EQ(StatisticsValues(ctx), expected);
 }
 
+TEST(Statistics, NonLocalCountShownAsFilesAddIdentifiersLeavesOutEvents) {
+  test::TestContext t;
+  Context& ctx = t.ctx;
+  ctx.idents.Resize(3);
+  ctx.idents[2].Kind = kEventIdent;
+  ShowTableStatistics(ctx);
+  EXPECT_EQ(t.view.labels["VarsAndConsts"], "2");
+  ctx.idents.Append().Kind = kEventIdent;  // the next file's
+  ctx.idents.Append();
+  ShowTableStatistics(ctx);
+  EXPECT_EQ(t.view.labels["VarsAndConsts"], "3");
+  // The next project's table starts short again.
+  ctx.idents.Clear();
+  ctx.idents.Resize(1);
+  ShowTableStatistics(ctx);
+  EXPECT_EQ(t.view.labels["VarsAndConsts"], "1");
+}
+
 TEST(ElapsedTime, MinutesAndSecondsNotWrappedAtTheHour) {
   struct Case { long long seconds; const char* text; } cases[] = {
       {0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {3725, "62:05"}, {-3, "00:00"}};
