@@ -21,6 +21,7 @@ FileParsesAhead::Inputs InputsOf(const Context& ctx, int fileCount) {
   FileParsesAhead::Inputs inputs;
   inputs.project = ctx.project;
   inputs.project.MisreadFiles.clear();  // the file loop adds to the context's own list
+  inputs.codePage = ctx.run.codePage;
   inputs.files.resize(static_cast<size_t>(fileCount) + 1);
   inputs.readers.resize(static_cast<size_t>(fileCount) + 1);
   for (int i = 1; i <= fileCount; ++i) {
@@ -37,7 +38,7 @@ FileParsesAhead::FileParsesAhead(Context& ctx, int fileCount, int threads)
     : inputs_(InputsOf(ctx, fileCount)),
       work_(fileCount, threads, [this](int i) {
         const size_t at = static_cast<size_t>(i);
-        return ParseFileApart(inputs_.project, inputs_.files[at], inputs_.readers[at]);
+        return ParseFileApart(inputs_.project, inputs_.codePage, inputs_.files[at], inputs_.readers[at]);
       }) {}
 
 }  // namespace qm

@@ -28,6 +28,7 @@ class FileParsesAhead {
   // stand before phase 1, and a reader of each Basic file that works on any thread.
   struct Inputs {
     ProjectInfo project;
+    CodePage codePage;
     std::vector<FileRecord> files;                      // by file index
     std::vector<std::function<ReadResult()>> readers;  // by file index; empty: not Basic
   };

@@ -47,7 +47,7 @@ StartupOptions ParseCommandLine(const std::vector<std::string>& words, const std
     const std::string& raw = words[i];
     std::string word(TrimBlanks(raw));
     if (word.empty()) continue;
-    std::string name = AnsiUpper(word.rfind("--", 0) == 0 ? "/" + word.substr(2) : word);
+    std::string name = AnsiUpper(word.rfind("--", 0) == 0 ? std::string("/").append(word, 2) : word);
     bool mayBeSwitch = word[0] != '/' || !exists(raw);
     if (mayBeSwitch && name == "/CODEPAGE") {
       ApplyCodePage(i + 1 < words.size() ? words[++i] : "", options);

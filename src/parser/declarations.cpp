@@ -104,11 +104,12 @@ void ParseModuleDeclaration(Context& ctx, int fileIndex, std::string_view line) 
 
 void ParseLocalDeclaration(Context& ctx, std::string_view line, int procIndex) {
   line = StripComment(line);
-  std::string keyword = NextToken(line);
+  const ByteClasses& classes = ByteClassesOf(ctx.run.codePage);
+  std::string keyword = NextToken(line, classes);
   std::string kw = LowerWord(keyword);
   if (kw == "redim") {
     std::string_view peek = line;
-    if (LowerWord(NextToken(peek)) == "preserve") line = peek;
+    if (LowerWord(NextToken(peek, classes)) == "preserve") line = peek;
     DeclareVariableList(ctx, DeclScope::Local(ctx, procIndex, false), keyword, line);
   } else if (kw == "static" || kw == "dim") {
     DeclareVariableList(ctx, DeclScope::Local(ctx, procIndex, true), keyword, line);
@@ -147,13 +148,14 @@ void DeclareVariable(Context& ctx, const DeclScope& scope, std::string_view keyw
   std::string_view afterWord = item;
   std::string_view word = FirstWord(afterWord);
 
+  const ByteClasses& classes = ByteClassesOf(ctx.run.codePage);
   std::string_view name;
   std::string_view bounds;
   if (before.size() < word.size()) {  // the first word holds a parenthesis: an array
-    name = NextIdentifier(before);
+    name = NextIdentifier(before, classes);
     bounds = TakeParenGroup(item);
   } else {
-    name = NextIdentifier(word);
+    name = NextIdentifier(word, classes);
     item = afterWord;
   }
 
@@ -161,8 +163,8 @@ void DeclareVariable(Context& ctx, const DeclScope& scope, std::string_view keyw
   std::string type;
   std::string_view afterAs = item;
   if (IsWord(FirstWord(afterAs), "as")) {
-    type = NextToken(afterAs);
-    if (LowerWord(type) == "new") type = NextToken(afterAs);
+    type = NextToken(afterAs, classes);
+    if (LowerWord(type) == "new") type = NextToken(afterAs, classes);
   }
   AddIdentifier(ctx, scope, keyword, name, bounds, type, paramKind);
 }
@@ -208,13 +210,14 @@ void DeclareConstant(Context& ctx, const DeclScope& scope, std::string_view keyw
                      std::string_view item) {
   item = TrimBlanks(item);
   std::string_view word = FirstWord(item);
-  std::string_view name = NextIdentifier(word);
+  std::string_view name = NextIdentifier(word, ByteClassesOf(ctx.run.codePage));
   SplitAt(item, "=");
   std::string_view value = TrimBlanks(item);
   AddIdentifier(ctx, scope, keyword, name, value, {}, 0);
 }
 
-std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool isForm) {
+std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool isForm,
+                                                    const ByteClasses& classes) {
   const std::string_view statement = line;
   DeferredDeclare declare;
   declare.isPublic = !isForm;  // a Declare in a form is private unless it says otherwise
@@ -235,7 +238,7 @@ std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool 
     return std::nullopt;
 
   std::string_view nameWord = TrimBlanks(NthWord(line, 3));
-  declare.name = FixedText(NextIdentifier(nameWord), kNameLength);
+  declare.name = FixedText(NextIdentifier(nameWord, classes), kNameLength);
   declare.library = TrimBlanks(NthWord(line, 5));
   if (declare.library.size() >= 2)
     declare.library = declare.library.substr(1, declare.library.size() - 2);  // the quotes

@@ -60,6 +60,46 @@ bool EndsWordToken(char c) {
 
 }  // namespace
 
+namespace {
+
+// Under a double-byte code page the bytes 192-255 that begin no character of two stay
+// letters as under Windows-1252, and so do the half-width katakana of code page 932.
+ByteClasses DoubleByteClasses(const CodePage& codePage) {
+  ByteClasses t = kIdentifierClasses;
+  for (int b = 0x80; b < 256; ++b) {
+    auto& c = t[static_cast<size_t>(b)];
+    if (codePage.IsLeadByte(static_cast<unsigned char>(b)))
+      c = kIdentifierStartClass | kLeadByteClass;
+    else if (codePage.Number() == 932 && b >= 0xA6 && b <= 0xDF)
+      c = kIdentifierStartClass | kIdentifierCharClass;
+  }
+  return t;
+}
+
+}  // namespace
+
+const ByteClasses& ByteClassesOf(const CodePage& codePage) {
+  switch (codePage.Number()) {
+    case 932: {
+      static const ByteClasses t = DoubleByteClasses(codePage);
+      return t;
+    }
+    case 936: {
+      static const ByteClasses t = DoubleByteClasses(codePage);
+      return t;
+    }
+    case 949: {
+      static const ByteClasses t = DoubleByteClasses(codePage);
+      return t;
+    }
+    case 950: {
+      static const ByteClasses t = DoubleByteClasses(codePage);
+      return t;
+    }
+    default: return kIdentifierClasses;
+  }
+}
+
 std::string_view TrimLine(std::string_view text) {
   text = TrimBlanks(text);
   while (!text.empty() && text.front() == '\t') {
@@ -125,12 +165,12 @@ void StripComment(std::string& line) {
   line.resize(StripComment(std::string_view(line)).size());
 }
 
-std::string_view NextIdentifier(std::string_view& rest) {
+std::string_view NextIdentifier(std::string_view& rest, const ByteClasses& classes) {
   const size_t n = rest.size();
   size_t i = 0;
   while (i < n) {
     char ch = rest[i];
-    if (IsIdentifierStart(ch)) break;
+    if (classes[static_cast<unsigned char>(ch)] & kIdentifierStartClass) break;
     if (ch == '"') {
       size_t from = i + 1;
       size_t close;
@@ -156,25 +196,36 @@ std::string_view NextIdentifier(std::string_view& rest) {
     if (ch == '\'') break;
     ++i;
   }
-  if (i >= n || !IsIdentifierStart(rest[i])) {
+  if (i >= n || !(classes[static_cast<unsigned char>(rest[i])] & kIdentifierStartClass)) {
     rest = {};
     return {};
   }
-  size_t k = i + 1;
-  while (k < n && IsIdentifierChar(rest[k])) ++k;
+  // A lead byte takes its trail byte along; the test for one runs only on a byte that
+  // is no identifier character, so a single-byte code page pays it once per word.
+  size_t k = i + 1 + ((classes[static_cast<unsigned char>(rest[i])] & kLeadByteClass) ? 1 : 0);
+  while (k < n) {
+    const unsigned char c = classes[static_cast<unsigned char>(rest[k])];
+    if (c & kIdentifierCharClass)
+      ++k;
+    else if (c & kLeadByteClass)
+      k += 2;
+    else
+      break;
+  }
+  if (k > n) k = n;  // a lead byte cut off at the end
   std::string_view word = rest.substr(i, k - i);
   rest.remove_prefix(k);
   return word;
 }
 
-std::string NextIdentifier(std::string& rest) {
+std::string NextIdentifier(std::string& rest, const ByteClasses& classes) {
   std::string_view view(rest);
-  std::string word(NextIdentifier(view));
+  std::string word(NextIdentifier(view, classes));
   rest.erase(0, rest.size() - view.size());
   return word;
 }
 
-std::string NextToken(std::string_view& rest) {
+std::string NextToken(std::string_view& rest, const ByteClasses& classes) {
   const size_t n = rest.size();
   size_t i = 0;
   while (i < n) {
@@ -209,8 +260,16 @@ std::string NextToken(std::string_view& rest) {
       rest.remove_prefix(i + 1);
       return std::string(1, ch);
     }
-    size_t j = i + 1;
-    while (j < n && !EndsWordToken(rest[j])) ++j;
+    size_t j = i;
+    while (j < n) {
+      if (classes[static_cast<unsigned char>(rest[j])] & kLeadByteClass)
+        j += 2;
+      else if (EndsWordToken(rest[j]))
+        break;
+      else
+        ++j;
+    }
+    if (j > n) j = n;
     std::string token(rest.substr(i, j - i));
     rest.remove_prefix(j);
     return token;
@@ -219,9 +278,9 @@ std::string NextToken(std::string_view& rest) {
   return {};
 }
 
-std::string NextToken(std::string& rest) {
+std::string NextToken(std::string& rest, const ByteClasses& classes) {
   std::string_view view(rest);
-  std::string token = NextToken(view);
+  std::string token = NextToken(view, classes);
   rest.erase(0, rest.size() - view.size());
   return token;
 }
@@ -251,9 +310,9 @@ std::string_view NthWord(std::string_view line, int n) {
   return word;
 }
 
-std::string_view NthIdentifier(std::string_view line, int n) {
+std::string_view NthIdentifier(std::string_view line, int n, const ByteClasses& classes) {
   std::string_view word;
-  for (int i = 0; i < n; ++i) word = NextIdentifier(line);
+  for (int i = 0; i < n; ++i) word = NextIdentifier(line, classes);
   return word;
 }
 
@@ -335,6 +394,15 @@ void LowerWordInto(std::string& out, std::string_view s) {
     std::memcpy(p + i, &x, 8);
   }
   for (; i < n; ++i) p[i] = static_cast<char>(Fold(p[i]));
+}
+
+void LowerWordInto(std::string& out, std::string_view s, const CodePage& codePage) {
+  if (!codePage.IsDoubleByte()) {
+    LowerWordInto(out, s);
+    return;
+  }
+  out.assign(s);
+  codePage.LowerInPlace(out.data(), out.size());
 }
 
 bool IsWord(std::string_view s, std::string_view lowerWord) {

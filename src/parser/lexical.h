@@ -13,14 +13,20 @@
 #include <string_view>
 
 #include "platform/ansi_text.h"
+#include "platform/code_page.h"
 
 namespace qm {
 
 // Classes of bytes for the identifier scanners, which look at every byte of every line.
 inline constexpr unsigned char kIdentifierStartClass = 1;
 inline constexpr unsigned char kIdentifierCharClass = 2;
-inline constexpr std::array<unsigned char, 256> kIdentifierClasses = [] {
-  std::array<unsigned char, 256> t{};
+// A lead byte of a double-byte code page: with the byte after it one letter, whatever
+// that byte would be on its own (a trail byte may be a '\\', '_', '@' or a letter).
+inline constexpr unsigned char kLeadByteClass = 4;
+using ByteClasses = std::array<unsigned char, 256>;
+// The classes under Windows-1252 and every other single-byte code page.
+inline constexpr ByteClasses kIdentifierClasses = [] {
+  ByteClasses t{};
   for (int c = 0; c < 256; ++c) {
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 192;
     t[static_cast<size_t>(c)] = static_cast<unsigned char>(
@@ -29,6 +35,10 @@ inline constexpr std::array<unsigned char, 256> kIdentifierClasses = [] {
   }
   return t;
 }();
+// The classes of a code page's bytes: kIdentifierClasses under a single-byte code page;
+// under a double-byte one every lead byte begins an identifier in a class of its own.
+// Chosen once by whoever scans many lines; the tables never change.
+const ByteClasses& ByteClassesOf(const CodePage& codePage);
 
 // A letter a-z or A-Z, a byte of code 192-255, or a period: may begin an identifier.
 inline bool IsIdentifierStart(char c) {
@@ -66,16 +76,16 @@ void StripComment(std::string& line);
 // The next identifier of rest, passing over string literals (a doubled quote stays
 // inside the literal; the byte after the closing quote is passed over too), [bracketed]
 // text and digits; a period may only begin one. Empty, and rest emptied, when none
-// is found before the end or an apostrophe.
-std::string_view NextIdentifier(std::string_view& rest);
-std::string NextIdentifier(std::string& rest);
+// is found before the end or an apostrophe. A character of two bytes is a letter.
+std::string_view NextIdentifier(std::string_view& rest, const ByteClasses& classes);
+std::string NextIdentifier(std::string& rest, const ByteClasses& classes);
 
 // The next token for the declaration and parameter parsers: a word, one of = ( ) , or a
 // string literal with its quotes (a doubled quote inside it gives one quote). Blanks,
 // tabs and type characters !@$%&# before it are passed over. Empty, and rest emptied,
-// when none is left or an apostrophe comes first.
-std::string NextToken(std::string_view& rest);
-std::string NextToken(std::string& rest);
+// when none is left or an apostrophe comes first. A character of two bytes stays whole.
+std::string NextToken(std::string_view& rest, const ByteClasses& classes);
+std::string NextToken(std::string& rest, const ByteClasses& classes);
 
 // Cuts off the text up to and including the first blank, line feed or "-"; with none,
 // all of rest (rest is then emptied).
@@ -85,7 +95,7 @@ std::string FirstWord(std::string& rest);
 // The n-th (1-based) word as FirstWord cuts it, or the n-th identifier as
 // NextIdentifier finds it; empty when there are fewer. line is not changed.
 std::string_view NthWord(std::string_view line, int n);
-std::string_view NthIdentifier(std::string_view line, int n);
+std::string_view NthIdentifier(std::string_view line, int n, const ByteClasses& classes);
 
 // The text before the first separator; rest keeps the text after it. With no separator,
 // all of rest (rest is then emptied).
@@ -107,6 +117,9 @@ inline std::int64_t MinNonZero(std::int64_t a, std::int64_t b) {
 std::string LowerWord(std::string_view s);
 // LowerWord into out, whose room is kept for the next line.
 void LowerWordInto(std::string& out, std::string_view s);
+// The same by the code page's rules for names (CodePage::Lower): under a single-byte code
+// page LowerWordInto itself.
+void LowerWordInto(std::string& out, std::string_view s, const CodePage& codePage);
 // Whether s equals word (given in lower case) under text comparison, after trimming
 // blanks from s.
 bool IsWord(std::string_view s, std::string_view lowerWord);

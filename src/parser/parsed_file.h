@@ -45,8 +45,9 @@ struct OnCallingThread {
 };
 
 // Parses a file from the project data and the file's record as they stand before the
-// file is parsed; read gives the file's bytes and is called only for a Basic file.
-ParsedFile ParseFileApart(const ProjectInfo& project, const FileRecord& file,
+// file is parsed, its text in codePage; read gives the file's bytes and is called only
+// for a Basic file.
+ParsedFile ParseFileApart(const ProjectInfo& project, const CodePage& codePage, const FileRecord& file,
                           const std::function<ReadResult()>& read,
                           const OnCallingThread& caller = {});
 

@@ -137,7 +137,7 @@ bool ParseHeaderLine(Context& ctx, std::string_view line, int fileIndex) {
 int AddProcedure(Context& ctx, std::string_view headerLine, int nameWordNumber, bool isPublic,
                  bool isFunction, int fileIndex) {
   ProcRecord proc;
-  proc.Name = FixedText(NthIdentifier(headerLine, nameWordNumber), kNameLength);
+  proc.Name = FixedText(NthIdentifier(headerLine, nameWordNumber, ByteClassesOf(ctx.run.codePage)), kNameLength);
   proc.IsPublic = isPublic;
   proc.IsFunction = isFunction;
   proc.FileIndex = fileIndex;
@@ -171,14 +171,15 @@ void ParsePropertyHeader(Context& ctx, std::string_view headerLine, int fileInde
 void ParseParameterList(Context& ctx, std::string_view headerLine, int procIndex) {
   // A trailing comment is no part of the list: its commas would cut off "parameters".
   std::string_view rest = StripComment(headerLine);
+  const ByteClasses& classes = ByteClassesOf(ctx.run.codePage);
   for (;;) {
-    std::string token = NextToken(rest);
+    std::string token = NextToken(rest, classes);
     if (token.empty()) return;  // no parameter list
     if (token == "(") break;
   }
   const DeclScope scope = DeclScope::Local(ctx, procIndex, false);
   for (;;) {
-    std::string token = NextToken(rest);
+    std::string token = NextToken(rest, classes);
     if (token.empty() || token == ")") return;
     int kind = kByRefParameter;
     for (;;) {
@@ -189,7 +190,7 @@ void ParseParameterList(Context& ctx, std::string_view headerLine, int procIndex
         kind = kByRefParameter;
       else if (modifier != "optional" && modifier != "paramarray")
         break;
-      token = NextToken(rest);
+      token = NextToken(rest, classes);
     }
     std::string_view text = SplitAt(rest, ",");  // the rest of this parameter
     DeclareVariable(ctx, scope, "Parameter", token + " " + std::string(text), kind);

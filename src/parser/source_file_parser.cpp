@@ -147,7 +147,7 @@ class LineScanner {
     if (ParseHeaderLine(ctx_, line, fileIndex_)) {
     } else if (StartsWithAny(line,
                              {"declare ", "private declare ", "public ", "global declare "})) {
-      if (std::optional<DeferredDeclare> declare = ReadDeclareStatement(line, isForm_)) {
+      if (std::optional<DeferredDeclare> declare = ReadDeclareStatement(line, isForm_, ByteClassesOf(ctx_.run.codePage))) {
         declare->startLine = statementLine_;
         declare->filePos = static_cast<std::int32_t>(lineStart_);
         ctx_.parseNotes.declares.push_back(std::move(*declare));
@@ -234,7 +234,7 @@ void ParseText(Context& ctx, int fileIndex, bool readOk, std::string bytes,
 
 }  // namespace
 
-ParsedFile ParseFileApart(const ProjectInfo& project, const FileRecord& file,
+ParsedFile ParseFileApart(const ProjectInfo& project, const CodePage& codePage, const FileRecord& file,
                           const std::function<ReadResult()>& read, const OnCallingThread& caller) {
   ParsedFile parsed;
   parsed.isBasic = IsBasicFileName(file.Name);
@@ -248,6 +248,7 @@ ParsedFile ParseFileApart(const ProjectInfo& project, const FileRecord& file,
   Context own;
   own.svc.events = caller.events;
   own.project = project;
+  own.run.codePage = codePage;
   own.project.MisreadFiles.clear();
   FileRecord& record = own.files.Append(file);
   record.IsBasic = true;
@@ -285,7 +286,7 @@ void ParseSourceFile(Context& ctx, int fileIndex) {
     return ahead ? std::move(*ahead) : ctx.svc.fs ? ctx.svc.fs->ReadFile(name) : ReadResult{};
   };
   const OnCallingThread caller{ctx.svc.events, &ctx.status.StopRequested};
-  EnterParsedFile(ctx, fileIndex, ParseFileApart(ctx.project, ctx.files[fileIndex], read, caller));
+  EnterParsedFile(ctx, fileIndex, ParseFileApart(ctx.project, ctx.run.codePage, ctx.files[fileIndex], read, caller));
 }
 
 }  // namespace qm

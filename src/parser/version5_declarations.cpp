@@ -17,7 +17,9 @@ std::string TakeWord(std::string_view& rest) {
   return word;
 }
 
-std::string_view FirstIdentifier(std::string_view text) { return NextIdentifier(text); }
+std::string_view FirstIdentifier(const Context& ctx, std::string_view text) {
+  return NextIdentifier(text, ByteClassesOf(ctx.run.codePage));
+}
 
 }  // namespace
 
@@ -40,22 +42,22 @@ bool ParseVersion5ModuleLine(Context& ctx, int fileIndex, std::string_view line,
   if (word == "enum" && scope != "dim") {
     block.open = true;
     block.isPrivate = scope == "private";
-    block.name = std::string(FirstIdentifier(rest));
+    block.name = std::string(FirstIdentifier(ctx, rest));
     return true;
   }
   if (word == "event" && scope != "dim") {
     // Its parameters are the event's, not locals of any procedure.
-    int index = AddModuleIdentifier(ctx, fileIndex, "event", FirstIdentifier(rest), {}, {});
+    int index = AddModuleIdentifier(ctx, fileIndex, "event", FirstIdentifier(ctx, rest), {}, {});
     ctx.idents[index].Kind = kEventIdent;
     return true;
   }
   if (word == "withevents" && !scope.empty()) {
-    file.WithEventsNames.emplace_back(FirstIdentifier(rest));
+    file.WithEventsNames.emplace_back(FirstIdentifier(ctx, rest));
     DeclareVariableList(ctx, DeclScope::Module(fileIndex), scope, rest);
     return true;
   }
   if (word == "implements" && scope.empty()) {
-    file.ImplementsNames.emplace_back(FirstIdentifier(rest));
+    file.ImplementsNames.emplace_back(FirstIdentifier(ctx, rest));
     return true;
   }
   return false;
@@ -71,7 +73,7 @@ void ParseEnumLine(Context& ctx, int fileIndex, std::string_view line, EnumBlock
     return;
   }
   if (word == "attribute") return;
-  std::string_view name = FirstIdentifier(line);
+  std::string_view name = FirstIdentifier(ctx, line);
   if (name.empty()) return;
   std::string_view value;
   if (size_t equals = line.find('='); equals != std::string_view::npos) value = TrimBlanks(line.substr(equals + 1));

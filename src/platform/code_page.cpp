@@ -143,6 +143,7 @@ CodePage::CodePage() = default;
 
 CodePage::CodePage(int number) : number_(IsAccepted(number) ? number : kDefault) {
   if (number_ == kDefault) return;
+  for (int n : kDoubleByte) doubleByte_ = doubleByte_ || n == number_;
   auto tables = std::make_shared<Tables>();
   Converter converter("UTF-8", IconvName(number_));
   for (int b = 0; b < 256; ++b) {
@@ -164,12 +165,6 @@ CodePage::CodePage(int number) : number_(IsAccepted(number) ? number : kDefault)
     for (int b = 0; b < 256; ++b) tables->upper[static_cast<size_t>(b)] = CapitalOf(*tables, b);
   }
   tables_ = std::move(tables);
-}
-
-bool CodePage::IsDoubleByte() const {
-  for (int n : kDoubleByte)
-    if (n == number_) return true;
-  return false;
 }
 
 std::string CodePage::ToUtf8(std::string_view ansi) const {
@@ -205,6 +200,23 @@ std::string CodePage::Upper(std::string_view ansi) const {
     }
   }
   return out;
+}
+
+std::string CodePage::Lower(std::string_view ansi) const {
+  if (!doubleByte_) return AnsiLower(ansi);
+  std::string out(ansi);
+  LowerInPlace(out.data(), out.size());
+  return out;
+}
+
+void CodePage::LowerDoubleByteInPlace(char* text, size_t size) const {
+  for (size_t i = 0; i < size; ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (tables_->lead[byte])
+      ++i;  // the trail byte stays as it is
+    else if (byte >= 'A' && byte <= 'Z')
+      text[i] = static_cast<char>(byte + 32);
+  }
 }
 
 std::string CodePage::FromUtf8(std::string_view utf8) const {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ansi_text.h"
+
 namespace qm {
 
 class CodePage {
@@ -34,7 +36,7 @@ class CodePage {
 
   int Number() const { return number_; }
   // 932, 936, 949 and 950, where a lead byte and the byte after it make one character.
-  bool IsDoubleByte() const;
+  bool IsDoubleByte() const { return doubleByte_; }
   // A byte that begins a character of two bytes (never under a single-byte code page).
   bool IsLeadByte(unsigned char byte) const { return tables_ && tables_->lead[byte]; }
 
@@ -43,6 +45,15 @@ class CodePage {
   // becomes it (Unicode's simple case mapping); under a double-byte code page only a-z
   // outside two-byte characters, so that a trail byte is never taken for a letter.
   std::string Upper(std::string_view ansi) const;
+  // Lower case for comparing names. Under every single-byte code page the Windows-1252
+  // rules (AnsiLower), so that their results stay as they always were; under a
+  // double-byte code page only A-Z outside two-byte characters, so that neither byte of
+  // a two-byte character changes and no byte becomes a lead byte it was not.
+  std::string Lower(std::string_view ansi) const;
+  void LowerInPlace(char* text, size_t size) const {
+    if (doubleByte_) return LowerDoubleByteInPlace(text, size);
+    for (size_t i = 0; i < size; ++i) text[i] = AnsiToLower(text[i]);
+  }
 
   // The bytes as UTF-8; a byte that is no character of the code page (or a lead byte
   // without its trail byte) becomes U+FFFD.
@@ -62,8 +73,10 @@ class CodePage {
     std::bitset<256> lead;                  // double-byte code pages: the lead bytes
   };
   static unsigned char CapitalOf(const Tables& tables, int b);
+  void LowerDoubleByteInPlace(char* text, size_t size) const;
 
   int number_ = kDefault;
+  bool doubleByte_ = false;
   std::shared_ptr<const Tables> tables_;  // none for Windows-1252
 };
 

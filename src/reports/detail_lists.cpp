@@ -40,10 +40,13 @@ ListRow IdentWindowRow(const Context& ctx, const IdentRecord& ident, int index) 
   std::string text(TrimBlanks(ident.Name));
   // A constant's Bounds holds its value, shown in the value column instead.
   if (!ident.IsConst) text += TrimBlanks(ident.Bounds);
-  text += "\t" + ScopeText(ctx, ident) + "\t";
+  text += '\t';
+  text += ScopeText(ctx, ident);
+  text += '\t';
   if (ident.IsConst) text += TrimBlanks(ident.Bounds);
   text += TrimBlanks(ident.TypeName);
-  text += "\t" + FileNameOnly(ctx, ident.FileIndex);
+  text += '\t';
+  text += FileNameOnly(ctx, ident.FileIndex);
   return {text, index};
 }
 
@@ -72,8 +75,10 @@ std::vector<ListRow> FileProcedureRows(const Context& ctx, int fileIndex) {
   for (; p <= ctx.ProcCount() && ctx.procs[p].FileIndex == fileIndex; ++p) {
     const ProcRecord& proc = ctx.procs[p];
     std::string text(TrimBlanks(proc.Name));
-    text += "\t" + (proc.IsDeclarations ? std::string() : ProcKindText(ctx, p));
-    text += "\t" + (library ? std::string("N/A") : AlignedCount(proc.LineCount));
+    text += '\t';
+    if (!proc.IsDeclarations) text += ProcKindText(ctx, p);
+    text += '\t';
+    text += library ? std::string("N/A") : AlignedCount(proc.LineCount);
     if (!PhaseTwoDone(ctx)) {
       text += "\tWait\tWait";
     } else {

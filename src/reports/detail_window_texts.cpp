@@ -117,7 +117,9 @@ std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex) {
       int members = 0;
       for (int j = i; j <= last; ++j)
         if (TextEquals(TrimBlanks(ctx.controls[j].Name), name)) ++members;
-      suffix = "(" + std::to_string(members) + ")";
+      suffix = '(';
+      suffix += std::to_string(members);
+      suffix += ')';
     }
     std::string eventPrefix = std::string(name) + "_";
     int events = 0;

@@ -13,9 +13,9 @@ namespace qm {
 namespace {
 
 // Writes the folded name, then (for a scoped key) the scope's four bytes, into key.
-void MakeKey(std::string& key, std::string_view name, int scope, bool scoped) {
+void MakeKey(const CodePage& codePage, std::string& key, std::string_view name, int scope, bool scoped) {
   key.assign(name);
-  for (char& c : key) c = AnsiToLower(c);
+  codePage.LowerInPlace(key.data(), key.size());
   if (scoped) {
     char bytes[sizeof scope];
     std::memcpy(bytes, &scope, sizeof scope);
@@ -37,10 +37,10 @@ void CatchUpIdents(const Context& ctx) {
   for (int i = ix.identsIndexed + 1; i <= ctx.idents.Count(); ++i) {
     const IdentRecord& r = ctx.idents[i];
     std::string_view name = RightTrim(r.Name);
-    MakeKey(key, name, r.FileIndex, true);
+    MakeKey(ctx.run.codePage, key, name, r.FileIndex, true);
     Remember(ix.firstInFile, key, i);
     if (r.IsGlobal) {
-      MakeKey(key, name, 0, false);
+      MakeKey(ctx.run.codePage, key, name, 0, false);
       Remember(ix.firstGlobalByName, key, i);
     }
   }
@@ -56,15 +56,15 @@ void CatchUpLocals(const Context& ctx) {
   std::string key;
   for (int i = ix.localsIndexed + 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
-    MakeKey(key, RightTrim(r.Name), r.ProcIndex, true);
+    MakeKey(ctx.run.codePage, key, RightTrim(r.Name), r.ProcIndex, true);
     Remember(ix.firstInProc, key, i);
   }
   ix.localsIndexed = ctx.locals.Count();
 }
 
-int Lookup(const SymbolKeyMap& map, std::string& key, std::string_view name, int scope,
+int Lookup(const Context& ctx, const SymbolKeyMap& map, std::string& key, std::string_view name, int scope,
            bool scoped) {
-  MakeKey(key, name, scope, scoped);
+  MakeKey(ctx.run.codePage, key, name, scope, scoped);
   auto it = map.find(std::string_view(key));
   return it == map.end() ? 0 : it->second;
 }
@@ -144,8 +144,8 @@ void ReportLocalTableFull(Context& ctx) {
 int FindModuleIdentifier(const Context& ctx, std::string_view name, int fileIndex) {
   CatchUpIdents(ctx);
   SymbolIndex& ix = ctx.symbolIndex;
-  int inFile = Lookup(ix.firstInFile, ix.scratch, name, fileIndex, true);
-  int global = Lookup(ix.firstGlobalByName, ix.scratch, name, 0, false);
+  int inFile = Lookup(ctx, ix.firstInFile, ix.scratch, name, fileIndex, true);
+  int global = Lookup(ctx, ix.firstGlobalByName, ix.scratch, name, 0, false);
   if (inFile == 0) return global;
   if (global == 0) return inFile;
   return std::min(inFile, global);
@@ -154,13 +154,13 @@ int FindModuleIdentifier(const Context& ctx, std::string_view name, int fileInde
 int FindFileIdentifier(const Context& ctx, std::string_view name, int fileIndex) {
   CatchUpIdents(ctx);
   SymbolIndex& ix = ctx.symbolIndex;
-  return Lookup(ix.firstInFile, ix.scratch, name, fileIndex, true);
+  return Lookup(ctx, ix.firstInFile, ix.scratch, name, fileIndex, true);
 }
 
 int FindLocalIdentifier(const Context& ctx, std::string_view name, int procIndex) {
   CatchUpLocals(ctx);
   SymbolIndex& ix = ctx.symbolIndex;
-  return Lookup(ix.firstInProc, ix.scratch, name, procIndex, true);
+  return Lookup(ctx, ix.firstInProc, ix.scratch, name, procIndex, true);
 }
 
 void SetIdentTypes(Context& ctx) {

@@ -77,7 +77,7 @@ std::vector<std::string_view> ListItems(std::string_view list) {
 // The value texts of the constants a source declares, by lower-case name, as written.
 // Stored values are cut to the record's length; a module written from them would not
 // compile, so values that reach that length are taken from here.
-std::map<std::string, std::string> ConstantValuesInSource(const std::string& bytes) {
+std::map<std::string, std::string> ConstantValuesInSource(const std::string& bytes, const CodePage& codePage) {
   std::map<std::string, std::string> values;
   size_t start = 0;
   while (start < bytes.size()) {
@@ -95,9 +95,9 @@ std::map<std::string, std::string> ConstantValuesInSource(const std::string& byt
       size_t eq = item.find('=');
       if (eq == std::string_view::npos) continue;
       std::string_view head = TrimBlanks(item.substr(0, eq));
-      std::string_view name = NextIdentifier(head);
+      std::string_view name = NextIdentifier(head, ByteClassesOf(codePage));
       if (name.empty()) continue;
-      values.emplace(AnsiLower(name), std::string(TrimBlanks(item.substr(eq + 1))));
+      values.emplace(codePage.Lower(name), std::string(TrimBlanks(item.substr(eq + 1))));
     }
   }
   return values;
@@ -107,7 +107,7 @@ std::string DeclarationLine(const Context& ctx, const IdentRecord& ident,
                             const std::map<std::string, std::string>& fullValues) {
   std::string_view stored = RightTrim(ident.Bounds);
   if (ident.IsConst && stored.size() >= kBoundsLength) {
-    auto it = fullValues.find(AnsiLower(RightTrim(ident.Name)));
+    auto it = fullValues.find(ctx.run.codePage.Lower(RightTrim(ident.Name)));
     if (it != fullValues.end() && it->second.size() > stored.size() &&
         it->second.compare(0, stored.size(), stored) == 0) {
       IdentRecord whole = ident;
@@ -155,7 +155,7 @@ std::vector<std::string> ConstantsModuleLines(Context& ctx, bool commentOut, int
     if (!used && !commentOut) continue;
     if (!valuesRead && ident.IsConst && RightTrim(ident.Bounds).size() >= kBoundsLength) {
       ReadResult read = ctx.svc.fs->ReadFile(source.Name);
-      if (read.ok) fullValues = ConstantValuesInSource(read.bytes);
+      if (read.ok) fullValues = ConstantValuesInSource(read.bytes, ctx.run.codePage);
       valuesRead = true;
     }
     std::string text = DeclarationLine(ctx, ident, fullValues);

@@ -29,7 +29,9 @@ void CountComplexityWord(ComplexityCounts& proc, std::string_view w, std::string
                          ComplexityCounter& c) {
   if (w == "select") {
     std::string_view ahead = rest;
-    if (IsWord(NextIdentifier(ahead), "case")) proc.decisions -= 2;
+    // Only the ASCII word "case" counts, which no byte of a two-byte character can
+    // begin: the single-byte classes answer the same under every code page.
+    if (IsWord(NextIdentifier(ahead, kIdentifierClasses), "case")) proc.decisions -= 2;
   } else if (w == "then" || w == "case") {
     proc.decisions += 1;
   } else if (w == "do") {

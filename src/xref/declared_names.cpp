@@ -11,10 +11,10 @@ bool DeclaredNames::Names(size_t offset) const {
   return std::binary_search(offsets.begin(), offsets.end(), offset);
 }
 
-DeclaredNames FindDeclaredNames(std::string_view line) {
+DeclaredNames FindDeclaredNames(std::string_view line, const ByteClasses& classes) {
   DeclaredNames out;
   std::string_view rest = line;
-  std::string_view first = TrimBlanks(NextIdentifier(rest));
+  std::string_view first = TrimBlanks(NextIdentifier(rest, classes));
   // Most lines start with another word: its first letter settles them.
   const unsigned char letter = first.empty() ? 0 : AnsiFold(first.front());
   if (letter != 'd' && letter != 's' && letter != 'c' && letter != 'r') return out;
@@ -23,7 +23,7 @@ DeclaredNames FindDeclaredNames(std::string_view line) {
   } else if (IsWord(first, "redim")) {
     out.kind = DeclarationLine::kAssigns;
     std::string_view after = rest;
-    if (IsWord(NextIdentifier(after), "preserve")) rest = after;
+    if (IsWord(NextIdentifier(after, classes), "preserve")) rest = after;
   } else {
     return out;
   }
@@ -33,7 +33,7 @@ DeclaredNames FindDeclaredNames(std::string_view line) {
   bool inString = false;
   const char* scanned = rest.data();
   for (;;) {
-    std::string_view word = NextIdentifier(rest);
+    std::string_view word = NextIdentifier(rest, classes);
     if (word.empty()) break;
     // The text NextIdentifier passed over decides whether a new item has begun.
     for (const char* c = scanned; c < word.data(); ++c) {

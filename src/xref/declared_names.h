@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/lexical.h"
+
 namespace qm {
 
 enum class DeclarationLine {
@@ -24,6 +26,6 @@ struct DeclaredNames {
 
 // The first identifier of each comma-separated item outside parentheses (and outside
 // string literals), after the line's first word (and a Preserve after ReDim).
-DeclaredNames FindDeclaredNames(std::string_view line);
+DeclaredNames FindDeclaredNames(std::string_view line, const ByteClasses& classes);
 
 }  // namespace qm

@@ -231,7 +231,8 @@ DisplayList ListProcedureReferences(Context& ctx, int file, int proc, const std:
       text = {};
     const LineKind kind = lister.KindOf(text);
     if (version5 && kind == LineKind::kBody && ContinuesOnNextLine(TrimLine(text)) &&
-        FindDeclaredNames(AnsiLower(text)).kind != DeclarationLine::kNone) {
+        FindDeclaredNames(ctx.run.codePage.Lower(text), ByteClassesOf(ctx.run.codePage)).kind !=
+            DeclarationLine::kNone) {
       const size_t taken = ListContinuedDeclaration(scanner, lister, text, lines, i + 1, lineCounter);
       i += taken;
       lineCounter += static_cast<int>(taken) + 1;

@@ -47,7 +47,7 @@ void IndexUserControlInstances(const Context& ctx, XrefIndexes& ix) {
   std::vector<std::pair<std::string, int>> userControls;  // folded module name, file
   for (int f = 1; f <= ctx.FileCount(); ++f)
     if (ctx.files[f].IsUserControl && !TrimBlanks(ctx.files[f].ModuleName).empty())
-      userControls.emplace_back(FoldedName(TrimBlanks(ctx.files[f].ModuleName)), f);
+      userControls.emplace_back(FoldedName(ctx, TrimBlanks(ctx.files[f].ModuleName)), f);
   if (userControls.empty()) return;
   for (int f = 1; f <= ctx.FileCount(); ++f) {
     const FileRecord& file = ctx.files[f];
@@ -55,10 +55,10 @@ void IndexUserControlInstances(const Context& ctx, XrefIndexes& ix) {
     for (int c = file.FirstControl; c <= file.LastControl && c <= ctx.controls.Count(); ++c) {
       std::string_view type = TrimBlanks(ctx.controls[c].TypeName);
       if (size_t dot = type.rfind('.'); dot != std::string_view::npos) type.remove_prefix(dot + 1);
-      const std::string folded = FoldedName(type);
+      const std::string folded = FoldedName(ctx, type);
       for (const auto& [module, ucFile] : userControls) {
         if (module != folded) continue;
-        ix.userControlOfControl.PutFirst(f, AddKnownName(ix, FoldedName(TrimBlanks(ctx.controls[c].Name))), ucFile);
+        ix.userControlOfControl.PutFirst(f, AddKnownName(ix, FoldedName(ctx, TrimBlanks(ctx.controls[c].Name))), ucFile);
         break;
       }
     }
@@ -67,7 +67,9 @@ void IndexUserControlInstances(const Context& ctx, XrefIndexes& ix) {
 
 }  // namespace
 
-std::string FoldedName(std::string_view name) { return AnsiLower(RightTrim(name)); }
+std::string FoldedName(const Context& ctx, std::string_view name) {
+  return ctx.run.codePage.Lower(RightTrim(name));
+}
 
 void BuildXrefIndexes(Context& ctx) {
   XrefIndexes& ix = ctx.xref.indexes;
@@ -86,10 +88,10 @@ void BuildXrefIndexes(Context& ctx) {
 
   std::vector<int> procNameId(static_cast<size_t>(procs) + 1, 0);
   for (int p = 1; p <= procs; ++p)
-    procNameId[static_cast<size_t>(p)] = AddKnownName(ix, FoldedName(ctx.procs[p].Name));
+    procNameId[static_cast<size_t>(p)] = AddKnownName(ix, FoldedName(ctx, ctx.procs[p].Name));
   for (int i = 1; i <= ctx.idents.Count(); ++i) {
     const IdentRecord& r = ctx.idents[i];
-    ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownName(ix, FoldedName(r.Name)), i);
+    ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownName(ix, FoldedName(ctx, r.Name)), i);
   }
   ix.localNameId.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
   ix.localProc.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
@@ -101,7 +103,7 @@ void BuildXrefIndexes(Context& ctx) {
   }
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
-    const int id = AddKnownName(ix, FoldedName(r.Name));
+    const int id = AddKnownName(ix, FoldedName(ctx, r.Name));
     ix.localNameId[static_cast<size_t>(i)] = id;
     ix.localProc[static_cast<size_t>(i)] = r.ProcIndex;
     ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
@@ -113,7 +115,7 @@ void BuildXrefIndexes(Context& ctx) {
     const FileRecord& file = ctx.files[f];
     std::string_view module = TrimBlanks(file.ModuleName);
     if (!module.empty()) {
-      int id = AddKnownName(ix, AnsiLower(module));
+      int id = AddKnownName(ix, FoldedName(ctx, module));
       if (static_cast<size_t>(id) >= moduleFiles.size()) moduleFiles.resize(static_cast<size_t>(id) + 1, 0);
       if (moduleFiles[static_cast<size_t>(id)] == 0) moduleFiles[static_cast<size_t>(id)] = f;
     }
@@ -187,6 +189,7 @@ int NameIdOf(const Context& ctx, std::string_view name) {
   name = RightTrim(name);
   // Words are short: folded on the stack, or not at all when already folded.
   char buffer[64];
+  if (ctx.run.codePage.IsDoubleByte()) return ix.names.Find(FoldedName(ctx, name));
   if (name.size() <= sizeof buffer) {
     bool changed = false;
     for (size_t i = 0; i < name.size(); ++i) {

@@ -36,8 +36,9 @@ int LastProcOfFile(const Context& ctx, int file);
 // (stored trailing blanks ignored, text comparison): then no scope can resolve it.
 bool IsKnownName(const Context& ctx, std::string_view name);
 
-// Folded (lower-case) form of a name with trailing blanks removed: the indexes' key.
-std::string FoldedName(std::string_view name);
+// Folded (lower-case, CodePage::Lower) form of a name with trailing blanks removed: the
+// indexes' key.
+std::string FoldedName(const Context& ctx, std::string_view name);
 
 // The same answers by name id, so that a word is folded and hashed once for all its
 // lookups. NameIdOf gives the id of a folded, right-trimmed name, 0 when no name of the

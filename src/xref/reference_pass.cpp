@@ -168,7 +168,7 @@ void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader,
         continuationSkipped = version5 && ContinuesOnNextLine(trimmed);
       } else if (version5 && IsVersion5NonStatement(trimmed)) {
       } else {
-        LowerWordInto(line, trimmed);
+        LowerWordInto(line, trimmed, ctx.run.codePage);
         if (version5 && ContinuesOnNextLine(trimmed) && !commentGoesOn && IsLocalDeclaration(line)) {
           // Read with its continuation lines, as phase 1 declared it.
           joined.assign(WithoutContinuation(trimmed));
@@ -180,7 +180,7 @@ void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader,
             joined += ' ';
             joined += WithoutContinuation(next);
           }
-          LowerWordInto(line, joined);
+          LowerWordInto(line, joined, ctx.run.codePage);
         }
         StripComment(line);
         FindLineReferences(ctx, scanner, line, current, counter, found);

@@ -14,7 +14,8 @@ constexpr int kProcedureLevel = 3;
 }  // namespace
 
 StatementScanner::StatementScanner(const Context& ctx, ScopeStack& scopes, int proc)
-    : scopes_(scopes), resolver_(ctx, scopes, proc) {}
+    : codePage_(ctx.run.codePage), classes_(ByteClassesOf(ctx.run.codePage)), scopes_(scopes),
+      resolver_(ctx, scopes, proc) {}
 
 bool StatementScanner::ActOnKeyword(std::string_view word, std::string_view& rest, bool atStatementStart,
                                     bool& assignmentFollows) {
@@ -24,7 +25,7 @@ bool StatementScanner::ActOnKeyword(std::string_view word, std::string_view& res
     scopes_.Push(0, kWithPlaceholder);
   } else if (word == "end") {
     if (SkipBlanks(rest).substr(0, 4) == "with") {
-      NextIdentifier(rest);
+      NextIdentifier(rest, classes_);
       scopes_.CloseWithBlock();
     }
   } else {
@@ -35,17 +36,17 @@ bool StatementScanner::ActOnKeyword(std::string_view word, std::string_view& res
 }
 
 const std::vector<ScannedWord>& StatementScanner::ScanLine(std::string_view line, LineKind kind) {
-  LowerWordInto(lower_, line);
+  LowerWordInto(lower_, line, codePage_);
   return ScanLine(line, lower_, kind);
 }
 
 const std::vector<ScannedWord>& StatementScanner::ScanLine(std::string_view line, std::string_view lower,
                                                            LineKind kind) {
   words_.clear();
-  const DeclaredNames declared = kind == LineKind::kBody ? FindDeclaredNames(lower) : DeclaredNames{};
+  const DeclaredNames declared = kind == LineKind::kBody ? FindDeclaredNames(lower, classes_) : DeclaredNames{};
   std::string_view rest = lower;
   bool atStatementStart = true;
-  for (std::string_view word = NextIdentifier(rest); !word.empty(); word = NextIdentifier(rest)) {
+  for (std::string_view word = NextIdentifier(rest, classes_); !word.empty(); word = NextIdentifier(rest, classes_)) {
     ScannedWord w;
     w.offset = static_cast<size_t>(word.data() - lower.data());
     w.text = line.substr(w.offset, word.size());

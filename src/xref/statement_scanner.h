@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/context.h"
+#include "parser/lexical.h"
 #include "xref/resolve_word.h"
 #include "xref/scope_stack.h"
 
@@ -64,6 +65,8 @@ class StatementScanner {
   bool ActOnKeyword(std::string_view word, std::string_view& rest, bool atStatementStart,
                     bool& assignmentFollows);
 
+  const CodePage& codePage_;
+  const ByteClasses& classes_;  // of the code page, chosen once for all lines
   ScopeStack& scopes_;
   WordResolver resolver_;
   std::string lower_;

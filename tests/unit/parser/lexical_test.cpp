@@ -9,20 +9,20 @@ namespace qm {
 namespace {
 
 // Every identifier NextIdentifier finds, in order, until it returns "".
-std::vector<std::string> AllIdentifiers(std::string_view line) {
+std::vector<std::string> AllIdentifiers(std::string_view line, const ByteClasses& classes = kIdentifierClasses) {
   std::vector<std::string> out;
   for (int guard = 0; guard < 100; ++guard) {
-    std::string_view word = NextIdentifier(line);
+    std::string_view word = NextIdentifier(line, classes);
     if (word.empty()) break;
     out.emplace_back(word);
   }
   return out;
 }
 
-std::vector<std::string> AllTokens(std::string_view line) {
+std::vector<std::string> AllTokens(std::string_view line, const ByteClasses& classes = kIdentifierClasses) {
   std::vector<std::string> out;
   for (int guard = 0; guard < 100; ++guard) {
-    std::string token = NextToken(line);
+    std::string token = NextToken(line, classes);
     if (token.empty()) break;
     out.push_back(token);
   }
@@ -130,13 +130,13 @@ TEST(Lexical, NextIdentifierSequences) {
 
 TEST(Lexical, CuttingHelpersLeaveTheRest) {
   std::string line = "Text1.Caption";
-  EXPECT_EQ(NextIdentifier(line), "Text1");
+  EXPECT_EQ(NextIdentifier(line, kIdentifierClasses), "Text1");
   EXPECT_EQ(line, ".Caption");
   line = "x$ = 1";
-  EXPECT_EQ(NextIdentifier(line), "x");
+  EXPECT_EQ(NextIdentifier(line, kIdentifierClasses), "x");
   EXPECT_EQ(line, "$ = 1");
   line = "' only a comment";
-  EXPECT_EQ(NextIdentifier(line), "");
+  EXPECT_EQ(NextIdentifier(line, kIdentifierClasses), "");
   EXPECT_EQ(line, "");
 
   line = "Global Const A = -1";
@@ -159,7 +159,7 @@ TEST(Lexical, CuttingHelpersLeaveTheRest) {
   EXPECT_EQ(line, "");
 
   line = "x$(5) As Long";
-  EXPECT_EQ(NextToken(line), "x");
+  EXPECT_EQ(NextToken(line, kIdentifierClasses), "x");
   EXPECT_EQ(line, "$(5) As Long");  // the type character is passed over next time
 }
 
@@ -178,15 +178,52 @@ TEST(Lexical, NextTokenSequences) {
   for (const auto& c : cases) EXPECT_EQ(AllTokens(c.in), c.tokens) << "[" << c.in << "]";
 }
 
+// Under a double-byte code page a lead byte and the byte after it are one letter, even
+// where that byte alone would be "\", "_", "@", "[" or a letter.
+TEST(Lexical, TwoByteCharactersAreLettersOfOneIdentifier) {
+  struct Case {
+    int codePage;
+    const char* line;
+    Words identifiers;
+    Words tokens;
+  } cases[] = {
+      // "Sub データ表示()": デ is 83 66 ("f"), ー 81 5B ("["), 表 95 5C ("\").
+      {932, "Sub \x83\x66\x81\x5B\x83\x5E\x95\x5C\x8E\xA6()",
+       {"Sub", "\x83\x66\x81\x5B\x83\x5E\x95\x5C\x8E\xA6"},
+       {"Sub", "\x83\x66\x81\x5B\x83\x5E\x95\x5C\x8E\xA6", "(", ")"}},
+      // "ァ" is 83 40: its "@" is no type character; "ﾃﾞ" are half-width letters.
+      {932, "Dim \x83\x40x, \xC3\xDE As Integer",
+       {"Dim", "\x83\x40x", "\xC3\xDE", "As", "Integer"},
+       {"Dim", "\x83\x40x", ",", "\xC3\xDE", "As", "Integer"}},
+      // "乗_1 = 数据" (81 5C, CA FD BE DD)
+      {936, "\x81\x5C_1 = \xCA\xFD\xBE\xDD", {"\x81\x5C_1", "\xCA\xFD\xBE\xDD"},
+       {"\x81\x5C_1", "=", "\xCA\xFD\xBE\xDD"}},
+      // "갂.Text" (81 41): the qualifier period stays outside
+      {949, "\x81\x41.Text \"\xC7\xD1\"", {"\x81\x41", ".Text"}, {"\x81\x41.Text", "\"\xC7\xD1\""}},
+      // "許功蓋(1)" (B3 5C, A5 5C, BB 5C)
+      {950, "\xB3\x5C\xA5\x5C\xBB\x5C(1)", {"\xB3\x5C\xA5\x5C\xBB\x5C"},
+       {"\xB3\x5C\xA5\x5C\xBB\x5C", "(", "1", ")"}},
+      // A lead byte cut off at the end of the line is taken alone.
+      {932, "x\x83", {"x\x83"}, {"x\x83"}},
+  };
+  for (const Case& c : cases) {
+    const ByteClasses& classes = ByteClassesOf(CodePage(c.codePage));
+    EXPECT_EQ(AllIdentifiers(c.line, classes), c.identifiers) << c.codePage << " " << c.line;
+    EXPECT_EQ(AllTokens(c.line, classes), c.tokens) << c.codePage << " " << c.line;
+  }
+  // Every single-byte code page keeps the Windows-1252 classes.
+  for (int single : {874, 1250, 1252, 1253, 1258}) EXPECT_EQ(&ByteClassesOf(CodePage(single)), &kIdentifierClasses);
+}
+
 TEST(Lexical, NthWordAndNthIdentifier) {
   const char* declare = "Declare Function GetX Lib \"kernel\" Alias \"GetXA\" (ByVal n As Integer)";
   EXPECT_EQ(NthWord(declare, 1), "Declare ");
   EXPECT_EQ(NthWord(declare, 5), "\"kernel\" ");
   EXPECT_EQ(NthWord(declare, 7), "\"GetXA\" ");
   EXPECT_EQ(NthWord("a b", 3), "");
-  EXPECT_EQ(NthIdentifier("Function Total%(a)", 2), "Total");
-  EXPECT_EQ(NthIdentifier("Public  Sub   Form_Load()", 3), "Form_Load");
-  EXPECT_EQ(NthIdentifier("Sub", 2), "");
+  EXPECT_EQ(NthIdentifier("Function Total%(a)", 2, kIdentifierClasses), "Total");
+  EXPECT_EQ(NthIdentifier("Public  Sub   Form_Load()", 3, kIdentifierClasses), "Form_Load");
+  EXPECT_EQ(NthIdentifier("Sub", 2, kIdentifierClasses), "");
 }
 
 TEST(Lexical, TakeParenGroupCases) {

@@ -67,6 +67,25 @@ TEST(CodePage, UpperCaseFollowsTheCodePage) {
   EXPECT_FALSE(CodePage(1253).IsLeadByte(0x83));
 }
 
+TEST(CodePage, LowerCaseForNamesLeavesTwoByteCharactersWhole) {
+  struct Case {
+    int codePage;
+    const char* in;
+    const char* out;
+  } cases[] = {
+      // "ア" (83 41) must not become "ヂ" (83 61); "Ｂ" (82 61) keeps its trail byte too.
+      {932, "\x83\x41Total\x82\x61", "\x83\x41total\x82\x61"},
+      // A half-width katakana (C3) would turn into a lead byte (E3) by the 1252 rules.
+      {932, "\xC3X", "\xC3x"},
+      {936, "\xCA\xFD" "AB", "\xCA\xFD" "ab"},  // "数": lead byte CA is no capital here
+      {949, "\xC7\xD1Q", "\xC7\xD1q"},          // "한"
+      {950, "\xB3\x5CZ", "\xB3\x5Cz"},          // "許", trail byte 5C
+      {1252, "\xC0Z\x83\x41", "\xE0z\x83\x61"},  // single-byte: the Windows-1252 rules
+      {1253, "\xC1Z", "\xE1z"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodePage(c.codePage).Lower(c.in), c.out) << c.codePage;
+}
+
 TEST(NameCase, CapitalsWithoutAccentsFindGreekNames) {
   CodePage greek(1253);
   EXPECT_EQ(NameCaseKey(greek, "\xD7\xC7\xCC\xC9\xCA\xC1.BAS"),  // ΧΗΜΙΚΑ.BAS
