@@ -18,6 +18,7 @@ class FileParsesAhead {
 
   // Enters file i's parse into the tables (EnterParsedFile); what its parse threw is
   // thrown here. Entering a file again (a retry) parses it again, reading it anew.
+  // While it waits for a worker, the context's window handles events.
   void Enter(Context& ctx, int fileIndex) {
     ParsedFile parsed = work_.Take(fileIndex);
     EnterParsedFile(ctx, fileIndex, parsed);
