@@ -1,11 +1,15 @@
 #include "parser/parsed_file.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "model/gauge.h"
 #include "parser/declarations.h"
 #include "parser/form_header.h"
+#include "model/table_limits.h"
 #include "project/file_names.h"
 #include "symbols/identifier_tables.h"
 
@@ -29,9 +33,39 @@ FileRecord EnteredRecord(FileRecord parsed, const FileRecord& before, int procOf
   return parsed;
 }
 
+// A large file's entries take a while to enter (a look-up or an index entry each): the
+// window handles events in between, as it does between the lines of a parse.
+void PumpEveryFewEntries(Context& ctx, int entered) {
+  if ((entered & 63) == 0) PumpEvents(ctx);
+}
+
+// Room in a project table for a file's n entries. A table that must grow takes what the
+// files entered so far forecast for the whole project, at least double its need and at
+// most 16 times: growing by doubling alone copied a large project's tables many times
+// over, each time into memory the system had to map first.
+template <typename T>
+void MakeRoom(Table<T>& table, int n, int fileIndex, int fileCount, int limit) {
+  const long long needed = static_cast<long long>(table.Count()) + n;
+  if (needed <= table.Capacity() || needed > limit) return;
+  const long long forecast = needed * fileCount / std::max(fileIndex, 1) * 9 / 8;
+  const long long room = std::min(std::clamp(forecast, 2 * needed, 16 * needed),
+                                  static_cast<long long>(limit));
+  table.Reserve(static_cast<int>(room));
+}
+
+void MakeRoomForFile(Context& ctx, int fileIndex, const ParsedFile& parsed) {
+  const int files = ctx.FileCount();
+  const int unlimited = std::numeric_limits<int>::max() - 1;
+  MakeRoom(ctx.procs, parsed.procs.Count(), fileIndex, files, unlimited);
+  MakeRoom(ctx.idents, parsed.idents.Count(), fileIndex, files, unlimited);
+  MakeRoom(ctx.locals, parsed.locals.Count(), fileIndex, files, TableLimit(ctx, kMaxLocals));
+  MakeRoom(ctx.controls, parsed.controls.Count(), fileIndex, files, unlimited);
+  MakeRoom(ctx.publicProcs, parsed.publicProcs.Count(), fileIndex, files, unlimited);
+}
+
 }  // namespace
 
-void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile parsed) {
+void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
   FileRecord& file = ctx.files[fileIndex];
   file.IsBasic = parsed.isBasic;
   if (!parsed.isBasic) return;
@@ -45,17 +79,22 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile parsed) {
   // Parameters and ReDim names are dropped where a global of an earlier file has their
   // name; looked up before this file's own identifiers are in the index.
   std::vector<bool> hidden(static_cast<size_t>(parsed.locals.Count()) + 1, false);
-  for (const DeferredLocal& local : parsed.notes.locals)
+  int entered = 0;
+  for (const DeferredLocal& local : parsed.notes.locals) {
+    PumpEveryFewEntries(ctx, ++entered);
     hidden[static_cast<size_t>(local.local)] = FindModuleIdentifier(ctx, local.name, fileIndex) != 0;
+  }
 
   // Read now after a Retry: the row's mark from the failed read no longer holds.
   if (!file.ReadError.empty() && ctx.svc.view) ctx.svc.view->RemoveFileRowEnding(fileIndex, "\tUnreadable");
 
+  MakeRoomForFile(ctx, fileIndex, parsed);
   const int procOffset = ctx.procs.Count();
   const int identOffset = ctx.idents.Count();
   const int controlOffset = ctx.controls.Count();
   file = EnteredRecord(std::move(parsed.file), file, procOffset, identOffset, controlOffset);
   for (ProcRecord& proc : parsed.procs) {
+    PumpEveryFewEntries(ctx, ++entered);
     proc.FileIndex = fileIndex;
     proc.FirstLocal = proc.LastLocal = 0;  // set again as its locals are entered
     ctx.procs.Append(std::move(proc));
@@ -66,6 +105,7 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile parsed) {
     ctx.idents.Append(std::move(ident));
   }
   for (int l = 1; l <= parsed.locals.Count(); ++l) {
+    PumpEveryFewEntries(ctx, ++entered);
     if (hidden[static_cast<size_t>(l)]) continue;
     IdentRecord& local = parsed.locals[l];
     local.ProcIndex += procOffset;
