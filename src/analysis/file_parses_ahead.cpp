@@ -27,7 +27,7 @@ FileParsesAhead::Inputs InputsOf(const Context& ctx, int fileCount) {
   for (int i = 1; i <= fileCount; ++i) {
     const FileRecord& file = ctx.files[i];
     inputs.files[static_cast<size_t>(i)] = file;
-    if (IsBasicFileName(file.Name)) inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name);
+    if (IsBasicFileName(file.Name, ctx.run.codePage)) inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name);
   }
   return inputs;
 }
