@@ -7,20 +7,28 @@
 #include <string>
 #include <string_view>
 
+#include "findings/helper_threads.h"
+
 namespace qm {
 
 // Takes the next piece of the text, in order; false when it could not be written.
 using TextWriter = std::function<bool(std::string_view piece)>;
-// Appends the text of items [begin, end) to chunk.
+// Appends the text of items [begin, end) to chunk. Called for different ranges at the
+// same time when chunks are made on several threads.
 using RangeFormatter = std::function<void(size_t begin, size_t end, std::string& chunk)>;
 
 // Formats [0, count) in consecutive chunks of itemsPerChunk items (the last may be
-// shorter) into one buffer used over and over, and hands each chunk to write in turn.
-// False as soon as write returns false; nothing more is formatted or written.
-bool WriteInChunks(size_t count, size_t itemsPerChunk, const RangeFormatter& format, const TextWriter& write);
+// shorter) and hands each chunk to write in turn, on the caller's thread. With helpers,
+// that many threads format the chunks ahead of the one being written, a few at most, so
+// that the text in memory stays a few chunks long; the caller formats too when the next
+// chunk is not taken. False as soon as write returns false; no chunk is written after.
+bool WriteInChunks(size_t count, size_t itemsPerChunk, const RangeFormatter& format, const TextWriter& write,
+                   int helpers = FindingHelpers());
 
-// Findings in one chunk of an output: a chunk of the largest (SARIF) is some 100 KB.
-inline constexpr size_t kFindingsPerChunk = 256;
+// Findings in one chunk of an output: a chunk of the largest (SARIF) is about 1 MB, of
+// the smallest (gnu) 300 KB. Writes of that size cost the system half of what writes of
+// 100 KB cost, both to write and to remove the file again.
+inline constexpr size_t kFindingsPerChunk = 2048;
 
 // A writer that appends the pieces to out.
 TextWriter AppendingTo(std::string& out);

@@ -14,6 +14,8 @@ namespace qm {
 
 namespace {
 
+constexpr std::string_view kCouldBePrivate = " is used only in its own module and could be Private";
+
 std::string_view KindWord(const IdentRecord& ident) {
   if (ident.ParamKind != kNotParameter) return "Parameter";
   return ident.IsConst ? "Constant" : "Variable";
@@ -40,57 +42,61 @@ void UntypedIdentifier(FindingBuilder& out, const IdentRecord& ident) {
                    Joined({KindWord(ident), " '", TrimBlanks(ident.Name), "' has no type, so it is a Variant"}));
 }
 
-void Procedures(const Context& ctx, FindingBuilder& out) {
-  for (int p = 1; p <= ctx.procs.Count(); ++p) {
-    const ProcRecord& proc = ctx.procs[p];
-    const bool dead = IsProcDead(proc), complex = proc.Complexity >= 10;
-    if (!dead && !complex) continue;
-    const std::string title = proc.IsDeclare && !complex ? std::string() : ProcedureTitle(ctx, p);
-    const std::string_view shown = TrimBlanks(title);
-    if (dead && proc.IsDeclare)
-      out.AtProcedure(RuleId::kUnusedDeclare, p,
-                      Joined({"DLL procedure '", TrimBlanks(proc.Name), "' of '",
-                              TrimBlanks(ctx.files[proc.FileIndex].Name), "' is declared but never called"}));
-    else if (dead)
-      out.AtProcedure(RuleId::kDeadProcedure, p, Joined({"Procedure '", shown, "' is dead: no live code calls it"}));
-    if (complex)
-      out.AtProcedure(RuleId::kHighComplexity, p,
-                      Joined({"Procedure '", shown, "' has a cyclomatic complexity of ",
-                              std::to_string(proc.Complexity), " (10 or more)"}));
-  }
-}
-
-void NeedlessGlobals(const Context& ctx, FindingBuilder& out) {
-  const std::string_view could = " is used only in its own module and could be Private";
-  for (int p : NeedlessGlobalProcedures(ctx))
-    out.AtProcedure(RuleId::kNeedlessGlobal, p,
-                    Joined({"Public procedure '", TrimBlanks(ProcedureTitle(ctx, p)), "'", could}));
-  for (int i : NeedlessGlobalIdentifiers(ctx)) {
-    const IdentRecord& ident = ctx.idents[i];
-    out.AtIdentifier(RuleId::kNeedlessGlobal, ident,
-                     Joined({"Public ", ident.IsConst ? "constant '" : "variable '", TrimBlanks(ident.Name), "'", could}));
-  }
-}
-
 }  // namespace
 
-void CollectCodeFindings(const Context& ctx, FindingBuilder& out) {
-  const bool phase2 = ctx.status.AnalysisState >= kAnalysisComplete;
-  if (ctx.status.AnalysisState < kPhase1Finished) return;
-  for (int i = 1; i <= ctx.idents.Count(); ++i) {
-    if (phase2) DeadIdentifier(ctx, out, ctx.idents[i]);
-    UntypedIdentifier(out, ctx.idents[i]);
-  }
-  std::optional<ListedDeadLocals> listed;
-  if (phase2) listed.emplace(ctx);
-  for (int l = 1; l <= ctx.locals.Count(); ++l) {
-    const IdentRecord& local = ctx.locals[l];
-    if (listed && listed->Lists(local.ProcIndex, local)) DeadIdentifier(ctx, out, local);
-    UntypedIdentifier(out, local);
-  }
-  if (!phase2) return;
-  Procedures(ctx, out);
-  NeedlessGlobals(ctx, out);
+CodeFindings::CodeFindings(const Context& ctx)
+    : ctx_(ctx),
+      ready_(ctx.status.AnalysisState >= kPhase1Finished),
+      phase2_(ctx.status.AnalysisState >= kAnalysisComplete) {
+  if (!phase2_) return;
+  needlessProcedures_ = NeedlessGlobalProcedures(ctx);
+  needlessIdentifiers_ = NeedlessGlobalIdentifiers(ctx);
+  listed_.emplace(ctx);
+}
+
+void CodeFindings::OfIdentifier(int identIndex, FindingBuilder& out) const {
+  if (!ready_) return;
+  const IdentRecord& ident = ctx_.idents[identIndex];
+  if (phase2_) DeadIdentifier(ctx_, out, ident);
+  UntypedIdentifier(out, ident);
+}
+
+void CodeFindings::OfLocal(int localIndex, std::optional<ListedDeadLocals>& listed, FindingBuilder& out) const {
+  if (!ready_) return;
+  const IdentRecord& local = ctx_.locals[localIndex];
+  if (listed && listed->Lists(local.ProcIndex, local)) DeadIdentifier(ctx_, out, local);
+  UntypedIdentifier(out, local);
+}
+
+void CodeFindings::OfProcedure(int p, FindingBuilder& out) const {
+  if (!phase2_) return;
+  const ProcRecord& proc = ctx_.procs[p];
+  const bool dead = IsProcDead(proc), complex = proc.Complexity >= 10;
+  if (!dead && !complex) return;
+  const std::string title = proc.IsDeclare && !complex ? std::string() : ProcedureTitle(ctx_, p);
+  const std::string_view shown = TrimBlanks(title);
+  if (dead && proc.IsDeclare)
+    out.AtProcedure(RuleId::kUnusedDeclare, p,
+                    Joined({"DLL procedure '", TrimBlanks(proc.Name), "' of '",
+                            TrimBlanks(ctx_.files[proc.FileIndex].Name), "' is declared but never called"}));
+  else if (dead)
+    out.AtProcedure(RuleId::kDeadProcedure, p, Joined({"Procedure '", shown, "' is dead: no live code calls it"}));
+  if (complex)
+    out.AtProcedure(RuleId::kHighComplexity, p,
+                    Joined({"Procedure '", shown, "' has a cyclomatic complexity of ",
+                            std::to_string(proc.Complexity), " (10 or more)"}));
+}
+
+void CodeFindings::OfNeedlessProcedure(int p, FindingBuilder& out) const {
+  out.AtProcedure(RuleId::kNeedlessGlobal, p,
+                  Joined({"Public procedure '", TrimBlanks(ProcedureTitle(ctx_, p)), "'", kCouldBePrivate}));
+}
+
+void CodeFindings::OfNeedlessIdentifier(int i, FindingBuilder& out) const {
+  const IdentRecord& ident = ctx_.idents[i];
+  out.AtIdentifier(RuleId::kNeedlessGlobal, ident,
+                   Joined({"Public ", ident.IsConst ? "constant '" : "variable '", TrimBlanks(ident.Name), "'",
+                           kCouldBePrivate}));
 }
 
 }  // namespace qm

@@ -44,18 +44,29 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
   return text;
 }
 
+FindingPlaces::FindingPlaces(const Context& ctx) : ctx_(ctx), declaringFiles_(DeclaringFiles(ctx)) {
+  modules_.resize(static_cast<size_t>(ctx.files.Count()) + 1);
+  for (int f = 1; f <= ctx.files.Count(); ++f) modules_[static_cast<size_t>(f)] = FileDisplayName(ctx, f);
+}
+
+int FindingPlaces::FileOfProcedure(int procIndex) const {
+  const ProcRecord& proc = ctx_.procs[procIndex];
+  return proc.IsDeclare ? declaringFiles_[static_cast<size_t>(procIndex)] : proc.FileIndex;
+}
+
+const std::string& FindingPlaces::ModuleOf(int fileIndex) const {
+  static const std::string kNone;
+  return fileIndex >= 1 && static_cast<size_t>(fileIndex) < modules_.size() ? modules_[static_cast<size_t>(fileIndex)]
+                                                                            : kNone;
+}
+
 Finding& FindingBuilder::Add(RuleId rule, int fileIndex, int codeLine, std::string message) {
   Finding& f = findings_.emplace_back();
   f.rule = rule;
   f.file = fileIndex;
   f.line = codeLine;
   f.message = std::move(message);
-  if (fileIndex >= 1 && fileIndex <= ctx_.files.Count()) {
-    if (modules_.empty()) modules_.resize(static_cast<size_t>(ctx_.files.Count()) + 1);
-    std::string& module = modules_[static_cast<size_t>(fileIndex)];
-    if (module.empty()) module = FileDisplayName(ctx_, fileIndex);
-    f.module = module;
-  }
+  f.module = places_.ModuleOf(fileIndex);
   return f;
 }
 
@@ -67,15 +78,11 @@ Finding& FindingBuilder::AtFile(RuleId rule, int fileIndex, std::string message)
 
 Finding& FindingBuilder::AtProcedure(RuleId rule, int procIndex, std::string message) {
   const ProcRecord& proc = ctx_.procs[procIndex];
-  if (proc.IsDeclare) {
-    if (declaringFiles_.empty()) declaringFiles_ = DeclaringFiles(ctx_);
-    const int declaring = declaringFiles_[static_cast<size_t>(procIndex)];
-    Finding& f = Add(rule, declaring, proc.StartLine, std::move(message));
+  Finding& f = Add(rule, places_.FileOfProcedure(procIndex), proc.StartLine, std::move(message));
+  if (proc.IsDeclare)
     f.identifier = std::string(TrimBlanks(proc.Name));
-    return f;
-  }
-  Finding& f = Add(rule, proc.FileIndex, proc.StartLine, std::move(message));
-  f.procedure = ProcedureTitle(ctx_, procIndex);
+  else
+    f.procedure = ProcedureTitle(ctx_, procIndex);
   return f;
 }
 
@@ -91,8 +98,10 @@ Finding& FindingBuilder::AtIdentifier(RuleId rule, const IdentRecord& ident, std
   return f;
 }
 
+void MakeFingerprint(Finding& f) { f.fingerprint = FingerprintOf(f); }
+
 std::vector<Finding> FindingBuilder::Take() {
-  for (Finding& f : findings_) f.fingerprint = FingerprintOf(f);
+  for (Finding& f : findings_) MakeFingerprint(f);
   return std::move(findings_);
 }
 

@@ -12,9 +12,26 @@
 
 namespace qm {
 
+// What places findings in their files, made once and then only read, so that builders
+// on several threads share it: the modules' names and the files that declare each DLL
+// procedure.
+class FindingPlaces {
+ public:
+  explicit FindingPlaces(const Context& ctx);
+  // The file a procedure's findings are in: a DLL procedure's Declare statement's file.
+  int FileOfProcedure(int procIndex) const;
+  // The display name of a file of the table; empty for any other index.
+  const std::string& ModuleOf(int fileIndex) const;
+
+ private:
+  const Context& ctx_;
+  std::vector<std::string> modules_;  // by file index
+  std::vector<int> declaringFiles_;   // by procedure index
+};
+
 class FindingBuilder {
  public:
-  explicit FindingBuilder(const Context& ctx) : ctx_(ctx) {}
+  FindingBuilder(const Context& ctx, const FindingPlaces& places) : ctx_(ctx), places_(places) {}
 
   // A finding at line 1 of a file of the table (0: the project file).
   Finding& AtFile(RuleId rule, int fileIndex, std::string message);
@@ -24,18 +41,20 @@ class FindingBuilder {
   // At the declaration line of a module-level identifier or a local.
   Finding& AtIdentifier(RuleId rule, const IdentRecord& ident, std::string message);
 
-  // Room for count findings, so that the records are not moved as they come.
-  void Reserve(size_t count) { findings_.reserve(count); }
+  // The findings built so far, without their fingerprints; the caller may take them away.
+  std::vector<Finding>& Built() { return findings_; }
   // The findings built, with their fingerprints made.
   std::vector<Finding> Take();
 
  private:
   Finding& Add(RuleId rule, int fileIndex, int codeLine, std::string message);
   const Context& ctx_;
+  const FindingPlaces& places_;
   std::vector<Finding> findings_;
-  std::vector<std::string> modules_;  // display names by file index, made when first asked
-  std::vector<int> declaringFiles_;   // by procedure index, made when first asked
 };
+
+// Makes the finding's fingerprint from its rule, module, procedure and identifier.
+void MakeFingerprint(Finding& f);
 
 // The quoted name of a record, for messages: 'Name'.
 std::string Quoted(std::string_view name);

@@ -38,12 +38,10 @@ std::vector<std::string> HostPathsOfFiles(Context& ctx) {
   return paths;
 }
 
-void AssignHostPaths(const std::vector<std::string>& hostPaths, FindingSet& set) {
-  set.projectName = hostPaths.empty() ? std::string() : hostPaths.front();
-  set.projectFolder = std::filesystem::path(set.projectName).parent_path().string();
-  for (Finding& f : set.findings)
-    f.hostPath = f.file >= 1 && static_cast<size_t>(f.file) < hostPaths.size() ? hostPaths[static_cast<size_t>(f.file)]
-                                                                               : set.projectName;
+const std::string& HostPathOfFile(const std::vector<std::string>& hostPaths, int fileIndex) {
+  static const std::string kNone;
+  if (fileIndex >= 1 && static_cast<size_t>(fileIndex) < hostPaths.size()) return hostPaths[static_cast<size_t>(fileIndex)];
+  return hostPaths.empty() ? kNone : hostPaths.front();
 }
 
 std::optional<std::string> RelativeBelow(std::string_view path, std::string_view folder) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -21,10 +22,11 @@ bool RuleChoice::Allows(RuleId rule) const {
 FindingSet FindFindings(Context& ctx, const RuleChoice& rules) {
   FindingSet set;
   set.codePage = ctx.run.codePage;
-  // One directory listing serves every file, instead of one listing per file.
+  // One directory listing serves every file, instead of one listing per file; a caller
+  // that kept the analysis' operation open saves listing the folders again.
   if (ctx.svc.fs) ctx.svc.fs->BeginOperation();
-  // The files' host paths are looked up on a thread of their own while the code findings
-  // are made from the tables: nothing else uses the file system until they are known.
+  // The files' host paths are looked up on a thread of their own while the tables are
+  // looked at: nothing else uses the file system until they are known.
   std::vector<std::string> hostPaths;
   std::exception_ptr lookUpFailed;
   std::jthread lookUp([&] {
@@ -34,14 +36,21 @@ FindingSet FindFindings(Context& ctx, const RuleChoice& rules) {
       lookUpFailed = std::current_exception();
     }
   });
-  set.findings = CollectFindings(ctx, [&] {
-    lookUp.join();
+  auto lookedUp = [&] {
+    if (lookUp.joinable()) lookUp.join();
     if (lookUpFailed) std::rethrow_exception(lookUpFailed);
-  });
-  std::erase_if(set.findings, [&rules](const Finding& f) { return !rules.Allows(f.rule); });
+  };
+  auto keep = [&](Finding& f) {
+    if (!rules.Allows(f.rule)) return false;
+    f.hostPath = HostPathOfFile(hostPaths, f.file);
+    return true;
+  };
+  set.findings = CollectFindings(ctx, keep, lookedUp);
+  lookedUp();
   PlaceInSource(ctx, set.findings);
-  AssignHostPaths(hostPaths, set);
   if (ctx.svc.fs) ctx.svc.fs->EndOperation();
+  set.projectName = HostPathOfFile(hostPaths, 0);
+  set.projectFolder = std::filesystem::path(set.projectName).parent_path().string();
   return set;
 }
 

@@ -16,9 +16,9 @@ struct RuleChoice {
   bool Allows(RuleId rule) const;
 };
 
-// The findings of the chosen rules, with file lines, suppressions and host paths. The
-// file system is used from a thread of its own for a while: nothing else may use it
-// until this returns.
+// The findings of the chosen rules, with file lines, suppressions and host paths. Every
+// file's host path is looked up: cheap when the caller has kept the file system's
+// operation of the analysis open, which holds the folders' listings.
 FindingSet FindFindings(Context& ctx, const RuleChoice& rules);
 
 // The findings that count for --fail-on: at or above failOn, not suppressed and not

@@ -20,6 +20,11 @@ class Table {
 
   // Adds an entry after the last; its index is the new Count().
   T& Append(T item = T{}) { return items_.emplace_back(std::move(item)); }
+  // Adds the entries first..last after the last, in order.
+  template <typename It>
+  void Append(It first, It last) {
+    items_.insert(items_.end(), first, last);
+  }
   // Empties the table.
   void Clear() { items_.assign(1, T{}); }
   // Keeps the first count entries, or adds empty ones up to count.

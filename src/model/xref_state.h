@@ -36,7 +36,7 @@ struct XrefIndexes {
   std::vector<int> globalIdentOf;
   std::vector<int> moduleFileOf;
   ScopedIdMap firstIdentInFile;  // (file, id) -> first non-local of the file
-  ScopedIdMap firstLocalInProc;  // (proc, id) -> first local of the procedure
+  ScopedIdMap firstLocalInProc;  // (proc, id) -> first local, of procedures with many locals
   std::vector<int> localNameId;  // by local index: its name's id
   // The record fields a lookup in a procedure reads for every word, copied: phase 2
   // writes the use counts of those records while its scans run, and sharing their cache

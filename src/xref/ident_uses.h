@@ -2,7 +2,10 @@
 // parameter, and the use counters on the identifiers.
 #pragma once
 
+#include <span>
+
 #include "model/context.h"
+#include "model/ident_ref.h"
 
 namespace qm {
 
@@ -13,5 +16,7 @@ inline constexpr char kIdentRefsFullMessage[] =
 // and appends it to the table; once the table holds 32767 entries the use is only
 // counted, and the first time a message says so.
 void AddIdentUse(Context& ctx, int proc, bool isLocal, int ident, bool isReference);
+// AddIdentUse for each of uses, in order.
+void AddIdentUses(Context& ctx, std::span<const IdentRef> uses);
 
 }  // namespace qm

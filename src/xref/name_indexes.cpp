@@ -33,6 +33,46 @@ int AddKnownName(XrefIndexes& ix, std::string_view folded) {
   return id;
 }
 
+// FoldedName(ctx, name) in buffer: a string for each of a million names costs more
+// than their interning.
+std::string_view FoldInto(const Context& ctx, std::string& buffer, std::string_view name) {
+  name = RightTrim(name);
+  buffer.assign(name);
+  ctx.run.codePage.LowerInPlace(buffer.data(), buffer.size());
+  return buffer;
+}
+
+int AddKnownStoredName(const Context& ctx, XrefIndexes& ix, std::string& buffer, std::string_view name) {
+  return AddKnownName(ix, FoldInto(ctx, buffer, name));
+}
+
+// By id: whether an entry of a global index may be named so. The index's search
+// compares texts folded as AnsiLower folds them, which is how the ids' texts are folded
+// under a single-byte code page: there it finds nothing for any other id.
+template <typename Index>
+std::vector<bool> IdsNamedIn(const Context& ctx, const XrefIndexes& ix, const Index& index) {
+  const bool sameFolding = !ctx.run.codePage.IsDoubleByte();
+  std::vector<bool> named(static_cast<size_t>(ix.names.Count()) + 1, !sameFolding);
+  if (!sameFolding) return named;
+  std::string folded;
+  for (const auto& entry : index)
+    if (int id = ix.names.Find(FoldInto(ctx, folded, entry.Name))) named[static_cast<size_t>(id)] = true;
+  return named;
+}
+
+// Whether LocalIdentifierOfId looks through the locals of proc itself rather than in
+// the map, which then needs no entries for them. Most procedures have a handful of
+// locals, next to each other in the table: looking through them stays in the cache,
+// where the map's slots are spread over megabytes (and filling them took longer than
+// the rest of the index).
+bool ScansLocalsOf(const XrefIndexes& ix, int proc) {
+  constexpr int kScanned = 16;
+  if (proc < 1 || static_cast<size_t>(proc) >= ix.firstLocalOf.size()) return false;
+  const int first = ix.firstLocalOf[static_cast<size_t>(proc)];
+  const int last = ix.lastLocalOf[static_cast<size_t>(proc)];
+  return first < 1 || (last - first < kScanned && static_cast<size_t>(last) < ix.localNameId.size());
+}
+
 bool SameSizes(const Context& ctx, const XrefIndexes& ix) {
   return ix.fileCount == ctx.FileCount() && ix.procCount == ctx.ProcCount() &&
          ix.identCount == ctx.idents.Count() && ix.localCount == ctx.locals.Count() &&
@@ -87,11 +127,12 @@ void BuildXrefIndexes(Context& ctx) {
   ix.lastProcOfFile.assign(static_cast<size_t>(files) + 1, 0);
 
   std::vector<int> procNameId(static_cast<size_t>(procs) + 1, 0);
+  std::string folded;
   for (int p = 1; p <= procs; ++p)
-    procNameId[static_cast<size_t>(p)] = AddKnownName(ix, FoldedName(ctx, ctx.procs[p].Name));
+    procNameId[static_cast<size_t>(p)] = AddKnownStoredName(ctx, ix, folded, ctx.procs[p].Name);
   for (int i = 1; i <= ctx.idents.Count(); ++i) {
     const IdentRecord& r = ctx.idents[i];
-    ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownName(ix, FoldedName(ctx, r.Name)), i);
+    ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownStoredName(ctx, ix, folded, r.Name), i);
   }
   ix.localNameId.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
   ix.localProc.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
@@ -103,10 +144,10 @@ void BuildXrefIndexes(Context& ctx) {
   }
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
-    const int id = AddKnownName(ix, FoldedName(ctx, r.Name));
+    const int id = AddKnownStoredName(ctx, ix, folded, r.Name);
     ix.localNameId[static_cast<size_t>(i)] = id;
     ix.localProc[static_cast<size_t>(i)] = r.ProcIndex;
-    ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
+    if (!ScansLocalsOf(ix, r.ProcIndex)) ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
   }
   std::vector<int> moduleFiles;
   std::vector<int> listSizes;                 // by list number - 1
@@ -123,7 +164,7 @@ void BuildXrefIndexes(Context& ctx) {
     if (file.DeclProc < 1 || file.DeclProc > procs) continue;
     int first = file.DeclProc + 1;
     int last = first - 1;
-    while (last + 1 <= procs && PathOfProc(ctx, last + 1) == file.Name) ++last;
+    while (last + 1 <= procs && (ctx.procs[last + 1].FileIndex == f || PathOfProc(ctx, last + 1) == file.Name)) ++last;
     ix.firstProcOfFile[static_cast<size_t>(f)] = first;
     ix.lastProcOfFile[static_cast<size_t>(f)] = last;
     for (int p = first; p <= last; ++p) {
@@ -163,6 +204,8 @@ void BuildXrefIndexes(Context& ctx) {
   ix.moduleFileOf = std::move(moduleFiles);
   ix.globalProcOf.assign(ids, 0);
   ix.globalIdentOf.assign(ids, 0);
+  const std::vector<bool> globalProcNames = IdsNamedIn(ctx, ix, ctx.publicProcs);
+  const std::vector<bool> globalIdentNames = IdsNamedIn(ctx, ix, ctx.globalIdents);
   // The searches compare folded texts, so a name's answer is that of its id's text.
   // In an analysis they are a large project's longest stretch without a file or a line:
   // pending events run in it, and a Stop leaves the indexes unbuilt (whoever needs them
@@ -172,9 +215,10 @@ void BuildXrefIndexes(Context& ctx) {
       PumpEvents(ctx);
       if (ctx.status.StopRequested) return;
     }
-    if (!(ix.nameFlags[static_cast<size_t>(id)] & kKnownNameFlag)) continue;
-    ix.globalProcOf[static_cast<size_t>(id)] = FindGlobalProcedure(ctx, ix.names.Text(id));
-    ix.globalIdentOf[static_cast<size_t>(id)] = FindGlobalIdentifier(ctx, ix.names.Text(id));
+    const size_t i = static_cast<size_t>(id);
+    if (!(ix.nameFlags[i] & kKnownNameFlag)) continue;
+    if (globalProcNames[i]) ix.globalProcOf[i] = FindGlobalProcedure(ctx, ix.names.Text(id));
+    if (globalIdentNames[i]) ix.globalIdentOf[i] = FindGlobalIdentifier(ctx, ix.names.Text(id));
   }
   ix.built = true;
 }
@@ -236,20 +280,13 @@ int UserControlOfControlId(const Context& ctx, int file, int id) {
 
 int LocalIdentifierOfId(const Context& ctx, int proc, int id) {
   const XrefIndexes& ix = ctx.xref.indexes;
-  // Most procedures have a handful of locals, next to each other in the table: looking
-  // through them stays in the cache, where the map's slots are spread over megabytes.
-  constexpr int kScanned = 16;
-  if (id > 0 && proc >= 1 && static_cast<size_t>(proc) < ix.firstLocalOf.size()) {
-    const int first = ix.firstLocalOf[static_cast<size_t>(proc)];
-    const int last = ix.lastLocalOf[static_cast<size_t>(proc)];
-    if (first < 1) return 0;
-    if (last - first < kScanned && static_cast<size_t>(last) < ix.localNameId.size()) {
-      for (int l = first; l <= last; ++l)
-        if (ix.localNameId[static_cast<size_t>(l)] == id && ix.localProc[static_cast<size_t>(l)] == proc) return l;
-      return 0;
-    }
-  }
-  return ix.firstLocalInProc.Get(proc, id);
+  if (id <= 0) return 0;
+  if (!ScansLocalsOf(ix, proc)) return ix.firstLocalInProc.Get(proc, id);
+  const int first = ix.firstLocalOf[static_cast<size_t>(proc)];
+  const int last = ix.lastLocalOf[static_cast<size_t>(proc)];
+  for (int l = first; l >= 1 && l <= last; ++l)
+    if (ix.localNameId[static_cast<size_t>(l)] == id && ix.localProc[static_cast<size_t>(l)] == proc) return l;
+  return 0;
 }
 
 std::span<const int> FileProceduresOfId(const Context& ctx, int file, int id) {

@@ -1,8 +1,10 @@
 #include "xref/reference_pass.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "model/gauge.h"
 #include "parser/form_header.h"
@@ -44,6 +46,16 @@ bool IsLocalDeclaration(std::string_view lower) {
   return false;
 }
 
+// One resolved word of a procedure body that is recorded: a call, a file named, or a
+// use of an identifier (assigned or read).
+struct ReferenceUse {
+  int caller = 0;
+  int target = 0;         // a procedure, file, identifier or local, by kind
+  std::uint8_t kind = 0;  // LookupKind
+  bool assigned = false;
+  bool addressOf = false;  // a procedure named after AddressOf: a callback
+};
+
 // The use a resolved word makes, when it is one that is recorded.
 std::optional<ReferenceUse> UseOf(const Context& ctx, int caller, const ScannedWord& word) {
   const LookupResult& r = *word.resolved;
@@ -69,37 +81,58 @@ std::optional<ReferenceUse> UseOf(const Context& ctx, int caller, const ScannedW
   }
 }
 
-void RecordUse(Context& ctx, const ReferenceUse& use) {
-  const int callerFile = ctx.procs[use.caller].FileIndex;
-  switch (use.kind) {
-    case kOtherFileProcedure:
-      AddCall(ctx, use.caller, use.target);
-      AddFileDependency(ctx, callerFile, ctx.procs[use.target].FileIndex);
-      if (use.addressOf) ctx.procs[use.target].IsCallback = true;
-      return;
-    case kSameFileProcedure:
-      AddCall(ctx, use.caller, use.target);
-      if (use.addressOf) ctx.procs[use.target].IsCallback = true;
-      return;
-    case kFileName:
-      AddFileDependency(ctx, callerFile, use.target);
-      return;
-    case kNonLocalIdent:
-      AddIdentUse(ctx, use.caller, false, use.target, !use.assigned);
-      AddFileDependency(ctx, callerFile, ctx.idents[use.target].FileIndex);
-      return;
-    case kLocalIdent:
-      AddIdentUse(ctx, use.caller, true, use.target, !use.assigned);
-      return;
-    default:
-      return;
+// Sorts the uses of one file into the lists they are recorded in (see
+// file_references.h), each call and file dependency once.
+class FileReferenceLists {
+ public:
+  FileReferenceLists(const Context& ctx, FileReferences& found) : ctx_(ctx), found_(found) {}
+
+  void Add(const ReferenceUse& use) {
+    const int callerFile = ctx_.procs[use.caller].FileIndex;
+    switch (use.kind) {
+      case kOtherFileProcedure:
+        AddCall(use);
+        AddDependency(callerFile, ctx_.procs[use.target].FileIndex);
+        return;
+      case kSameFileProcedure:
+        AddCall(use);
+        return;
+      case kFileName:
+        AddDependency(callerFile, use.target);
+        return;
+      case kNonLocalIdent:
+        found_.identUses.push_back(IdentRef{use.caller, false, use.target, !use.assigned});
+        AddDependency(callerFile, ctx_.idents[use.target].FileIndex);
+        return;
+      case kLocalIdent:
+        found_.identUses.push_back(IdentRef{use.caller, true, use.target, !use.assigned});
+        return;
+      default:
+        return;
+    }
   }
-}
+
+ private:
+  static std::uint64_t PairKey(int a, int b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+  }
+  void AddCall(const ReferenceUse& use) {
+    if (calls_.insert(PairKey(use.caller, use.target)).second) found_.calls.push_back({use.caller, use.target});
+    if (use.addressOf) found_.callbacks.push_back(use.target);
+  }
+  void AddDependency(int from, int to) {
+    if (dependencies_.insert(PairKey(from, to)).second) found_.fileDependencies.push_back({from, to});
+  }
+
+  const Context& ctx_;
+  FileReferences& found_;
+  std::unordered_set<std::uint64_t> calls_;
+  std::unordered_set<std::uint64_t> dependencies_;
+};
 
 // The uses, calls and decision keywords of one trimmed, lower-case body line of proc.
 void FindLineReferences(const Context& ctx, StatementScanner& scanner, std::string_view line, int proc,
-                        ComplexityCounter& counter, FileReferences& found) {
-  ComplexityCounts& counts = found.procedures.back().counts;
+                        ComplexityCounter& counter, ComplexityCounts& counts, FileReferenceLists& lists) {
   counter.firstWordOfLine = true;
   counter.wordIsExit = false;
   bool afterAddressOf = false;
@@ -110,7 +143,7 @@ void FindLineReferences(const Context& ctx, StatementScanner& scanner, std::stri
     if (word.resolved && !word.declared) {
       if (std::optional<ReferenceUse> use = UseOf(ctx, proc, word)) {
         use->addressOf = afterAddressOf;
-        found.uses.push_back(*use);
+        lists.Add(*use);
       }
     }
     afterAddressOf = word.lower == "addressof";
@@ -140,6 +173,7 @@ void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader,
   while (lineCounter < ctx.procs[current].StartLine && reader.ReadLine(raw)) ++lineCounter;
 
   StatementScanner scanner(ctx, scopes, current);
+  FileReferenceLists lists(ctx, found);
   ComplexityCounter counter;
   int nextStart = NextStartLine(ctx, current, lastProc);
   std::string line;
@@ -183,7 +217,7 @@ void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader,
           LowerWordInto(line, joined, ctx.run.codePage);
         }
         StripComment(line);
-        FindLineReferences(ctx, scanner, line, current, counter, found);
+        FindLineReferences(ctx, scanner, line, current, counter, found.procedures.back().counts, lists);
       }
     }
     if (commentGoesOn) continuationSkipped = true;
@@ -226,10 +260,11 @@ void RecordFileReferences(Context& ctx, int fileIndex, const FileReferences& fou
     RecordFileReferences(ctx, fileIndex, scanned);
     return;
   }
-  for (const ReferenceUse& use : found.uses) {
-    PumpEvents(ctx);
-    RecordUse(ctx, use);
-  }
+  for (const ProcedureCall& call : found.calls) AddCall(ctx, call.caller, call.callee);
+  for (int callback : found.callbacks) ctx.procs[callback].IsCallback = true;
+  for (const FileDependency& d : found.fileDependencies) AddFileDependency(ctx, d.from, d.to);
+  PumpEvents(ctx);
+  AddIdentUses(ctx, found.identUses);
   for (const ProcedureCounts& p : found.procedures) {
     ProcRecord& proc = ctx.procs[p.proc];
     proc.Complexity += p.counts.decisions;

@@ -1,6 +1,7 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
 #include <iostream>
 #include <new>
+#include <optional>
 
 #include "analysis/open_project.h"
 #include "app/cli/cli_options.h"
@@ -49,6 +50,10 @@ int Run(int argc, char** argv) {
     return kExitProjectUnreadable;
   }
   if (int rc = ChooseGroupProject(services.fs, ctx.run.codePage, options, project); rc != kExitOk) return rc;
+  // The findings look up every file's host path after the analysis: the listings of the
+  // folders that the analysis read are kept for them, instead of read once more.
+  std::optional<qm::FileSystemOperation> keepListings;
+  if (options.FindingsWanted()) keepListings.emplace(services.fs);
   // The reader shows why a project cannot be read through the dialogs, on stderr.
   if (!qm::OpenProject(ctx, project)) return kExitProjectUnreadable;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 #include "findings/baseline.h"
 #include "findings/chunked_text.h"
@@ -181,15 +182,30 @@ TEST(ChunkedText, ChunksComeInOrderAndAFailedWriteEndsThem) {
   auto format = [](size_t begin, size_t end, std::string& chunk) {
     for (size_t i = begin; i < end; ++i) chunk += std::to_string(i) + ",";
   };
-  for (size_t count : {0u, 3u, 7u, 20000u}) {
-    std::string out = "[", expected = "[";
-    EXPECT_TRUE(WriteInChunks(count, 7, format, AppendingTo(out)));
-    for (size_t i = 0; i < count; ++i) expected += std::to_string(i) + ",";
-    EXPECT_EQ(out, expected) << count;
+  for (int helpers : {0, 1, 3}) {
+    for (size_t count : {0u, 3u, 7u, 20000u}) {
+      std::string out = "[", expected = "[";
+      EXPECT_TRUE(WriteInChunks(count, 7, format, AppendingTo(out), helpers));
+      for (size_t i = 0; i < count; ++i) expected += std::to_string(i) + ",";
+      EXPECT_EQ(out, expected) << count << " with " << helpers << " helpers";
+    }
+    int writes = 0;
+    EXPECT_FALSE(WriteInChunks(100, 10, format, [&writes](std::string_view) { return ++writes < 3; }, helpers));
+    EXPECT_EQ(writes, 3) << helpers << " helpers";
   }
-  int writes = 0;
-  EXPECT_FALSE(WriteInChunks(100, 10, format, [&writes](std::string_view) { return ++writes < 3; }));
-  EXPECT_EQ(writes, 3);
+}
+
+TEST(ChunkedText, AFormatterThatThrowsEndsTheWritingWithItsError) {
+  auto format = [](size_t begin, size_t, std::string& chunk) {
+    if (begin == 50) throw std::runtime_error("no room");
+    chunk += "x";
+  };
+  for (int helpers : {0, 3}) {
+    std::string out;
+    EXPECT_THROW(WriteInChunks(1000, 10, format, AppendingTo(out), helpers), std::runtime_error);
+    // Nothing of the chunk that failed or after it is written.
+    EXPECT_LE(out.size(), 5u) << helpers << " helpers";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "findings/collect_findings.h"
 #include "findings/finding_run.h"
 #include "../xref/xref_fixture.h"
 
@@ -224,6 +225,33 @@ TEST(RuleFindings, OrderIsFileTableThenLineAndChosenRulesOnly) {
   choice = {};
   choice.only = {RuleId::kNoOptionExplicit};
   EXPECT_EQ(FindFindings(p.ctx(), choice).findings.size(), 1u);
+}
+
+TEST(RuleFindings, OrderIsTheSameOnAnyNumberOfThreads) {
+  XrefProject p;
+  WithStartup(p);
+  // Parameters are declared on their procedure's header line, and locals are looked at
+  // before procedures: the sort has to put each procedure's finding before its
+  // parameters'. Findings of one line and rule keep the order of their declarations.
+  for (char m = 'A'; m <= 'J'; ++m)
+    p.Module(std::string("M") + m, "Dim b, a\nSub Dead(x, y)\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  auto order = [&p](int helpers) {
+    std::vector<std::string> out;
+    for (const Finding& f : CollectFindings(p.ctx(), nullptr, nullptr, helpers))
+      out.push_back(std::to_string(f.file) + ":" + std::to_string(f.line) + " " + std::string(RuleOf(f.rule).id) +
+                    " " + f.procedure + "." + f.identifier);
+    return out;
+  };
+  const std::vector<std::string> alone = order(0);
+  EXPECT_EQ(order(3), alone);
+  const int file = p.ctx().files.Count();  // the last module, MJ
+  std::vector<std::string> last;
+  for (const std::string& s : alone)
+    if (s.starts_with(std::to_string(file) + ":")) last.push_back(s.substr(s.find(' ') + 1));
+  EXPECT_EQ(last, (std::vector<std::string>{"QM1002 .b", "QM1002 .a", "QM1101 .", "QM1102 .b", "QM1102 .a",
+                                            "QM1001 Dead.", "QM1004 Dead.x", "QM1004 Dead.y", "QM1102 Dead.x",
+                                            "QM1102 Dead.y"}));
 }
 
 TEST(RuleFindings, FingerprintsIgnoreLinesAndCase) {

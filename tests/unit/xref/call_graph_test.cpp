@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/test_context.h"
 #include "xref/ident_uses.h"
 
@@ -117,6 +119,23 @@ TEST(IdentUses, FullTableWarnsOnceAndKeepsCounting) {
   EXPECT_EQ(last.ProcIndex, 1);
   EXPECT_TRUE(last.IsLocal);
   EXPECT_FALSE(last.IsReference);
+}
+
+// A file's uses are added at once: the part beyond the limit is counted but not kept.
+TEST(IdentUses, ABatchAcrossTheLimitKeepsItsFirstPart) {
+  test::TestContext t;
+  t.ctx.idents.Append(IdentRecord{});
+  for (int i = 1; i < kMaxIdentRefs - 1; ++i) AddIdentUse(t.ctx, 1, false, 1, true);
+  const std::vector<IdentRef> batch = {{2, false, 1, true}, {3, false, 1, false}, {4, false, 1, true}};
+  AddIdentUses(t.ctx, batch);
+  EXPECT_EQ(t.ctx.identRefs.Count(), kMaxIdentRefs);
+  EXPECT_EQ(t.ctx.identRefs[kMaxIdentRefs - 1].ProcIndex, 2);
+  EXPECT_EQ(t.ctx.identRefs[kMaxIdentRefs].ProcIndex, 3);
+  EXPECT_EQ(t.ctx.idents[1].RefCount, kMaxIdentRefs);  // the third use too
+  EXPECT_EQ(t.ctx.idents[1].AssignCount, 1);
+  EXPECT_EQ(t.dialogs.messages().size(), 1u);
+  AddIdentUses(t.ctx, batch);
+  EXPECT_EQ(t.dialogs.messages().size(), 1u);
 }
 
 }  // namespace

@@ -154,11 +154,12 @@ TEST(ReferencePass, CallsWithinAndAcrossFiles) {
   XrefProject p;
   p.Module("Module1",
            "Sub Main()\nB\nB\nHelper\nCall B\nx = Twice(2)\nEnd Sub\n"
-           "Sub B()\nEnd Sub\n"
+           "Sub B()\nHelper\nEnd Sub\n"
            "Function Twice(n As Integer) As Integer\nTwice = n * 2\nIf n > 0 Then Twice = Twice(n - 1)\nEnd Function");
   p.Module("Module2", "Public Sub Helper()\nMain\nEnd Sub");
   ASSERT_TRUE(p.Analyse());
   EXPECT_EQ(p.Callees(p.Proc("Main")), (Names{"B", "Helper", "Twice"}));
+  EXPECT_EQ(p.Callees(p.Proc("B")), Names{"Helper"});  // a second caller of Helper in the file
   EXPECT_EQ(p.Callees(p.Proc("Twice")), Names{});  // its own name is its return value
   EXPECT_EQ(p.Callees(p.Proc("Helper")), Names{"Main"});
   EXPECT_EQ(p.Calls(p.File("Module1")), Names{"Module2"});
