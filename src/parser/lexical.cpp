@@ -79,23 +79,13 @@ ByteClasses DoubleByteClasses(const CodePage& codePage) {
 }  // namespace
 
 const ByteClasses& DoubleByteClassesOf(const CodePage& codePage) {
+  static const std::array<ByteClasses, 4> tables = {DoubleByteClasses(CodePage(932)), DoubleByteClasses(CodePage(936)),
+                                                    DoubleByteClasses(CodePage(949)), DoubleByteClasses(CodePage(950))};
   switch (codePage.Number()) {
-    case 932: {
-      static const ByteClasses t = DoubleByteClasses(codePage);
-      return t;
-    }
-    case 936: {
-      static const ByteClasses t = DoubleByteClasses(codePage);
-      return t;
-    }
-    case 949: {
-      static const ByteClasses t = DoubleByteClasses(codePage);
-      return t;
-    }
-    case 950: {
-      static const ByteClasses t = DoubleByteClasses(codePage);
-      return t;
-    }
+    case 932: return tables[0];
+    case 936: return tables[1];
+    case 949: return tables[2];
+    case 950: return tables[3];
     default: return kIdentifierClasses;
   }
 }
