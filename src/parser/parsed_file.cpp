@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/table_limits.h"
 #include "parser/declarations.h"
 #include "parser/form_header.h"
-#include "model/table_limits.h"
 #include "project/file_names.h"
 #include "symbols/identifier_tables.h"
 
