@@ -6,7 +6,9 @@
 # A case line is "name|arg|arg..." (lines starting with # are comments). The sample's
 # folder (as a DOS path), the date of the run and the files' dates are replaced by <SAMPLE>
 # and <DATE>, so the goldens hold across checkouts and days. UPDATE=ON writes the goldens instead.
-file(STRINGS "${CASES}" lines)
+cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/cli_cases.cmake)
+read_cli_cases("${CASES}" case)
 get_filename_component(sample_dir "${SAMPLE}" DIRECTORY)
 # The host root is drive Z:, upper case, with backslashes.
 string(TOUPPER "Z:${sample_dir}" dos_dir)
@@ -14,15 +16,10 @@ string(REPLACE "/" "\\" dos_dir "${dos_dir}")
 string(REPLACE "\\" "\\\\" json_dir "${dos_dir}")
 file(MAKE_DIRECTORY "${WORK}")
 set(failures "")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^#" OR line STREQUAL "")
-    continue()
-  endif()
-  string(REPLACE "|" ";" parts "${line}")
-  list(POP_FRONT parts name)
+foreach(name IN LISTS case_NAMES)
   # Every case starts from the same settings: none.
   file(REMOVE "${WORK}/golden.INI")
-  execute_process(COMMAND ${CLI} ${SAMPLE} ${parts} --settings ${WORK}/golden.INI
+  execute_process(COMMAND ${CLI} ${SAMPLE} ${case_ARGS_${name}} --settings ${WORK}/golden.INI
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REPLACE "${json_dir}" "<SAMPLE>" out "${out}")
   string(REPLACE "${dos_dir}" "<SAMPLE>" out "${out}")
@@ -45,7 +42,4 @@ foreach(line IN LISTS lines)
     list(APPEND failures "${name}: differs (diff ${golden_file} ${WORK}/${name}.txt)")
   endif()
 endforeach()
-if(failures)
-  string(REPLACE ";" "\n" failures "${failures}")
-  message(FATAL_ERROR "${failures}")
-endif()
+fail_on_failures(failures)

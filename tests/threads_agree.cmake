@@ -6,6 +6,8 @@
 #         [-DGENERATOR=generate_project.py -DLINES=N [-DVB6=ON]] -P threads_agree.cmake
 # A case line is "name|arg|arg..." as in the golden cases. With GENERATOR the project is
 # first generated into WORK (PROJECT is then its SYNTH.VBP there).
+cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/cli_cases.cmake)
 file(MAKE_DIRECTORY "${WORK}")
 if(DEFINED GENERATOR)
   set(flags "")
@@ -19,18 +21,14 @@ if(DEFINED GENERATOR)
   endif()
   set(PROJECT ${WORK}/project/SYNTH.VBP)
 endif()
-file(STRINGS "${CASES}" lines)
+read_cli_cases("${CASES}" case)
 set(failures "")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^#" OR line STREQUAL "")
-    continue()
-  endif()
-  string(REPLACE "|" ";" parts "${line}")
-  list(POP_FRONT parts name)
+foreach(name IN LISTS case_NAMES)
   foreach(threads 1 8)
     # Every run starts from the same settings: none.
     file(REMOVE "${WORK}/threads.INI")
-    execute_process(COMMAND ${CLI} ${PROJECT} ${parts} --threads ${threads} --settings ${WORK}/threads.INI
+    execute_process(COMMAND ${CLI} ${PROJECT} ${case_ARGS_${name}} --threads ${threads}
+      --settings ${WORK}/threads.INI
       RESULT_VARIABLE rc_${threads} OUTPUT_VARIABLE out_${threads} ERROR_VARIABLE err_${threads})
   endforeach()
   if(NOT rc_1 STREQUAL rc_8)
@@ -44,7 +42,4 @@ foreach(line IN LISTS lines)
     endif()
   endforeach()
 endforeach()
-if(failures)
-  string(JOIN "\n" text ${failures})
-  message(FATAL_ERROR "${text}")
-endif()
+fail_on_failures(failures)

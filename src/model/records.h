@@ -55,7 +55,9 @@ struct IdentRecord {
   std::uint8_t TypeIsModule = 0;
   bool IsConst = false;
   bool IsGlobal = false;
-  std::string Bounds;  // 60; array bounds with parentheses, or a constant's value text
+  // 60; array bounds with parentheses, or a constant's value text; 180 for an event's
+  // parameter list with its parentheses
+  std::string Bounds;
   int FileIndex = 0;
   int ProcIndex = 0;  // locals: the owning procedure; 0 for module level
   std::uint8_t ParamKind = kNotParameter;

@@ -2,6 +2,7 @@
 
 #include "parser/declarations.h"
 #include "parser/lexical.h"
+#include "symbols/fixed_text.h"
 #include "symbols/identifier_tables.h"
 
 namespace qm {
@@ -46,9 +47,13 @@ bool ParseVersion5ModuleLine(Context& ctx, int fileIndex, std::string_view line,
     return true;
   }
   if (word == "event" && scope != "dim") {
-    // Its parameters are the event's, not locals of any procedure.
-    int index = AddModuleIdentifier(ctx, fileIndex, "event", FirstIdentifier(ctx, rest), {}, {});
+    // Its parameters are the event's, not locals of any procedure: they are kept as
+    // written, for the declaration text, where an array keeps its bounds.
+    std::string_view parameters = rest;
+    std::string_view name = NextIdentifier(parameters, ByteClassesOf(ctx.run.codePage));
+    int index = AddModuleIdentifier(ctx, fileIndex, "event", name, {}, {});
     ctx.idents[index].Kind = kEventIdent;
+    ctx.idents[index].Bounds = FixedText(TrimBlanks(parameters), kDeclTextLength);
     return true;
   }
   if (word == "withevents" && !scope.empty()) {

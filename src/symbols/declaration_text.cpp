@@ -12,8 +12,14 @@ std::string IdentDeclText(const Context& ctx, const IdentRecord& ident) {
 
   std::string text;
   // An event is public whether or not its line says so (the language allows no other
-  // scope); the scope word is shown as a variable's is.
-  if (ident.Kind == kEventIdent) return "Public Event " + std::string(TrimBlanks(ident.Name));
+  // scope); the scope word is shown as a variable's is, the parameters as a
+  // procedure's header shows them.
+  if (ident.Kind == kEventIdent) {
+    text = "Public Event ";
+    text += TrimBlanks(ident.Name);
+    text += TrimBlanks(ident.Bounds);
+    return text;
+  }
   if (ident.Kind == kEnumMemberIdent) {
     // As a member is written where it is used: Enum.Member, and its value when given.
     text = ident.IsGlobal ? "Public " : "Private ";

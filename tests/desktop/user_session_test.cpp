@@ -66,6 +66,15 @@ struct Session : qm::test::DesktopServices<qm::QtDialogs> {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static QString Host(const QString& relative) { return kSourceDir + "/" + relative; }
+  // Clicks the file's row of the main window's file list, then the file details button.
+  QWidget* ShowFileDetails(const QString& fileName) {
+    auto* files = Find<QListView>("FileList");
+    int row = 0;
+    while (row < qm::test::RowCount(files) && !qm::test::RowText(files, row).startsWith(fileName)) ++row;
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, qm::test::RowRect(files, row).center());
+    QTest::mouseClick(Find<QPushButton>("ShowFileDet"), Qt::LeftButton);
+    return window->Windows().Find("FileData");
+  }
   template <typename T = QWidget>
   T* Find(const char* name) { return window->findChild<T*>(name); }
   qm::HyperTextForm* Hypertext() {
@@ -341,12 +350,7 @@ class UserSessionTest : public QObject {
   void fileDetailsColumnsMakeRoomForLongNames() {
     Session run;
     run.Open("examples/vb3/ORDERS.MAK");
-    auto* files = run.Find<QListView>("FileList");
-    int row = 0;
-    while (row < files->model()->rowCount() && !files->model()->index(row, 0).data().toString().startsWith("GLOBAL.BAS")) ++row;
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, qm::test::RowRect(files, row).center());
-    QTest::mouseClick(run.Find<QPushButton>("ShowFileDet"), Qt::LeftButton);
-    QWidget* details = run.window->Windows().Find("FileData");
+    QWidget* details = run.ShowFileDetails("GLOBAL.BAS");
     QVERIFY(details && details->isVisible());
     auto* list = details->findChild<QListWidget*>("IdentList");
     auto* delegate = qobject_cast<qm::TabStopDelegate*>(list->itemDelegate());
@@ -366,6 +370,19 @@ class UserSessionTest : public QObject {
     const int headingX = heading->mapTo(details, QPoint(0, 0)).x();
     const int columnX = list->viewport()->mapTo(details, QPoint(stops[0], 0)).x();
     QVERIFY2(std::abs(headingX - columnX) <= 8, qPrintable(QString("%1 %2").arg(headingX).arg(columnX)));
+  }
+
+  // An event's declaration in the file details shows its parameters as written.
+  void fileDetailsShowAnEventsParameters() {
+    Session run;
+    run.Open("examples/vb6/Kiln.vbp");
+    QWidget* details = run.ShowFileDetails("CKILN.CLS");
+    QVERIFY(details && details->isVisible());
+    auto* list = details->findChild<QListWidget*>("IdentList");
+    QStringList rows;
+    for (int row = 0; row < qm::test::RowCount(list); ++row) rows << qm::test::RowText(list, row);
+    const QString expected = "TemperatureChanged\tPublic Event TemperatureChanged(ByVal Degrees As Single)\t";
+    QVERIFY2(rows.filter(expected).size() == 1, qPrintable(rows.join(" | ")));
   }
 
   // In the plain display the values of a report's label TAB value lines start at one

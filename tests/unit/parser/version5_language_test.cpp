@@ -143,13 +143,17 @@ TEST(Version5Language, EventsWithEventsAndImplements) {
                               "Public Event Changed(ByVal Value As Long, _",
                               "                     Cancel As Boolean)",
                               "Event Closed()",
+                              "Event Done ' when it is over",
+                              "Event Moved(ByVal FromLeft As Single, ByVal FromTop As Single, Shift As Integer)",
                               "Private WithEvents m_w As CWidget",
                               "Dim WithEvents m_timer As CTimer, plain As Long",
                               "Public WithEvents Owner As Form1"}));
-  EXPECT_EQ(DescribeAll(t.ctx.idents), (Idents{"Changed", "Closed", "m_w As CWidget", "m_timer As CTimer",
-                                               "plain As Long", "Owner As Form1 global"}));
-  EXPECT_EQ(t.ctx.idents[1].Kind, kEventIdent);
-  EXPECT_EQ(t.ctx.idents[2].Kind, kEventIdent);
+  // An event keeps its parameter list as written, longer than array bounds may be.
+  EXPECT_EQ(DescribeAll(t.ctx.idents),
+            (Idents{"Changed bounds=(ByVal Value As Long, Cancel As Boolean)", "Closed bounds=()", "Done",
+                    "Moved bounds=(ByVal FromLeft As Single, ByVal FromTop As Single, Shift As Integer)",
+                    "m_w As CWidget", "m_timer As CTimer", "plain As Long", "Owner As Form1 global"}));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.ctx.idents[i].Kind, kEventIdent);
   EXPECT_EQ(t.ctx.locals.Count(), 0);
   const FileRecord& f = t.ctx.files[file];
   EXPECT_EQ(f.WithEventsNames, (std::vector<std::string>{"m_w", "m_timer", "Owner"}));

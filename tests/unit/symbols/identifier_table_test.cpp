@@ -234,6 +234,8 @@ TEST(IdentDeclText, EventsAndEnumMembersOfVersion5) {
   int f = test::AddTestFile(t.ctx, "C:\\P\\A.CLS");
   struct Case { const char* keyword; const char* name; const char* bounds; const char* type; std::uint8_t kind; const char* text; } cases[] = {
       {"event", "Changed", "", "", kEventIdent, "Public Event Changed"},
+      {"event", "Moved", "(ByVal X As Single, Shift As Integer)", "", kEventIdent,
+       "Public Event Moved(ByVal X As Single, Shift As Integer)"},
       {"public const", "ecRed", "&HFF", "eColor", kEnumMemberIdent, "Public eColor.ecRed = &HFF"},
       {"private const", "esOne", "", "eSecret", kEnumMemberIdent, "Private eSecret.esOne"},
   };
