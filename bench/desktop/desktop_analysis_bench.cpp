@@ -1,11 +1,14 @@
 // Times one analysis in the desktop program's main window (its MainView, its event
 // pump) and, with --headless, the same analysis in the same process with nothing shown:
-//   desktop_analysis_bench [MODE] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen or a display)
+//   desktop_analysis_bench [--threads N] [MODE] PROJECT.VBP   (QT_QPA_PLATFORM=offscreen
+//   or a display; the analysis on the cores available unless --threads says otherwise)
 // --window-only keeps the window's view without the event pump, --pump-only the pump
 // without the view: which of the two the desktop's extra time goes to. --compare N runs
 // both N times in turn in one process and prints the medians and the ratios. --stop N
 // runs N analyses in the window, each stopped by a click on Stop at another point of a
-// complete analysis's time, and prints how long each took to show "User Break".
+// complete analysis's time, and prints how long each took to show "User Break". A single
+// run and --stop also print the longest stretches in which the analysis did not offer
+// to handle events, and where they were.
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include "platform/program_paths.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
+#include "pump_gaps.h"
 #include "stop_latency.h"
 
 // The time the analysis spent running, without the time it waited (for the disk, for
@@ -42,19 +46,27 @@ int main(int argc, char** argv) {
   // QUILLMAP_PUMP_MS replaces the event pump's interval: under a profiler that slows
   // the run a hundredfold, a hundredfold interval keeps the number of pumps real.
   const char* pumpMs = std::getenv("QUILLMAP_PUMP_MS");
-  const std::string mode = argc > 2 ? argv[1] : "";
-  const int compareRuns = mode == "--compare" && argc > 3 ? std::atoi(argv[2]) : 0;
-  const int stopRuns = mode == "--stop" && argc > 3 ? std::atoi(argv[2]) : 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // --threads N first: the analysis on N threads (else on the cores available, as both
+  // programs run it).
+  int threads = qm::AvailableCores();
+  if (args.size() > 2 && args[0] == "--threads") {
+    threads = std::max(1, std::atoi(args[1].c_str()));
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.empty()) {
+    std::fprintf(stderr,
+                 "usage: desktop_analysis_bench [--threads N] [--headless | --window-only | "
+                 "--pump-only | --compare N | --stop N] PROJECT\n");
+    return 2;
+  }
+  const std::string mode = args.size() > 1 ? args[0] : "";
+  const int compareRuns = mode == "--compare" && args.size() > 2 ? std::atoi(args[1].c_str()) : 0;
+  const int stopRuns = mode == "--stop" && args.size() > 2 ? std::atoi(args[1].c_str()) : 0;
   const bool headless = mode == "--headless";
   const bool shows = !headless && mode != "--pump-only";
   const bool pumps = !headless && mode != "--window-only";
-  const char* projectArg = argv[argc - 1];
-  if (argc < 2) {
-    std::fprintf(stderr,
-                 "usage: desktop_analysis_bench [--headless | --window-only | --pump-only | "
-                 "--compare N | --stop N] PROJECT\n");
-    return 2;
-  }
+  const std::string projectArg = args.back();
   qm::PathEnvironment env = qm::PathEnvironment::FromProcess();
   qm::ProgramPaths paths = qm::DiscoverProgramPaths(env);
   qm::IniFile settings(qm::SettingsFilePath("", env, paths.startDir));
@@ -68,10 +80,13 @@ int main(int argc, char** argv) {
   ctx.svc.settings = &settings;
   ctx.svc.dialogs = &dialogs;
   qm::NullEventPump noEvents;
-  ctx.svc.events = pumps ? static_cast<qm::EventPump*>(&events) : &noEvents;
+  // Between the analysis and the window's pump, except in the timed comparison: notes
+  // the stretches in which the analysis did not offer to pump.
+  qm::bench::PumpGapRecorder gaps(events, ctx.status);
+  qm::EventPump* windowPump = compareRuns > 0 ? static_cast<qm::EventPump*>(&events) : &gaps;
+  ctx.svc.events = pumps ? windowPump : &noEvents;
   qm::SetProgramFolders(ctx.svc, fs, paths);
-  // Both programs prepare files on as many threads as there are cores.
-  ctx.run.threads = qm::AvailableCores();
+  ctx.run.threads = threads;
   // Wired as the desktop's main wires it: the report commands take part in an analysis.
   qm::DesktopProgram program(ctx);
   qm::MainWindow& window = program.window();
@@ -95,12 +110,13 @@ int main(int argc, char** argv) {
   });
   auto analyse = [&](bool windowShows, bool pumpRuns, double& wall, double& cpu) {
     ctx.svc.view = windowShows ? static_cast<qm::MainView*>(&window) : &nothingShown;
-    ctx.svc.events = pumpRuns ? static_cast<qm::EventPump*>(&events) : &noEvents;
+    ctx.svc.events = pumpRuns ? windowPump : &noEvents;
     for (int i = 0; i < 8; ++i) dialogs.QueueAnswer(qm::MessageAnswer::Ok);
     auto start = std::chrono::steady_clock::now();
     lastTick = start;
     longestWait = 0;
     ticker.start(1);
+    gaps.Start();
     const double cpuStart = MainThreadCpuSeconds();
     bool read = qm::OpenProject(ctx, *project);
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -113,6 +129,7 @@ int main(int argc, char** argv) {
   if (stopRuns > 0) {
     double complete = 0, cpu = 0;
     if (!analyse(true, true, complete, cpu)) return 1;
+    gaps.Print(10, 12);
     std::vector<qm::bench::StopSample> samples;
     for (int k = 0; k < stopRuns; ++k) {
       double clickAt = complete * (k + 0.5) / stopRuns;
@@ -162,5 +179,6 @@ int main(int argc, char** argv) {
   std::printf("%s analysis: %.3f s, main thread cpu %.3f s, longest wait for events %.0f ms (%s)\n",
               headless ? "headless" : mode.empty() ? "desktop" : mode.c_str() + 2, seconds, cpuSeconds,
               longestWait * 1e3, complete ? "complete" : "incomplete");
+  if (pumps) gaps.Print(10, 12);
   return complete ? 0 : 1;
 }

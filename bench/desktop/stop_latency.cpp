@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/desktop/gauge.h"
+#include "pump_gaps.h"
 
 namespace qm::bench {
 
@@ -21,16 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
-}
-
-std::string WhatRuns(const AnalysisStatus& status) {
-  if (status.AnalysisState == kPhase1NotFinished) {
-    // Until phase 1 sets the gauge to the files, the project file is being read.
-    if (status.Gauge_MAX == 1 && status.GAUGE_VALUE == 0) return "reading the project";
-    return status.StepName.empty() ? "phase 1 files" : status.StepName;
-  }
-  if (status.Gauge_MAX > 0 && status.GaugeDrawn >= status.Gauge_MAX) return "liveness, complexity";
-  return "phase 2 files";
 }
 
 struct Spread {
@@ -45,16 +36,17 @@ Spread SpreadOf(std::vector<double> values) {
 }
 
 void PrintRow(const char* label, const std::vector<const StopSample*>& samples) {
-  std::vector<double> latencies, waits;
+  std::vector<double> latencies, waits, ends;
   for (const StopSample* s : samples) {
     latencies.push_back(s->latency);
     waits.push_back(s->waited);
+    ends.push_back(s->ended);
   }
-  Spread latency = SpreadOf(latencies), wait = SpreadOf(waits);
+  Spread latency = SpreadOf(latencies), wait = SpreadOf(waits), end = SpreadOf(ends);
   std::printf("  %-22s %3zu clicks: to \"User Break\" median %5.1f ms, longest %5.1f ms; "
-              "waiting for events median %5.1f ms, longest %5.1f ms\n",
+              "waiting for events %5.1f, %5.1f; to the analysis's end %5.1f, %5.1f\n",
               label, samples.size(), latency.median * 1e3, latency.longest * 1e3,
-              wait.median * 1e3, wait.longest * 1e3);
+              wait.median * 1e3, wait.longest * 1e3, end.median * 1e3, end.longest * 1e3);
 }
 
 // Notes when the Stop button is shown: a click due before then would have met no button.
@@ -74,6 +66,26 @@ class ShowWatch final : public QObject {
   QWidget* widget_;
 };
 
+// Notes when the gauge is first painted with "User Break": the moment the person sees
+// that the analysis has stopped.
+class UserBreakWatch final : public QObject {
+ public:
+  explicit UserBreakWatch(Gauge* gauge) : gauge_(gauge) { gauge_->installEventFilter(this); }
+  ~UserBreakWatch() override { gauge_->removeEventFilter(this); }
+  std::optional<Clock::time_point> paintedAt;
+  bool clicked = false;  // an earlier analysis's "User Break" does not count
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && clicked && !paintedAt && gauge_->text() == "User Break")
+      paintedAt = Clock::now();
+    return false;
+  }
+
+ private:
+  Gauge* gauge_;
+};
+
 }  // namespace
 
 StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
@@ -85,6 +97,7 @@ StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
   Clock::time_point start = Clock::now();
   Clock::time_point click = start + std::chrono::duration_cast<Clock::duration>(
                                         std::chrono::duration<double>(clickAt));
+  UserBreakWatch painted(gauge);
   // The timer is due at the moment of the click and fires the next time the window
   // handles events, as a person's click would be seen then.
   QTimer clicker;
@@ -95,15 +108,18 @@ StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
     sample.waited = SecondsBetween(click, Clock::now());
     sample.where = WhatRuns(ctx.status);
     sample.seen = true;
+    painted.clicked = true;
     QTest::mouseClick(stop, Qt::LeftButton);
   });
   ShowWatch shown(stop);
   clicker.start(static_cast<int>(clickAt * 1e3));
   analyse();
+  sample.ended = SecondsBetween(click, Clock::now());
   if (!shown.shownAt || *shown.shownAt > click) sample.seen = false;
-  // What the person sees: the window repainted once the command has returned.
+  // What the person sees: the gauge painted with the text, during the command or once
+  // it has returned and the window is repainted.
   QApplication::processEvents();
-  sample.latency = SecondsBetween(click, Clock::now());
+  sample.latency = SecondsBetween(click, painted.paintedAt ? *painted.paintedAt : Clock::now());
   sample.userBreak = gauge->text() == "User Break" && !ctx.status.AnalysisRunning &&
                      !stop->isVisible() && !ctx.status.Processed_OK;
   return sample;

@@ -15,6 +15,7 @@ namespace qm::bench {
 struct StopSample {
   double clickAt = 0;    // seconds after the analysis started
   double waited = 0;     // from the click until the window saw it (the event pump's delay)
+  double ended = 0;      // from the click until the analysis had ended (the command returned)
   double latency = 0;    // from the click until "User Break" was shown
   std::string where;     // what the analysis was doing when the click was seen
   bool seen = false;       // false when the Stop button was not shown at the click
@@ -26,8 +27,8 @@ struct StopSample {
 StopSample StopOnce(Context& ctx, MainWindow& window, double clickAt,
                     const std::function<bool()>& analyse);
 
-// Prints the median and the longest latency and wait of samples, overall and by what
-// the analysis was doing.
+// Prints the median and the longest latency, wait and time to the analysis's end of
+// samples, overall and by what the analysis was doing.
 void PrintStopLatencies(const std::vector<StopSample>& samples);
 
 }  // namespace qm::bench

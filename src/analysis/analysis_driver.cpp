@@ -245,6 +245,7 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   const Context& tables = ctx;
   OrderedFileWork<FileReferences> scans(fileCount, steps.ScansFilesItself() ? 1 : ctx.run.threads,
                                         [&tables](int i) { return FindFileReferences(tables, i); });
+  scans.WhileWaiting([&ctx] { PumpEvents(ctx); });
   for (int i = 1; i <= fileCount; ++i) {
     steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i, scans); });
     steps.Run("ShowReferences", i, [&] { ShowReferenceCount(ctx); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/gauge.h"
 #include "project/file_table.h"
 
 namespace qm {
@@ -17,7 +18,9 @@ std::function<ReadResult()> ReaderOf(FileSystem* fs, const std::string& name) {
   return [read = fs->ReadFile(name)] { return read; };
 }
 
-FileParsesAhead::Inputs InputsOf(const Context& ctx, int fileCount) {
+// Copying a large project's records and finding each file on the disk takes a while:
+// the window handles events in it.
+FileParsesAhead::Inputs InputsOf(Context& ctx, int fileCount) {
   FileParsesAhead::Inputs inputs;
   inputs.project = ctx.project;
   inputs.project.MisreadFiles.clear();  // the file loop adds to the context's own list
@@ -25,6 +28,7 @@ FileParsesAhead::Inputs InputsOf(const Context& ctx, int fileCount) {
   inputs.files.resize(static_cast<size_t>(fileCount) + 1);
   inputs.readers.resize(static_cast<size_t>(fileCount) + 1);
   for (int i = 1; i <= fileCount; ++i) {
+    PumpEvents(ctx);
     const FileRecord& file = ctx.files[i];
     inputs.files[static_cast<size_t>(i)] = file;
     if (IsBasicFileName(file.Name)) inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name);
@@ -39,6 +43,8 @@ FileParsesAhead::FileParsesAhead(Context& ctx, int fileCount, int threads)
       work_(fileCount, threads, [this](int i) {
         const size_t at = static_cast<size_t>(i);
         return ParseFileApart(inputs_.project, inputs_.codePage, inputs_.files[at], inputs_.readers[at]);
-      }) {}
+      }) {
+  work_.WhileWaiting([&ctx] { PumpEvents(ctx); });
+}
 
 }  // namespace qm

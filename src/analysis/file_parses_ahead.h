@@ -17,7 +17,8 @@ class FileParsesAhead {
   FileParsesAhead(Context& ctx, int fileCount, int threads);
 
   // File i's parse, to be entered now; what its parse threw is thrown here. Taking a
-  // file again (a retry) parses it again, reading it anew.
+  // file again (a retry) parses it again, reading it anew. While it waits for a worker,
+  // the context's window handles events.
   ParsedFile Take(int fileIndex) { return work_.Take(fileIndex); }
 
   // What the parses read: the project data, the records of files 1..fileCount as they

@@ -129,15 +129,21 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   ctx.project.File = ctx.run.codePage.Upper(projectFile);
   svc.view->SetCaption("Quillmap 3.0 - " + GetFileNameExt(ctx.project.File));
 
-  bool ok = ReadProjectFile(ctx, ctx.project.File);
-  if (ok) {
-    std::unique_ptr<SavedAnalysisReader> saved;
-    if (!analysisFile.empty()) saved = OpenSavedAnalysis(ctx, analysisFile);
-    RunAnalysis(ctx, saved.get());
+  bool ok = false;
+  {
+    // One operation for the project file and the analysis: each folder is listed once,
+    // and what the disk told is let go of only once the end of the analysis is shown.
+    FileSystemOperation operation(*svc.fs);
+    ok = ReadProjectFile(ctx, ctx.project.File);
+    if (ok) {
+      std::unique_ptr<SavedAnalysisReader> saved;
+      if (!analysisFile.empty()) saved = OpenSavedAnalysis(ctx, analysisFile);
+      RunAnalysis(ctx, saved.get());
+    }
+    // Also after a failed read: the window must leave its analysing state, or opening
+    // another project would stay disabled.
+    EndAnalysisUI(ctx);
   }
-  // Also after a failed read: the window must leave its analysing state, or opening
-  // another project would stay disabled.
-  EndAnalysisUI(ctx);
   if (ok) ShowMisreadFiles(ctx);
   svc.dialogs->SetBusy(false);
   return ok;

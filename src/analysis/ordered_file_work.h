@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -57,6 +58,10 @@ class OrderedFileWork {
   OrderedFileWork(const OrderedFileWork&) = delete;
   OrderedFileWork& operator=(const OrderedFileWork&) = delete;
 
+  // Called on the merging thread every few milliseconds while Take waits for a worker,
+  // so that a window goes on handling events (a click on Stop) while a file is slow.
+  void WhileWaiting(std::function<void()> waiting) { whileWaiting_ = std::move(waiting); }
+
   // The result of file i, waiting for it when no worker has finished it yet; what
   // prepare(i) threw is thrown here, on the caller's thread. Files are taken in
   // order; files skipped over are dropped. Taking the same file again (a retry after
@@ -72,7 +77,16 @@ class OrderedFileWork {
       std::exception_ptr error;
       {
         std::unique_lock<std::mutex> lock(slot.mutex);
-        slot.filled.wait(lock, [&] { return slot.holds == f; });
+        auto filled = [&] { return slot.holds == f; };
+        if (!whileWaiting_) {
+          slot.filled.wait(lock, filled);
+        } else {
+          while (!slot.filled.wait_for(lock, std::chrono::milliseconds(2), filled)) {
+            lock.unlock();
+            whileWaiting_();
+            lock.lock();
+          }
+        }
         result = std::move(slot.result);
         error = slot.error;
         slot.result.reset();
@@ -138,6 +152,7 @@ class OrderedFileWork {
 
   const int count_;
   const std::function<Result(int)> prepare_;
+  std::function<void()> whileWaiting_;
   int window_ = 0;
   std::unique_ptr<Slot[]> slots_;  // file i waits in slots_[i % window_]
   std::vector<std::thread> workers_;

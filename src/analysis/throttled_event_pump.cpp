@@ -2,44 +2,36 @@
 
 namespace qm {
 
-ThrottledEventPump::ThrottledEventPump(EventPump& inner, std::chrono::microseconds interval,
-                                       TimeSource now)
-    : inner_(inner), interval_(interval), now_(std::move(now)) {
-  lastReading_ = Now();
-  lastForward_ = lastReading_;
+ThrottledEventPump::ThrottledEventPump(EventPump& inner, std::chrono::microseconds interval)
+    : inner_(inner) {
+  if (interval.count() > 0) ticker_ = std::thread([this, interval] { TickEvery(interval); });
 }
 
-ThrottledEventPump::Clock::time_point ThrottledEventPump::Now() {
-  ++readings_;
-  return now_ ? now_() : Clock::now();
-}
-
-void ThrottledEventPump::ProcessEvents() {
-  if (--countdown_ > 0) return;
-  Clock::time_point now = Now();
-  auto sinceReading = now - lastReading_;
-  lastReading_ = now;
-  // Aim at about sixteen readings per interval: reading the clock on every call of a
-  // tight loop would cost more than the work, reading it too rarely delays a Stop.
-  if (sinceReading < interval_ / 16) {
-    if (stride_ < kMaxStride) stride_ *= 2;
-  } else if (sinceReading > interval_ / 4) {
-    stride_ = 1;
+ThrottledEventPump::~ThrottledEventPump() {
+  if (!ticker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
   }
-  countdown_ = stride_;
-  if (now - lastForward_ >= interval_) ProcessNow();
+  stop_.notify_all();
+  ticker_.join();
+}
+
+void ThrottledEventPump::TickEvery(std::chrono::microseconds interval) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!stop_.wait_for(lock, interval, [this] { return stopping_; })) Tick();
 }
 
 void ThrottledEventPump::ProcessNow() {
   ++forwards_;
   inner_.ProcessEvents();
-  // The time spent in the pump (a repaint, a dialog) is not work between calls.
-  lastForward_ = Now();
-  lastReading_ = lastForward_;
+  // A tick during the pump (a repaint, a dialog) does not call for another at once.
+  seenTicks_ = ticks_.load(std::memory_order_relaxed);
 }
 
 ScopedThrottledPump::ScopedThrottledPump(EventPump*& slot) : slot_(slot), original_(slot) {
-  if (original_) {
+  // A pump that does nothing (the command line's) needs no ticking thread.
+  if (original_ && !dynamic_cast<NullEventPump*>(original_)) {
     pump_.emplace(*original_);
     slot_ = &*pump_;
   }

@@ -1,11 +1,15 @@
-// An event pump that forwards to another at most every few milliseconds, so that long
-// work can offer to pump after every line or word at almost no cost while a click on
-// Stop is still seen promptly.
+// An event pump that forwards to another at most once per tick of a clock thread, so
+// that long work can offer to pump after every line or word at almost no cost (one
+// atomic load) while a click on Stop is still seen promptly, however unevenly the
+// offers come.
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <functional>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/event_pump.h"
 
@@ -13,39 +17,35 @@ namespace qm {
 
 class ThrottledEventPump final : public EventPump {
  public:
-  using Clock = std::chrono::steady_clock;
-  using TimeSource = std::function<Clock::time_point()>;
-
-  // Forwards to inner when at least interval has passed since the last forward. The
-  // clock is read only every few calls (more calls between readings while calls are
-  // quick, every call when they are slow). now replaces the steady clock in tests.
+  // Forwards to inner at the first offer after each tick; a thread ticks every
+  // interval. With an interval of zero no thread runs and only Tick() ticks (tests).
   explicit ThrottledEventPump(EventPump& inner,
-                              std::chrono::microseconds interval = std::chrono::milliseconds(5),
-                              TimeSource now = {});
+                              std::chrono::microseconds interval = std::chrono::milliseconds(5));
+  ~ThrottledEventPump() override;
+  ThrottledEventPump(const ThrottledEventPump&) = delete;
+  ThrottledEventPump& operator=(const ThrottledEventPump&) = delete;
 
-  void ProcessEvents() override;
+  void ProcessEvents() override {
+    if (ticks_.load(std::memory_order_relaxed) != seenTicks_) ProcessNow();
+  }
   // Forwards at once, whatever the time.
   void ProcessNow();
+  // The interval is over: the next offer forwards. Any thread may call it.
+  void Tick() { ticks_.fetch_add(1, std::memory_order_relaxed); }
 
   long long ForwardCount() const { return forwards_; }
-  long long ClockReadings() const { return readings_; }
-
-  // Calls between clock readings at most: a call that suddenly takes 2 ms delays the
-  // next forward by at most 64 ms.
-  static constexpr int kMaxStride = 32;
 
  private:
-  Clock::time_point Now();
+  void TickEvery(std::chrono::microseconds interval);
 
   EventPump& inner_;
-  std::chrono::microseconds interval_;
-  TimeSource now_;
-  int stride_ = 1;
-  int countdown_ = 1;
-  Clock::time_point lastReading_;
-  Clock::time_point lastForward_;
+  std::atomic<unsigned> ticks_{0};
+  unsigned seenTicks_ = 0;
   long long forwards_ = 0;
-  long long readings_ = 0;
+  std::mutex mutex_;
+  std::condition_variable stop_;
+  bool stopping_ = false;
+  std::thread ticker_;  // last: it uses the members above
 };
 
 // Puts a throttled pump in place of the context's pump for the life of the object.

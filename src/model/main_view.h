@@ -24,6 +24,9 @@ class MainView {
   virtual void AddFileRow(const std::string& text, int fileIndex) {}
   // Appends text (TAB "Binary" or TAB "Text") to the FileList row of a file.
   virtual void AppendFileRowText(int fileIndex, const std::string& text) {}
+  // Takes text off the end of the FileList row of a file, where the row ends with it:
+  // a mark that no longer holds ("\tUnreadable" once a Retry has read the file).
+  virtual void RemoveFileRowEnding(int fileIndex, const std::string& text) {}
   virtual void SelectFirstFile() {}
   // Whether there is a Grid to fill; without one its rows are not even sorted.
   virtual bool ShowsProcedureGrid() const { return false; }

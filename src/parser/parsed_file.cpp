@@ -48,6 +48,9 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile parsed) {
   for (const DeferredLocal& local : parsed.notes.locals)
     hidden[static_cast<size_t>(local.local)] = FindModuleIdentifier(ctx, local.name, fileIndex) != 0;
 
+  // Read now after a Retry: the row's mark from the failed read no longer holds.
+  if (!file.ReadError.empty() && ctx.svc.view) ctx.svc.view->RemoveFileRowEnding(fileIndex, "\tUnreadable");
+
   const int procOffset = ctx.procs.Count();
   const int identOffset = ctx.idents.Count();
   const int controlOffset = ctx.controls.Count();

@@ -33,6 +33,16 @@ int AddKnownName(XrefIndexes& ix, std::string_view folded) {
   return id;
 }
 
+// In an analysis the index build is a large project's longest stretch without a file or
+// a line: pending events run in it (every few names: each is one look-up), and a Stop
+// leaves the indexes unbuilt (whoever needs them later builds them again). Outside an
+// analysis no event may run in the middle.
+bool StoppedWhileBuilding(Context& ctx, int item) {
+  if ((item & 63) != 0 || !ctx.status.AnalysisRunning) return false;
+  PumpEvents(ctx);
+  return ctx.status.StopRequested;
+}
+
 // FoldedName(ctx, name) in buffer: a string for each of a million names costs more
 // than their interning.
 std::string_view FoldInto(const Context& ctx, std::string& buffer, std::string_view name) {
@@ -128,9 +138,12 @@ void BuildXrefIndexes(Context& ctx) {
 
   std::vector<int> procNameId(static_cast<size_t>(procs) + 1, 0);
   std::string folded;
-  for (int p = 1; p <= procs; ++p)
+  for (int p = 1; p <= procs; ++p) {
+    if (StoppedWhileBuilding(ctx, p)) return;
     procNameId[static_cast<size_t>(p)] = AddKnownStoredName(ctx, ix, folded, ctx.procs[p].Name);
+  }
   for (int i = 1; i <= ctx.idents.Count(); ++i) {
+    if (StoppedWhileBuilding(ctx, i)) return;
     const IdentRecord& r = ctx.idents[i];
     ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownStoredName(ctx, ix, folded, r.Name), i);
   }
@@ -143,6 +156,7 @@ void BuildXrefIndexes(Context& ctx) {
     ix.lastLocalOf[static_cast<size_t>(p)] = ctx.procs[p].LastLocal;
   }
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
+    if (StoppedWhileBuilding(ctx, i)) return;
     const IdentRecord& r = ctx.locals[i];
     const int id = AddKnownStoredName(ctx, ix, folded, r.Name);
     ix.localNameId[static_cast<size_t>(i)] = id;
@@ -153,6 +167,7 @@ void BuildXrefIndexes(Context& ctx) {
   std::vector<int> listSizes;                 // by list number - 1
   std::vector<std::pair<int, int>> listed;    // (list number, procedure), in list order
   for (int f = 1; f <= files; ++f) {
+    if (StoppedWhileBuilding(ctx, f)) return;
     const FileRecord& file = ctx.files[f];
     std::string_view module = TrimBlanks(file.ModuleName);
     if (!module.empty()) {
@@ -207,14 +222,8 @@ void BuildXrefIndexes(Context& ctx) {
   const std::vector<bool> globalProcNames = IdsNamedIn(ctx, ix, ctx.publicProcs);
   const std::vector<bool> globalIdentNames = IdsNamedIn(ctx, ix, ctx.globalIdents);
   // The searches compare folded texts, so a name's answer is that of its id's text.
-  // In an analysis they are a large project's longest stretch without a file or a line:
-  // pending events run in it, and a Stop leaves the indexes unbuilt (whoever needs them
-  // later builds them again). Outside an analysis no event may run in the middle.
   for (int id = 1; id < static_cast<int>(ids); ++id) {
-    if (ctx.status.AnalysisRunning) {
-      PumpEvents(ctx);
-      if (ctx.status.StopRequested) return;
-    }
+    if (StoppedWhileBuilding(ctx, id)) return;
     const size_t i = static_cast<size_t>(id);
     if (!(ix.nameFlags[i] & kKnownNameFlag)) continue;
     if (globalProcNames[i]) ix.globalProcOf[i] = FindGlobalProcedure(ctx, ix.names.Text(id));

@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -41,6 +42,8 @@
 #include "app/desktop/output/x_message_form.h"
 #include "views/hypertext/hypertext_form.h"
 #include "widgets/tab_stop_delegate.h"
+#include "support/memory_file_system.h"
+#include "support/memory_settings.h"
 
 namespace {
 
@@ -82,6 +85,38 @@ struct Session : qm::test::DesktopServices<qm::QtDialogs> {
   }
   QString LastMessage() {
     return dialogs.messages().empty() ? QString() : QString::fromStdString(dialogs.messages().back().text);
+  }
+};
+
+// The desktop program over files in memory, whose reads can fail as a file without
+// read permission does (a test running as root could not show that on the host). The
+// files are parsed on the window's thread: the memory files have no reader for other
+// threads, so a retry there would get the first read again.
+struct MemorySession {
+  qm::test::MemoryFileSystem fs;
+  qm::test::MemorySettings settings;
+  qm::QtDialogs dialogs{fs};
+  qm::NullEventPump events;
+  qm::Context ctx;
+  std::unique_ptr<qm::DesktopProgram> program;
+
+  MemorySession() {
+    ctx.svc.fs = &fs;
+    ctx.svc.settings = &settings;
+    ctx.svc.dialogs = &dialogs;
+    ctx.svc.events = &events;
+    ctx.svc.programDir = ctx.svc.writableDir = "C:\\QUILLMAP";
+    ctx.svc.startDir = "C:\\";
+    QFile keywords(kSourceDir + "/data/freqkeyw.txt");  // delivered beside the program
+    if (keywords.open(QIODevice::ReadOnly))
+      fs.AddFile("C:\\QUILLMAP\\freqkeyw.txt", keywords.readAll().toStdString());
+    program = std::make_unique<qm::DesktopProgram>(ctx);
+    dialogs.SetParent(&program->window());
+    program->window().show();
+  }
+  ~MemorySession() {
+    program->window().Windows().UnloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 
@@ -542,6 +577,41 @@ class UserSessionTest : public QObject {
     run.dialogs.QueueFileName(*run.fs.ToDosPath((dir.path() + "/MODULES.VBP").toStdString()));
     run.window->findChild<QAction*>("mFileOpen")->trigger();
     QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
+  }
+
+  // The person gives the file its permission back while the error box is up and
+  // presses Retry: the file is analysed, and its row no longer says it is unreadable.
+  void retryOfAFileMadeReadableClearsItsMark() {
+    MemorySession run;
+    run.fs.AddFile("C:\\P\\P.MAK", "A.BAS\r\nB.BAS\r\n");
+    run.fs.AddFile("C:\\P\\A.BAS", "Sub One ()\r\nEnd Sub\r\n");
+    run.fs.AddFile("C:\\P\\B.BAS", "Sub Two ()\r\nEnd Sub\r\n");
+    run.fs.FailReads("C:\\P\\B.BAS", "Permission denied");
+    QString boxText;
+    QString rowDuringBox;
+    auto* fileList = run.program->window().findChild<QListView*>("FileList");
+    WhenModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) return;
+      boxText = box->text();
+      rowDuringBox = qm::test::RowText(fileList, 1);
+      run.fs.AllowReads("C:\\P\\B.BAS");
+      QTest::mouseClick(box->button(QMessageBox::Retry), Qt::LeftButton);
+    });
+    run.dialogs.QueueFileName("C:\\P\\P.MAK");
+    run.program->window().findChild<QAction*>("mFileOpen")->trigger();
+
+    QCOMPARE(boxText, QString("An error occurred during analysis phase 1."));
+    QVERIFY2(rowDuringBox.endsWith("\tUnreadable"), qPrintable(rowDuringBox));
+    const QString row = qm::test::RowText(fileList, 1);
+    QVERIFY2(row.startsWith("B.BAS\t") && row.endsWith("\tText") && !row.contains("Unreadable"),
+             qPrintable(row));
+    QCOMPARE(run.program->window().findChild<qm::Gauge*>("Gauge")->text(), QString("Ready!"));
+    // The file's code was analysed: its procedure is listed.
+    auto* grid = run.program->window().findChild<QListView*>("Grid");
+    QStringList procedures;
+    for (int r = 0; r < qm::test::RowCount(grid); ++r) procedures << qm::test::RowText(grid, r);
+    QVERIFY2(procedures.filter("Two").size() == 1, qPrintable(procedures.join(" | ")));
   }
 
  private:

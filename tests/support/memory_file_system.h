@@ -21,6 +21,8 @@ class MemoryFileSystem final : public FileSystem {
   // Reads of an added file fail with error from now on, as a file without read
   // permission does (which a test running as root could not show on the host).
   void FailReads(const std::string& dosPath, std::string error) { failedReads_[Upper(dosPath)] = std::move(error); }
+  // The file can be read again (its permission given back).
+  void AllowReads(const std::string& dosPath) { failedReads_.erase(Upper(dosPath)); }
   void SetCurrentDirectory(const std::string& dosDir) { current_ = Upper(dosDir); }
   void SetSearchPath(std::vector<std::string> dirs) { path_ = std::move(dirs); }
   // The bytes written to a file by the engine, empty when none.

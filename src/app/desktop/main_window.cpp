@@ -412,6 +412,11 @@ void MainWindow::AppendFileRowText(int fileIndex, const std::string& text) {
   fileRows_->AppendText(fileRows_->RowOf(fileIndex), AnsiToQString(ctx_.run.codePage, text));
 }
 
+void MainWindow::RemoveFileRowEnding(int fileIndex, const std::string& text) {
+  fileRows_->Commit();
+  fileRows_->RemoveEnding(fileRows_->RowOf(fileIndex), AnsiToQString(ctx_.run.codePage, text));
+}
+
 void MainWindow::SelectFirstFile() {
   fileRows_->Commit();
   if (fileRows_->rowCount() > 0) SetCurrentRow(fileList_, 0);
@@ -516,7 +521,12 @@ void MainWindow::SetGauge(long long value, long long max) { gauge_->SetProgress(
 
 void MainWindow::SetGaugeColor(std::uint32_t bgr) { gauge_->SetForeColor(FromVbColor(bgr)); }
 
-void MainWindow::SetGaugeText(const std::string& text) { gauge_->ShowText(AnsiToQString(ctx_.run.codePage, text)); }
+void MainWindow::SetGaugeText(const std::string& text) {
+  gauge_->ShowText(AnsiToQString(ctx_.run.codePage, text));
+  // "Ready!" or "User Break" is on screen at once, before the analysis lets go of its
+  // tables and caches and the command returns to the event loop.
+  if (!ctx_.status.AnalysisRunning && gauge_->isVisible()) gauge_->repaint();
+}
 
 // The list dialogs live with the report commands, which hook these.
 void MainWindow::HideAnalysisListOptions() { RunCommand(Command::HideAnalysisListOptions); }

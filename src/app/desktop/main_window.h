@@ -102,6 +102,7 @@ class MainWindow final : public QMainWindow, public MainView {
   void ClearLists() override;
   void AddFileRow(const std::string& text, int fileIndex) override;
   void AppendFileRowText(int fileIndex, const std::string& text) override;
+  void RemoveFileRowEnding(int fileIndex, const std::string& text) override;
   void SelectFirstFile() override;
   bool ShowsProcedureGrid() const override { return true; }
   void AddGridRow(const std::string& text, int procIndex) override;

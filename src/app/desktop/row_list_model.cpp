@@ -44,6 +44,15 @@ void RowListModel::AppendText(int row, const QString& more) {
   emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
+void RowListModel::RemoveEnding(int row, const QString& ending) {
+  if (row < 0 || row >= rowCount() || ending.isEmpty()) return;
+  QString& text = rows_[static_cast<size_t>(row)].text;
+  if (!text.endsWith(ending)) return;
+  text.chop(ending.size());
+  const QModelIndex changed = index(row);
+  emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
 int RowListModel::IndexAt(int row) const {
   return row >= 0 && row < rowCount() ? rows_[static_cast<size_t>(row)].index : 0;
 }

@@ -23,6 +23,8 @@ class RowListModel final : public QAbstractListModel {
   void Queue(const QString& text, int index);
   void Commit();
   void AppendText(int row, const QString& more);
+  // Takes ending off the row's text where the text ends with it.
+  void RemoveEnding(int row, const QString& ending);
 
   // Table index of a row, 0 for none; the row of a table index (each is listed once),
   // -1 for none.

@@ -77,5 +77,25 @@ TEST(OrderedFileWork, WorkersStayABoundedDistanceAheadAndStopWhenDestroyed) {
   EXPECT_LT(highest.load(), 100);
 }
 
+// A file that takes long on its worker: the merging thread goes on with what it does
+// while it waits (the window handles events) instead of blocking until the file is done.
+TEST(OrderedFileWork, TakeRunsTheWaitingWorkWhileAWorkerIsSlow) {
+  std::atomic<bool> release{false};
+  OrderedFileWork<int> work(3, 2, [&](int i) {
+    while (i == 2 && !release.load()) std::this_thread::yield();
+    return i;
+  });
+  const std::thread::id caller = std::this_thread::get_id();
+  int waits = 0;
+  work.WhileWaiting([&] {
+    EXPECT_EQ(std::this_thread::get_id(), caller);
+    if (++waits == 3) release = true;
+  });
+  EXPECT_EQ(work.Take(1), 1);
+  EXPECT_EQ(work.Take(2), 2);
+  EXPECT_GE(waits, 3);
+  EXPECT_EQ(work.Take(3), 3);
+}
+
 }  // namespace
 }  // namespace qm

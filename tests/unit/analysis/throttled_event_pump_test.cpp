@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace qm {
 namespace {
 
@@ -9,64 +12,77 @@ using namespace std::chrono;
 
 struct CountingPump final : EventPump {
   long long calls = 0;
-  void ProcessEvents() override { ++calls; }
-};
-
-// A clock that moves on by the cost of one call each time work is done.
-struct FakeWork {
-  steady_clock::time_point now{};
-  ThrottledEventPump::TimeSource Source() {
-    return [this] { return now; };
+  ThrottledEventPump* ticksWhilePumping = nullptr;  // a pump that outlasts an interval
+  void ProcessEvents() override {
+    ++calls;
+    if (ticksWhilePumping) ticksWhilePumping->Tick();
   }
 };
 
-TEST(ThrottledEventPump, QuickCallsAreForwardedAboutEveryInterval) {
+TEST(ThrottledEventPump, ForwardsTheFirstOfferAfterEachTick) {
   CountingPump inner;
-  FakeWork work;
-  ThrottledEventPump pump(inner, milliseconds(15), work.Source());
-  // One second of calls that each take a microsecond.
-  for (int i = 0; i < 1000000; ++i) {
-    work.now += microseconds(1);
-    pump.ProcessEvents();
+  ThrottledEventPump pump(inner, microseconds(0));  // ticked by hand
+  for (int i = 0; i < 1000; ++i) pump.ProcessEvents();
+  EXPECT_EQ(inner.calls, 0);
+  for (int tick = 1; tick <= 5; ++tick) {
+    pump.Tick();
+    for (int i = 0; i < 1000; ++i) pump.ProcessEvents();
+    EXPECT_EQ(inner.calls, tick);
   }
-  EXPECT_GE(inner.calls, 55);  // about 1000 / 15
-  EXPECT_LE(inner.calls, 67);
-  // The clock is read rarely: far fewer readings than calls.
-  EXPECT_LT(pump.ClockReadings(), 1000000 / 16);
+  // Ticks missed while nobody offered make one forward, not a burst.
+  pump.Tick();
+  pump.Tick();
+  pump.ProcessEvents();
+  pump.ProcessEvents();
+  EXPECT_EQ(inner.calls, 6);
 }
 
-TEST(ThrottledEventPump, SlowCallsAfterQuickOnesStillForwardPromptly) {
+TEST(ThrottledEventPump, ATickDuringTheForwardWaitsForTheNextTick) {
   CountingPump inner;
-  FakeWork work;
-  ThrottledEventPump pump(inner, milliseconds(15), work.Source());
-  for (int i = 0; i < 100000; ++i) {
-    work.now += nanoseconds(100);
-    pump.ProcessEvents();
-  }
-  // Now every call takes 2 ms: a Stop click must not wait more than 100 ms.
-  long long before = inner.calls;
-  steady_clock::time_point lastForward = work.now;
-  milliseconds longestGap{0};
-  for (int i = 0; i < 500; ++i) {
-    work.now += milliseconds(2);
-    long long n = inner.calls;
-    pump.ProcessEvents();
-    if (inner.calls != n) {
-      longestGap = std::max(longestGap, duration_cast<milliseconds>(work.now - lastForward));
-      lastForward = work.now;
-    }
-  }
-  EXPECT_GT(inner.calls - before, 40);
-  EXPECT_LE(longestGap.count(), 100);
+  ThrottledEventPump pump(inner, microseconds(0));
+  inner.ticksWhilePumping = &pump;
+  pump.Tick();
+  for (int i = 0; i < 100; ++i) pump.ProcessEvents();
+  EXPECT_EQ(inner.calls, 1);
 }
 
 TEST(ThrottledEventPump, ProcessNowAlwaysForwards) {
   CountingPump inner;
-  FakeWork work;
-  ThrottledEventPump pump(inner, milliseconds(15), work.Source());
+  ThrottledEventPump pump(inner, microseconds(0));
   pump.ProcessNow();
   pump.ProcessNow();
   EXPECT_EQ(inner.calls, 2);
+  EXPECT_EQ(pump.ForwardCount(), 2);
+}
+
+TEST(ThrottledEventPump, ItsThreadTicks) {
+  CountingPump inner;
+  ThrottledEventPump pump(inner, milliseconds(1));
+  const auto deadline = steady_clock::now() + seconds(10);
+  while (inner.calls < 3 && steady_clock::now() < deadline) {
+    pump.ProcessEvents();
+    std::this_thread::sleep_for(microseconds(100));
+  }
+  EXPECT_GE(inner.calls, 3);
+}
+
+TEST(ScopedThrottledPump, StandsInForThePumpAndLeavesOneThatDoesNothing) {
+  CountingPump counting;
+  EventPump* slot = &counting;
+  {
+    ScopedThrottledPump scoped(slot);
+    EXPECT_NE(slot, &counting);
+  }
+  EXPECT_EQ(slot, &counting);
+  NullEventPump nothing;
+  slot = &nothing;
+  {
+    ScopedThrottledPump scoped(slot);
+    EXPECT_EQ(slot, &nothing);
+  }
+  EventPump* none = nullptr;
+  ScopedThrottledPump scoped(none);
+  EXPECT_EQ(none, nullptr);
 }
 
 }  // namespace
