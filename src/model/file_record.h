@@ -54,6 +54,10 @@ struct FileRecord {
   // are event procedures) and the interfaces named by Implements, as written.
   std::vector<std::string> WithEventsNames;
   std::vector<std::string> ImplementsNames;
+  // Visual Basic 5/6, a project named by a project reference and found: its Name= and
+  // its public classes, which this project's code names as types (Other.CLogger).
+  std::string ReferencedProjectName;
+  std::vector<std::string> ReferencedClasses;
   // Lines before the code (form description, class block, Attribute lines): line n of
   // the code, as the tables count it, is line HeaderLines + n of the file.
   int HeaderLines = 0;

@@ -8,6 +8,7 @@
 #include "project/file_names.h"
 #include "project/file_table.h"
 #include "project/project_group.h"
+#include "project/referenced_project.h"
 #include "project/reset_project.h"
 
 namespace qm {
@@ -85,15 +86,14 @@ bool IsVersion5Project(SourceReader& reader) {
 
 // Reference=*\G{guid}#version#lcid#path#description names a type library by its fourth
 // field; Reference=*\A path names another project.
-template <typename AddLibrary>
-void ReadReference(const std::string& value, const std::string& projDir,
-                   ProjectFileAdder& adder, AddLibrary addLibrary) {
+template <typename AddLibrary, typename AddProject>
+void ReadReference(const std::string& value, AddLibrary addLibrary, AddProject addProject) {
   std::string_view text = TrimBlanks(value);
   if (text.size() < 3 || text.substr(0, 2) != "*\\") return;
   char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[2])));
   std::string rest(text.substr(3));
   if (kind == 'A') {
-    if (!TrimBlanks(rest).empty()) adder.AddResolved(projDir, rest);
+    if (!TrimBlanks(rest).empty()) addProject(rest);
     return;
   }
   if (kind != 'G') return;
@@ -169,6 +169,16 @@ void ReadVbpKeys(Context& ctx, SourceReader& reader) {
     else
       adder.Add(ResolvePath(fs, fs.SystemDirectory(), version5 ? GetFileNameExt(name) : name));
   };
+  // A referenced project that is there: the names of its public classes become known.
+  auto addProject = [&](const std::string& entry) {
+    int index = addResolved(entry);
+    if (index == 0) return;
+    FileRecord& record = ctx.files[index];
+    if (std::optional<ReferencedProject> other = ReadReferencedProject(fs, record.Name)) {
+      record.ReferencedProjectName = std::move(other->name);
+      record.ReferencedClasses = std::move(other->publicClasses);
+    }
+  };
   std::string major, minor, revision;
   bool versionSeen = false;
   std::string line;
@@ -182,7 +192,7 @@ void ReadVbpKeys(Context& ctx, SourceReader& reader) {
     } else if (version5 && IsVersion5Key(key) && key != "type") {
       adder.AddForm(projDir, std::string(TrimBlanks(value)));
     } else if (version5 && key == "reference") {
-      ReadReference(value, projDir, adder, addLibrary);
+      ReadReference(value, addLibrary, addProject);
     } else if (version5 && key == "type") {
       info.ProjectType = TrimBlanks(value);
     } else if (version5 && key == "startup") {

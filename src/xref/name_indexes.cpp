@@ -164,17 +164,19 @@ void BuildXrefIndexes(Context& ctx) {
     if (!ScansLocalsOf(ix, r.ProcIndex)) ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
   }
   std::vector<int> moduleFiles;
+  // The first file that a name names wins.
+  auto nameFile = [&](std::string_view name, int f) {
+    int id = AddKnownName(ix, FoldedName(ctx, name));
+    if (static_cast<size_t>(id) >= moduleFiles.size()) moduleFiles.resize(static_cast<size_t>(id) + 1, 0);
+    if (moduleFiles[static_cast<size_t>(id)] == 0) moduleFiles[static_cast<size_t>(id)] = f;
+  };
   std::vector<int> listSizes;                 // by list number - 1
   std::vector<std::pair<int, int>> listed;    // (list number, procedure), in list order
   for (int f = 1; f <= files; ++f) {
     if (StoppedWhileBuilding(ctx, f)) return;
     const FileRecord& file = ctx.files[f];
     std::string_view module = TrimBlanks(file.ModuleName);
-    if (!module.empty()) {
-      int id = AddKnownName(ix, FoldedName(ctx, module));
-      if (static_cast<size_t>(id) >= moduleFiles.size()) moduleFiles.resize(static_cast<size_t>(id) + 1, 0);
-      if (moduleFiles[static_cast<size_t>(id)] == 0) moduleFiles[static_cast<size_t>(id)] = f;
-    }
+    if (!module.empty()) nameFile(module, f);
 
     if (file.DeclProc < 1 || file.DeclProc > procs) continue;
     int first = file.DeclProc + 1;
@@ -193,6 +195,13 @@ void BuildXrefIndexes(Context& ctx) {
       ++listSizes[static_cast<size_t>(list) - 1];
       listed.emplace_back(list, p);
     }
+  }
+  // A referenced project's name and public classes name its file, after the project's
+  // own modules: a class of this project hides one of the same name elsewhere.
+  for (int f = 1; f <= files; ++f) {
+    const FileRecord& file = ctx.files[f];
+    if (!TrimBlanks(file.ReferencedProjectName).empty()) nameFile(TrimBlanks(file.ReferencedProjectName), f);
+    for (const std::string& name : file.ReferencedClasses) nameFile(TrimBlanks(name), f);
   }
   // The lists end to end in one array: a vector for each of a million names would
   // double the index.

@@ -288,6 +288,48 @@ TEST(Version5Xref, EnumMembersAndEventsAreNoNeedlessGlobals) {
   EXPECT_EQ(needless, (Names{"LOCAL_ONLY"}));
 }
 
+// A project of the group, referenced as ..\Other\other.vbp: its public classes are
+// types that this project's code names, bare or after the project's name, and a use of
+// one is a use of that project's file. Its private classes stay unknown, and so does
+// all of a referenced project that is not there.
+TEST(Version5Xref, PublicClassesOfAReferencedProjectAreKnownTypes) {
+  XrefProject p;
+  auto cls = [](const std::string& name, bool exposed) {
+    return "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\nAttribute VB_Name = \"" + name +
+           "\"\r\nAttribute VB_Exposed = " + (exposed ? "True" : "False") + "\r\nPublic Sub Log()\r\nEnd Sub\r\n";
+  };
+  p.t.fs.AddFile("C:\\OTHER\\OTHER.VBP",
+                 "Type=OleDll\r\nClass=CLogger; CLogger.cls\r\nClass=CHidden; Hidden.cls\r\nName=\"Other\"\r\n");
+  p.t.fs.AddFile("C:\\OTHER\\CLOGGER.CLS", cls("CLogger", true));
+  p.t.fs.AddFile("C:\\OTHER\\HIDDEN.CLS", cls("CHidden", false));
+  p.Key("Type=Exe")
+      .Key("Reference=*\\A..\\Other\\other.vbp")
+      .Key("Reference=*\\A..\\Gone\\Gone.vbp")
+      .Module("Qualified", "Sub A()\n  Dim x As Other.CLogger\n  x.Log\nEnd Sub")
+      .Module("Bare", "Sub B()\n  Dim b As CLogger\nEnd Sub")
+      .Module("Created", "Sub C()\n  Set y = New CLogger\nEnd Sub")
+      .Module("Hidden", "Sub D()\n  Dim h As CHidden\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  int other = 0;
+  for (int f = 1; f <= p.ctx().FileCount(); ++f)
+    if (p.ctx().files[f].Name == "C:\\OTHER\\OTHER.VBP") other = f;
+  ASSERT_NE(other, 0);
+  EXPECT_EQ(p.Calls(other, true), (Names{"Qualified", "Bare", "Created"}));
+}
+
+// A class of the project itself hides a referenced project's class of its name.
+TEST(Version5Xref, AProjectsOwnClassHidesAReferencedOne) {
+  XrefProject p;
+  p.t.fs.AddFile("C:\\OTHER\\OTHER.VBP", "Type=OleDll\r\nClass=CLogger; CLogger.cls\r\n");
+  p.t.fs.AddFile("C:\\OTHER\\CLOGGER.CLS", "Attribute VB_Name = \"CLogger\"\r\nAttribute VB_Exposed = True\r\n");
+  p.Key("Type=Exe")
+      .Key("Reference=*\\A..\\Other\\Other.vbp")
+      .Module("Bare", "Sub B()\n  Dim b As CLogger\nEnd Sub")
+      .Class("CLogger", "");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(p.Calls(p.File("Bare")), (Names{"CLogger"}));
+}
+
 TEST(Version5Xref, VersionFourKnowsNoHandlersOrInterfaces) {
   XrefProject p;
   p.Module("Start", "Sub Main()\nEnd Sub")
