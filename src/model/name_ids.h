@@ -93,8 +93,8 @@ class NameIds {
 // (scope, name id) -> a table index; the first value put for a pair stays.
 class ScopedIdMap {
  public:
-  // Keeps value for the pair unless one is there already.
-  void PutFirst(int scope, int id, int value) {
+  // Keeps value for the pair unless one is there already; true when it was kept.
+  bool PutFirst(int scope, int id, int value) {
     if ((used_ + 1) * 2 > slots_.size()) Grow();
     std::uint64_t key = Key(scope, id);
     for (size_t i = Slot(key);; i = (i + 1) & mask_) {
@@ -102,9 +102,9 @@ class ScopedIdMap {
       if (e.key == 0) {
         e = {key, value};
         ++used_;
-        return;
+        return true;
       }
-      if (e.key == key) return;
+      if (e.key == key) return false;
     }
   }
   // The value of the pair; 0 when none was put.

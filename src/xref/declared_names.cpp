@@ -13,9 +13,14 @@ bool DeclaredNames::Names(size_t offset) const {
 
 DeclaredNames FindDeclaredNames(std::string_view line, const ByteClasses& classes) {
   DeclaredNames out;
+  // Most lines start with another word: its first letter settles them, before the word
+  // is read (an ASCII letter starts a word under every code page).
+  if (!line.empty()) {
+    const char lower = static_cast<char>(line.front() | 0x20);
+    if (lower >= 'a' && lower <= 'z' && lower != 'd' && lower != 's' && lower != 'c' && lower != 'r') return out;
+  }
   std::string_view rest = line;
   std::string_view first = TrimBlanks(NextIdentifier(rest, classes));
-  // Most lines start with another word: its first letter settles them.
   const unsigned char letter = first.empty() ? 0 : AnsiFold(first.front());
   if (letter != 'd' && letter != 's' && letter != 'c' && letter != 'r') return out;
   if (IsWord(first, "dim") || IsWord(first, "static") || IsWord(first, "const")) {

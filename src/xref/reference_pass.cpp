@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "model/gauge.h"
+#include "model/name_ids.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
 #include "parser/version5_declarations.h"
@@ -113,21 +113,22 @@ class FileReferenceLists {
   }
 
  private:
-  static std::uint64_t PairKey(int a, int b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
-  }
+  // Calls of a procedure to itself and dependencies of a file on itself or on none are
+  // not recorded: they are left out here already.
   void AddCall(const ReferenceUse& use) {
-    if (calls_.insert(PairKey(use.caller, use.target)).second) found_.calls.push_back({use.caller, use.target});
     if (use.addressOf) found_.callbacks.push_back(use.target);
+    if (use.caller != use.target && use.target >= 1 && calls_.PutFirst(use.caller, use.target, 1))
+      found_.calls.push_back({use.caller, use.target});
   }
   void AddDependency(int from, int to) {
-    if (dependencies_.insert(PairKey(from, to)).second) found_.fileDependencies.push_back({from, to});
+    if (from != to && from >= 1 && to >= 1 && dependencies_.PutFirst(from, to, 1))
+      found_.fileDependencies.push_back({from, to});
   }
 
   const Context& ctx_;
   FileReferences& found_;
-  std::unordered_set<std::uint64_t> calls_;
-  std::unordered_set<std::uint64_t> dependencies_;
+  ScopedIdMap calls_;         // (caller, callee) pairs kept
+  ScopedIdMap dependencies_;  // (from, to) pairs kept
 };
 
 // The uses, calls and decision keywords of one trimmed, lower-case body line of proc.
