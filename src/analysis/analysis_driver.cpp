@@ -195,7 +195,7 @@ void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
     // sections is read in their place, so every file is analysed.
     steps.Run("ParseSourceFile", i, [&] {
       if (ahead)
-        EnterParsedFile(ctx, i, ahead->Take(i));
+        ahead->Enter(ctx, i);
       else
         steps.ParseFile(i);
     });

@@ -16,10 +16,14 @@ class FileParsesAhead {
   // Takes all that the parses read of the context before the workers start.
   FileParsesAhead(Context& ctx, int fileCount, int threads);
 
-  // File i's parse, to be entered now; what its parse threw is thrown here. Taking a
-  // file again (a retry) parses it again, reading it anew. While it waits for a worker,
-  // the context's window handles events.
-  ParsedFile Take(int fileIndex) { return work_.Take(fileIndex); }
+  // Enters file i's parse into the tables (EnterParsedFile); what its parse threw is
+  // thrown here. Entering a file again (a retry) parses it again, reading it anew.
+  // While it waits for a worker, the context's window handles events.
+  void Enter(Context& ctx, int fileIndex) {
+    ParsedFile parsed = work_.Take(fileIndex);
+    EnterParsedFile(ctx, fileIndex, parsed);
+    work_.Discard(fileIndex, std::move(parsed));
+  }
 
   // What the parses read: the project data, the records of files 1..fileCount as they
   // stand before phase 1, and a reader of each Basic file that works on any thread.

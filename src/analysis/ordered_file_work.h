@@ -102,6 +102,16 @@ class OrderedFileWork {
     }
   }
 
+  // Hands back a result taken and used up, to be destroyed by the worker that next
+  // fills its slot: freeing memory another thread allocated costs the merging thread
+  // time it cannot spare.
+  void Discard(int i, Result spent) {
+    if (workers_.empty() || i < 1 || i > count_) return;
+    Slot& slot = SlotOf(i);
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    slot.spent.push_back(std::move(spent));
+  }
+
  private:
   static constexpr int kFilesAheadPerThread = 16;
 
@@ -117,6 +127,7 @@ class OrderedFileWork {
     int holds = 0;    // the file whose result it holds, 0 while empty
     std::optional<Result> result;
     std::exception_ptr error;
+    std::vector<Result> spent;  // handed back by Discard, for the next worker to destroy
   };
 
   Slot& SlotOf(int i) { return slots_[static_cast<size_t>(i % window_)]; }
@@ -126,11 +137,14 @@ class OrderedFileWork {
       const int i = next_.fetch_add(1);
       if (i > count_) return;
       Slot& slot = SlotOf(i);
+      std::vector<Result> spent;
       {
         std::unique_lock<std::mutex> lock(slot.mutex);
         slot.freed.wait(lock, [&] { return stopping_.load() || slot.freeFor == i; });
         if (stopping_.load()) return;
+        spent.swap(slot.spent);
       }
+      spent.clear();
       // Only this worker writes the slot until it is marked filled.
       std::optional<Result> result;
       std::exception_ptr error;
@@ -145,8 +159,10 @@ class OrderedFileWork {
         slot.error = error;
         slot.freeFor = 0;
         slot.holds = i;
+        spent.swap(slot.spent);
       }
       slot.filled.notify_one();
+      spent.clear();
     }
   }
 

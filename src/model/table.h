@@ -31,6 +31,8 @@ class Table {
   void Resize(int count) { items_.resize(static_cast<size_t>(count) + 1); }
   // Room for count entries without moving them.
   void Reserve(int count) { items_.reserve(static_cast<size_t>(count) + 1); }
+  // How many entries fit before the table moves to a larger block.
+  int Capacity() const { return static_cast<int>(items_.capacity()) - 1; }
 
   // The entries 1..Count() in order, for range loops and the standard algorithms.
   T* begin() { return items_.data() + 1; }

@@ -1,11 +1,14 @@
 #include "parser/parsed_file.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "parser/declarations.h"
 #include "parser/form_header.h"
+#include "model/table_limits.h"
 #include "project/file_names.h"
 #include "symbols/identifier_tables.h"
 
@@ -29,9 +32,33 @@ FileRecord EnteredRecord(FileRecord parsed, const FileRecord& before, int procOf
   return parsed;
 }
 
+// Room in a project table for a file's n entries. A table that must grow takes what the
+// files entered so far forecast for the whole project, at least double its need and at
+// most 16 times: growing by doubling alone copied a large project's tables many times
+// over, each time into memory the system had to map first.
+template <typename T>
+void MakeRoom(Table<T>& table, int n, int fileIndex, int fileCount, int limit) {
+  const long long needed = static_cast<long long>(table.Count()) + n;
+  if (needed <= table.Capacity() || needed > limit) return;
+  const long long forecast = needed * fileCount / std::max(fileIndex, 1) * 9 / 8;
+  const long long room = std::min(std::clamp(forecast, 2 * needed, 16 * needed),
+                                  static_cast<long long>(limit));
+  table.Reserve(static_cast<int>(room));
+}
+
+void MakeRoomForFile(Context& ctx, int fileIndex, const ParsedFile& parsed) {
+  const int files = ctx.FileCount();
+  const int unlimited = std::numeric_limits<int>::max() - 1;
+  MakeRoom(ctx.procs, parsed.procs.Count(), fileIndex, files, unlimited);
+  MakeRoom(ctx.idents, parsed.idents.Count(), fileIndex, files, unlimited);
+  MakeRoom(ctx.locals, parsed.locals.Count(), fileIndex, files, TableLimit(ctx, kMaxLocals));
+  MakeRoom(ctx.controls, parsed.controls.Count(), fileIndex, files, unlimited);
+  MakeRoom(ctx.publicProcs, parsed.publicProcs.Count(), fileIndex, files, unlimited);
+}
+
 }  // namespace
 
-void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile parsed) {
+void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
   FileRecord& file = ctx.files[fileIndex];
   file.IsBasic = parsed.isBasic;
   if (!parsed.isBasic) return;
@@ -51,6 +78,7 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile parsed) {
   // Read now after a Retry: the row's mark from the failed read no longer holds.
   if (!file.ReadError.empty() && ctx.svc.view) ctx.svc.view->RemoveFileRowEnding(fileIndex, "\tUnreadable");
 
+  MakeRoomForFile(ctx, fileIndex, parsed);
   const int procOffset = ctx.procs.Count();
   const int identOffset = ctx.idents.Count();
   const int controlOffset = ctx.controls.Count();

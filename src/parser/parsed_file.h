@@ -53,7 +53,11 @@ ParsedFile ParseFileApart(const ProjectInfo& project, const CodePage& codePage, 
 
 // Enters the file's parse into the project's tables, after the files before it. A file
 // that exists but could not be read is marked and thrown as a run-time error of the
-// file ("NAME.BAS: Permission denied"), with nothing of it entered.
-void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile parsed);
+// file ("NAME.BAS: Permission denied"), with nothing of it entered. The records move
+// into the tables; what is left of parsed is the caller's to free.
+void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed);
+inline void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile&& parsed) {
+  EnterParsedFile(ctx, fileIndex, parsed);
+}
 
 }  // namespace qm

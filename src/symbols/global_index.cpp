@@ -71,6 +71,13 @@ void SortIdentRange(Table<IdentRecord>& v, int lo, int hi) {
   }
 }
 
+// No entry of lo..hi has a name after name.
+bool IsLargestName(const Table<PublicProcEntry>& v, int lo, int hi, const std::string& name) {
+  for (int k = lo; k <= hi; ++k)
+    if (Greater(v[k].Name, name)) return false;
+  return true;
+}
+
 void SortProcRange(Context& ctx, int lo, int hi) {
   Table<PublicProcEntry>& v = ctx.publicProcs;
   auto name = [&](int k) -> const std::string& { return v[k].Name; };
@@ -81,6 +88,20 @@ void SortProcRange(Context& ctx, int lo, int hi) {
       return;
     }
     const std::string pivot = name((lo + hi) / 2);
+    if (IsLargestName(v, lo, hi, pivot)) {
+      // A public name that many modules share makes this common: every partition
+      // below would swap the first entry of that name with the last entry (unless
+      // that has the name too) and end there, one entry shorter. Done in place, to
+      // the same order, as long as the middle entry still has the name; partitioning
+      // each time took quadratic time.
+      int first = lo;
+      while (hi - lo > 1 && TextCompare(name((lo + hi) / 2), pivot) == 0) {
+        while (Less(name(first), pivot)) ++first;
+        if (TextCompare(name(hi), pivot) != 0) std::swap(v[first], v[hi]);
+        --hi;
+      }
+      continue;
+    }
     int i = lo;
     int j = hi;
     do {

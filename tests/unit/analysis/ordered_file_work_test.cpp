@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -58,6 +60,28 @@ TEST(OrderedFileWork, SkippedFilesAreDroppedAndLaterOnesStillArrive) {
   EXPECT_EQ(work.Take(2), 2);
   EXPECT_EQ(work.Take(17), 17);
   EXPECT_EQ(work.Take(20), 20);
+}
+
+TEST(OrderedFileWork, DiscardedResultsAreFreedByTheWorkers) {
+  const int count = 1000;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex mutex;
+  int freed = 0;
+  int freedByCaller = 0;
+  {
+    OrderedFileWork<std::shared_ptr<int>> work(count, 2, [&](int i) {
+      return std::shared_ptr<int>(new int(i), [&](int* p) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++freed;
+        if (std::this_thread::get_id() == caller) ++freedByCaller;
+        delete p;
+      });
+    });
+    for (int i = 1; i <= count; ++i) work.Discard(i, work.Take(i));
+  }
+  EXPECT_EQ(freed, count);
+  // Only the last files' results find no later worker to free them.
+  EXPECT_LT(freedByCaller, count / 10);
 }
 
 TEST(OrderedFileWork, WorkersStayABoundedDistanceAheadAndStopWhenDestroyed) {

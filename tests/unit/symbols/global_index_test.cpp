@@ -79,6 +79,62 @@ TEST(GlobalIndexSort, OrdersSameNamedEntriesAsTheQuicksortsDo) {
   }
 }
 
+// The procedure sort as it partitioned every range, the order the index has always had.
+void PartitionEveryRange(std::vector<PublicProcEntry>& v, int lo, int hi) {
+  auto cmp = [&](int a, const std::string& b) { return TextCompare(v[a].Name, b); };
+  while (lo < hi) {
+    if (hi - lo == 1) {
+      if (cmp(lo, v[hi].Name) > 0) std::swap(v[lo], v[hi]);
+      return;
+    }
+    const std::string pivot = v[(lo + hi) / 2].Name;
+    int i = lo;
+    int j = hi;
+    do {
+      while (i < hi && cmp(i, pivot) < 0) ++i;
+      while (j > lo && cmp(j, pivot) > 0) --j;
+      if (i < j) {
+        if (cmp(i, v[j].Name) == 0) {
+          if (cmp(i, pivot) <= 0) ++i;
+          else --j;
+        } else {
+          std::swap(v[i], v[j]);
+        }
+      }
+    } while (i < j);
+    if (i - lo < hi - i) {
+      PartitionEveryRange(v, lo, i - 1);
+      lo = i + 1;
+    } else {
+      PartitionEveryRange(v, i + 1, hi);
+      hi = i - 1;
+    }
+  }
+}
+
+TEST(GlobalIndexSort, RepeatedNamesKeepThePartitionedOrderInAnyMix) {
+  std::mt19937 rng(11);
+  const char* frequent[] = {"Init", "INIT", "init"};
+  const char* others[] = {"a", "B", "Init2", "Ini", "zap", "Main", "b"};
+  for (int round = 0; round < 300; ++round) {
+    const int n = 2 + static_cast<int>(rng() % 300);
+    const unsigned share = rng() % 100;  // how often the repeated name comes
+    std::vector<PublicProcEntry> expected(1);
+    test::TestContext t;
+    t.ctx.publicProcs.Clear();
+    for (int k = 1; k <= n; ++k) {
+      const char* name = rng() % 100 < share ? frequent[rng() % 3] : others[rng() % 7];
+      expected.push_back({name, k});
+      t.ctx.publicProcs.Append({name, k});
+    }
+    PartitionEveryRange(expected, 1, n);
+    SortGlobalProcs(t.ctx);
+    for (int k = 1; k <= n; ++k)
+      ASSERT_EQ(t.ctx.publicProcs[k].ProcIndex, expected[static_cast<size_t>(k)].ProcIndex)
+          << "round " << round << " entry " << k;
+  }
+}
+
 TEST(GlobalIndexSort, SortsAnyInputAndPumpsEvents) {
   std::mt19937 rng(7);
   const char* pool[] = {"alpha", "Alpha", "beta", "\xC9t\xE9", "\xE9t\xE9", "gamma", "zeta",
