@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "analysis/analysis_driver.h"
 #include "platform/ansi_text.h"
@@ -100,6 +101,12 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
     return false;
   }
 
+  // One operation from the checks of the project file to the end of the analysis: each
+  // folder is listed once, and what the disk told is let go of only once the end of the
+  // analysis is shown.
+  std::optional<FileSystemOperation> operation;
+  operation.emplace(*svc.fs);
+
   // An analysis file (or a bare name) stands for the project of the same base name.
   std::string ext = AnsiLower(GetFileExt(name));
   std::string projectFile = name;
@@ -129,21 +136,16 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   ctx.project.File = ctx.run.codePage.Upper(projectFile);
   svc.view->SetCaption("Quillmap 3.0 - " + GetFileNameExt(ctx.project.File));
 
-  bool ok = false;
-  {
-    // One operation for the project file and the analysis: each folder is listed once,
-    // and what the disk told is let go of only once the end of the analysis is shown.
-    FileSystemOperation operation(*svc.fs);
-    ok = ReadProjectFile(ctx, ctx.project.File);
-    if (ok) {
-      std::unique_ptr<SavedAnalysisReader> saved;
-      if (!analysisFile.empty()) saved = OpenSavedAnalysis(ctx, analysisFile);
-      RunAnalysis(ctx, saved.get());
-    }
-    // Also after a failed read: the window must leave its analysing state, or opening
-    // another project would stay disabled.
-    EndAnalysisUI(ctx);
+  bool ok = ReadProjectFile(ctx, ctx.project.File);
+  if (ok) {
+    std::unique_ptr<SavedAnalysisReader> saved;
+    if (!analysisFile.empty()) saved = OpenSavedAnalysis(ctx, analysisFile);
+    RunAnalysis(ctx, saved.get());
   }
+  // Also after a failed read: the window must leave its analysing state, or opening
+  // another project would stay disabled.
+  EndAnalysisUI(ctx);
+  operation.reset();
   if (ok) ShowMisreadFiles(ctx);
   svc.dialogs->SetBusy(false);
   return ok;

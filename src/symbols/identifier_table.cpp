@@ -175,14 +175,21 @@ void SetIdentTypes(Context& ctx) {
     moduleFiles[AnsiLower(module)] = f;
   }
   if (moduleFiles.empty()) return;
+  // Declarations in a row mostly share their type: the last one's answer is kept.
+  std::string lastType;
+  int lastFile = 0;
   auto tie = [&](Table<IdentRecord>& table) {
     for (int i = 1; i <= table.Count(); ++i) {
       IdentRecord& r = table[i];
       std::string_view type = TrimBlanks(r.TypeName);
       if (type.empty()) continue;
-      auto it = moduleFiles.find(AnsiLower(type));
-      if (it == moduleFiles.end()) continue;
-      r.TypeFile = it->second;
+      if (type != lastType) {
+        auto it = moduleFiles.find(AnsiLower(type));
+        lastType.assign(type);
+        lastFile = it == moduleFiles.end() ? 0 : it->second;
+      }
+      if (lastFile == 0) continue;
+      r.TypeFile = lastFile;
       r.TypeIsModule = 1;
     }
   };
