@@ -1,6 +1,8 @@
 #include "project/project_reader.h"
 
 #include <cctype>
+#include <optional>
+#include <vector>
 
 #include "model/gauge.h"
 #include "platform/ansi_text.h"
@@ -8,7 +10,6 @@
 #include "project/file_names.h"
 #include "project/file_table.h"
 #include "project/project_group.h"
-#include "project/referenced_project.h"
 #include "project/reset_project.h"
 
 namespace qm {
@@ -110,6 +111,51 @@ std::string StripEnds(const std::string& value) {
 std::string StripQuotes(const std::string& value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return StripEnds(value);
   return value;
+}
+
+// Whether a class file's own Attribute lines make it public outside its project.
+bool IsExposedClass(FileSystem& fs, const std::string& dosPath) {
+  ReadResult file = fs.ReadFile(dosPath);
+  if (!file.ok) return false;
+  SourceReader reader(std::move(file.bytes));
+  std::string line;
+  while (reader.ReadLine(line)) {
+    std::string value(TrimBlanks(line));
+    if (!TextEquals(TrimBlanks(GetToken(value, " ")), "attribute")) continue;
+    if (!TextEquals(TrimBlanks(GetToken(value, "=")), "vb_exposed")) continue;
+    std::string_view setting = TrimBlanks(value);
+    return TextEquals(setting, "true") || setting == "-1";
+  }
+  return false;
+}
+
+// What a project reference tells of the other project: its Name= and the classes it
+// makes public, which this project's code may name. Nothing when it cannot be read; a
+// class file that cannot be read is taken as private.
+struct ReferencedProject {
+  std::string name;
+  std::vector<std::string> publicClasses;
+};
+
+std::optional<ReferencedProject> ReadReferencedProject(FileSystem& fs, const std::string& dosPath) {
+  ReadResult file = fs.ReadFile(dosPath);
+  if (!file.ok) return std::nullopt;
+  const std::string dir = GetFileDir(dosPath);
+  ReferencedProject project;
+  SourceReader reader(std::move(file.bytes));
+  std::string line;
+  while (reader.ReadLine(line) && !IsSectionLine(line)) {
+    std::string value = line;
+    std::string key = AnsiLower(TrimBlanks(GetToken(value, "=")));
+    if (key == "name") {
+      project.name = StripQuotes(std::string(TrimBlanks(value)));
+    } else if (key == "class") {
+      std::string name(TrimBlanks(GetToken(value, ";")));
+      if (!name.empty() && IsExposedClass(fs, ResolvePath(fs, dir, TrimBlanks(value))))
+        project.publicClasses.push_back(std::move(name));
+    }
+  }
+  return project;
 }
 
 // The key=value lines that end a .MAK, from the first one to the end of the file.
