@@ -166,11 +166,18 @@ int main(int argc, char** argv) {
       return v;
     };
     auto median = [&](const std::vector<double>& v) { return sorted(v)[v.size() / 2]; };
-    std::vector<double> wall = sorted(wallRatios), cpu = sorted(cpuRatios);
-    std::printf("desktop %.3f s, headless %.3f s (medians of %d); desktop/headless per pair: "
-                "wall %.3f (%.3f-%.3f), main thread %.3f (%.3f-%.3f)\n",
-                median(desktop), median(headlessRuns), compareRuns, median(wall), wall.front(),
-                wall.back(), median(cpu), cpu.front(), cpu.back());
+    // "median (lowest, quartiles, highest)" of a ratio over the pairs.
+    auto spread = [&](const std::vector<double>& ratios) {
+      std::vector<double> v = sorted(ratios);
+      char text[96];
+      std::snprintf(text, sizeof text, "%.3f (%.3f, %.3f-%.3f, %.3f)", v[v.size() / 2], v.front(),
+                    v[v.size() / 4], v[(3 * v.size()) / 4], v.back());
+      return std::string(text);
+    };
+    std::printf("desktop %.3f s, headless %.3f s (medians of %d); desktop/headless per pair, median "
+                "(lowest, quartiles, highest): wall %s, main thread %s\n",
+                median(desktop), median(headlessRuns), compareRuns, spread(wallRatios).c_str(),
+                spread(cpuRatios).c_str());
     return 0;
   }
 

@@ -1,5 +1,6 @@
 #include "analysis/analysis_driver.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "analysis/procedure_grid.h"
 #include "analysis/statistics.h"
 #include "analysis/throttled_event_pump.h"
+#include "model/file_work_control.h"
 #include "model/gauge.h"
 #include "parser/frx_icon.h"
 #include "parser/parsed_file.h"
@@ -37,6 +39,13 @@ struct AnalysisAborted {};
 void StopIfRequested(const AnalysisStatus& status) {
   if (status.StopRequested) throw AnalysisAborted{};
 }
+
+// Sets the flag that a file loop's workers read when the loop is left, however: a
+// stopped analysis does not wait for their files to be done.
+struct AbandonedOnExit {
+  std::atomic<bool>& flag;
+  ~AbandonedOnExit() { flag.store(true); }
+};
 
 // Runs the steps of one analysis under the armed error trap.
 class StepRunner {
@@ -242,9 +251,17 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   // The files are scanned ahead, on worker threads when there are several, and what each
   // holds is recorded here in file order, so every table, count, limit and message comes
   // out as a file-by-file pass makes it. The scans only read the finished tables.
+  // On one thread a file's scan keeps the window answering as phase 1's parse does; on
+  // workers it ends early once a Stop abandons it.
   const Context& tables = ctx;
-  OrderedFileWork<FileReferences> scans(fileCount, steps.ScansFilesItself() ? 1 : ctx.run.threads,
-                                        [&tables](int i) { return FindFileReferences(tables, i); });
+  const int scanThreads = steps.ScansFilesItself() ? 1 : ctx.run.threads;
+  const FileWorkControl onThisThread{ctx.svc.events, &ctx.status.StopRequested};
+  std::atomic<bool> abandoned{false};
+  const FileWorkControl onWorkers{nullptr, nullptr, &abandoned};
+  OrderedFileWork<FileReferences> scans(fileCount, scanThreads, [&](int i) {
+    return FindFileReferences(tables, i, scanThreads <= 1 ? onThisThread : onWorkers);
+  });
+  AbandonedOnExit abandonScans{abandoned};  // before the workers are joined
   scans.WhileWaiting([&ctx] { PumpEvents(ctx); });
   for (int i = 1; i <= fileCount; ++i) {
     steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i, scans); });

@@ -42,7 +42,10 @@ FileParsesAhead::FileParsesAhead(Context& ctx, int fileCount, int threads)
     : inputs_(InputsOf(ctx, fileCount)),
       work_(fileCount, threads, [this](int i) {
         const size_t at = static_cast<size_t>(i);
-        return ParseFileApart(inputs_.project, inputs_.codePage, inputs_.files[at], inputs_.readers[at]);
+        // A stopped analysis's files end after the line their workers are at.
+        const FileWorkControl control{nullptr, nullptr, &abandoned_};
+        return ParseFileApart(inputs_.project, inputs_.codePage, inputs_.files[at], inputs_.readers[at],
+                              control);
       }) {
   work_.WhileWaiting([&ctx] { PumpEvents(ctx); });
 }

@@ -2,6 +2,7 @@
 // file loop, which enters each parse into the tables in file order (EnterParsedFile).
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,10 @@ class FileParsesAhead {
  public:
   // Takes all that the parses read of the context before the workers start.
   FileParsesAhead(Context& ctx, int fileCount, int threads);
+  // The workers' parses end after their current line.
+  ~FileParsesAhead() { abandoned_.store(true); }
+  FileParsesAhead(const FileParsesAhead&) = delete;
+  FileParsesAhead& operator=(const FileParsesAhead&) = delete;
 
   // Enters file i's parse into the tables (EnterParsedFile); what its parse threw is
   // thrown here. Entering a file again (a retry) parses it again, reading it anew.
@@ -36,7 +41,8 @@ class FileParsesAhead {
 
  private:
   const Inputs inputs_;
-  OrderedFileWork<ParsedFile> work_;  // last: its workers read inputs_
+  std::atomic<bool> abandoned_{false};
+  OrderedFileWork<ParsedFile> work_;  // last: its workers read inputs_ and abandoned_
 };
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/gauge.h"
 #include "parser/declarations.h"
 #include "parser/form_header.h"
 #include "model/table_limits.h"
@@ -30,6 +31,12 @@ FileRecord EnteredRecord(FileRecord parsed, const FileRecord& before, int procOf
                                 : parsed.FirstGlobalIdent + identOffset;
   parsed.GlobalIdentCount += before.GlobalIdentCount;
   return parsed;
+}
+
+// A large file's entries take a while to enter (a look-up or an index entry each): the
+// window handles events in between, as it does between the lines of a parse.
+void PumpEveryFewEntries(Context& ctx, int entered) {
+  if ((entered & 63) == 0) PumpEvents(ctx);
 }
 
 // Room in a project table for a file's n entries. A table that must grow takes what the
@@ -72,8 +79,11 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
   // Parameters and ReDim names are dropped where a global of an earlier file has their
   // name; looked up before this file's own identifiers are in the index.
   std::vector<bool> hidden(static_cast<size_t>(parsed.locals.Count()) + 1, false);
-  for (const DeferredLocal& local : parsed.notes.locals)
+  int entered = 0;
+  for (const DeferredLocal& local : parsed.notes.locals) {
+    PumpEveryFewEntries(ctx, ++entered);
     hidden[static_cast<size_t>(local.local)] = FindModuleIdentifier(ctx, local.name, fileIndex) != 0;
+  }
 
   // Read now after a Retry: the row's mark from the failed read no longer holds.
   if (!file.ReadError.empty() && ctx.svc.view) ctx.svc.view->RemoveFileRowEnding(fileIndex, "\tUnreadable");
@@ -84,6 +94,7 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
   const int controlOffset = ctx.controls.Count();
   file = EnteredRecord(std::move(parsed.file), file, procOffset, identOffset, controlOffset);
   for (ProcRecord& proc : parsed.procs) {
+    PumpEveryFewEntries(ctx, ++entered);
     proc.FileIndex = fileIndex;
     proc.FirstLocal = proc.LastLocal = 0;  // set again as its locals are entered
     ctx.procs.Append(std::move(proc));
@@ -94,6 +105,7 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
     ctx.idents.Append(std::move(ident));
   }
   for (int l = 1; l <= parsed.locals.Count(); ++l) {
+    PumpEveryFewEntries(ctx, ++entered);
     if (hidden[static_cast<size_t>(l)]) continue;
     IdentRecord& local = parsed.locals[l];
     local.ProcIndex += procOffset;

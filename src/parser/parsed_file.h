@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/context.h"
+#include "model/file_work_control.h"
 
 namespace qm {
 
@@ -37,19 +38,13 @@ struct ParsedFile {
   std::optional<std::string> text;
 };
 
-// A parse on the thread that runs the analysis keeps the program answering: it pumps
-// events between lines, and a stop request ends the file after the current line.
-struct OnCallingThread {
-  EventPump* events = nullptr;
-  const bool* stopRequested = nullptr;
-};
-
 // Parses a file from the project data and the file's record as they stand before the
 // file is parsed, its text in codePage; read gives the file's bytes and is called only
-// for a Basic file.
+// for a Basic file. On the thread that runs the analysis, control keeps the program
+// answering (events pumped between lines); a stop ends the file after the current line.
 ParsedFile ParseFileApart(const ProjectInfo& project, const CodePage& codePage, const FileRecord& file,
                           const std::function<ReadResult()>& read,
-                          const OnCallingThread& caller = {});
+                          const FileWorkControl& control = {});
 
 // Enters the file's parse into the project's tables, after the files before it. A file
 // that exists but could not be read is marked and thrown as a run-time error of the

@@ -43,15 +43,15 @@ bool StartsWithAny(std::string_view line, std::initializer_list<std::string_view
 // The state of one file's line loop. Positions are 1-based byte positions in the file.
 class LineScanner {
  public:
-  LineScanner(Context& ctx, int fileIndex, SourceReader& reader, const bool& stopRequested)
-      : ctx_(ctx), fileIndex_(fileIndex), reader_(reader), stopRequested_(stopRequested),
+  LineScanner(Context& ctx, int fileIndex, SourceReader& reader, const FileWorkControl& control)
+      : ctx_(ctx), fileIndex_(fileIndex), reader_(reader), control_(control),
         isForm_(ctx.files[fileIndex].IsForm),
         listsProcsGlobally_(!ctx.files[fileIndex].IsForm && !ctx.files[fileIndex].IsClass),
         version5_(ctx.project.VbVersion >= 5),
         procCountAtStart_(ctx.procs.Count()) {}
 
   void Run() {
-    while (!reader_.AtEnd() && !stopRequested_) {
+    while (!reader_.AtEnd() && !control_.Stopped()) {
       Pass();
       ring_.Advance();
       if (ctx_.svc.events) ctx_.svc.events->ProcessEvents();
@@ -173,7 +173,7 @@ class LineScanner {
   Context& ctx_;
   const int fileIndex_;
   SourceReader& reader_;
-  const bool& stopRequested_;
+  const FileWorkControl& control_;
   const bool isForm_;
   const bool listsProcsGlobally_;
   const bool version5_;
@@ -212,7 +212,7 @@ void NoteSourceFacts(FileRecord& file, SourceReader& reader) {
 // Everything after the read: the header, the Attribute lines and the code. The text is
 // handed back for phase 2 when it was read as text.
 void ParseText(Context& ctx, int fileIndex, bool readOk, std::string bytes,
-               std::optional<std::string>& text, const bool& stopRequested) {
+               std::optional<std::string>& text, const FileWorkControl& control) {
   SourceReader reader(std::move(bytes));
   std::string firstLine;
   reader.ReadLine(firstLine);
@@ -228,14 +228,14 @@ void ParseText(Context& ctx, int fileIndex, bool readOk, std::string bytes,
   }
   ctx.status.TotalSourceBytes += reader.Length();
   NoteSourceFacts(ctx.files[fileIndex], reader);
-  LineScanner(ctx, fileIndex, reader, stopRequested).Run();
+  LineScanner(ctx, fileIndex, reader, control).Run();
   text = reader.TakeBytes();
 }
 
 }  // namespace
 
 ParsedFile ParseFileApart(const ProjectInfo& project, const CodePage& codePage, const FileRecord& file,
-                          const std::function<ReadResult()>& read, const OnCallingThread& caller) {
+                          const std::function<ReadResult()>& read, const FileWorkControl& control) {
   ParsedFile parsed;
   parsed.isBasic = IsBasicFileName(file.Name);
   if (!parsed.isBasic) return parsed;
@@ -246,7 +246,7 @@ ParsedFile ParseFileApart(const ProjectInfo& project, const CodePage& codePage, 
   // The file is file 1 of a context of its own; its table ranges start out empty, so
   // that they count in the file's own tables.
   Context own;
-  own.svc.events = caller.events;
+  own.svc.events = control.events;
   own.project = project;
   own.run.codePage = codePage;
   own.project.MisreadFiles.clear();
@@ -256,9 +256,7 @@ ParsedFile ParseFileApart(const ProjectInfo& project, const CodePage& codePage, 
   record.FirstControl = record.LastControl = 0;
   record.FirstGlobalIdent = record.GlobalIdentCount = 0;
   record.ReadError.clear();
-  const bool neverStopped = false;
-  ParseText(own, 1, bytes.ok, bytes.ok ? std::move(bytes.bytes) : std::string(), parsed.text,
-            caller.stopRequested ? *caller.stopRequested : neverStopped);
+  ParseText(own, 1, bytes.ok, bytes.ok ? std::move(bytes.bytes) : std::string(), parsed.text, control);
 
   parsed.file = std::move(own.files[1]);
   parsed.procs = std::move(own.procs);
@@ -285,8 +283,8 @@ void ParseSourceFile(Context& ctx, int fileIndex) {
         ctx.analysisCache.prefetch ? ctx.analysisCache.prefetch->Take(fileIndex, name) : std::nullopt;
     return ahead ? std::move(*ahead) : ctx.svc.fs ? ctx.svc.fs->ReadFile(name) : ReadResult{};
   };
-  const OnCallingThread caller{ctx.svc.events, &ctx.status.StopRequested};
-  EnterParsedFile(ctx, fileIndex, ParseFileApart(ctx.project, ctx.run.codePage, ctx.files[fileIndex], read, caller));
+  const FileWorkControl control{ctx.svc.events, &ctx.status.StopRequested};
+  EnterParsedFile(ctx, fileIndex, ParseFileApart(ctx.project, ctx.run.codePage, ctx.files[fileIndex], read, control));
 }
 
 }  // namespace qm

@@ -153,7 +153,8 @@ void FindLineReferences(const Context& ctx, StatementScanner& scanner, std::stri
 }
 
 // The words of a file's procedure bodies, from its text.
-void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader, FileReferences& found) {
+void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader, FileReferences& found,
+                        const FileWorkControl& control = {}) {
   const FileRecord& file = ctx.files[fileIndex];
   SkipFileHeader(ctx, reader, fileIndex);
   found.bytes = reader.Length();
@@ -184,6 +185,8 @@ void FindTextReferences(const Context& ctx, int fileIndex, SourceReader& reader,
   // them as one line with it).
   bool continuationSkipped = false;
   while (reader.ReadLine(raw)) {
+    control.OfferToPump();
+    if (control.Stopped()) break;
     ++lineCounter;
     std::string_view trimmed = TrimLine(raw);
     const bool commentGoesOn = version5 && CommentContinuesOnNextLine(trimmed);
@@ -235,7 +238,7 @@ bool IsScannedFile(const Context& ctx, int fileIndex) {
 
 void StartReferencePass(Context& ctx) { BuildXrefIndexes(ctx); }
 
-FileReferences FindFileReferences(const Context& ctx, int fileIndex) {
+FileReferences FindFileReferences(const Context& ctx, int fileIndex, const FileWorkControl& control) {
   FileReferences found;
   if (!IsScannedFile(ctx, fileIndex)) return found;
   found.counted = true;
@@ -245,7 +248,7 @@ FileReferences FindFileReferences(const Context& ctx, int fileIndex) {
     return found;
   }
   SourceReader reader = SourceReader::Viewing(*kept);
-  FindTextReferences(ctx, fileIndex, reader, found);
+  FindTextReferences(ctx, fileIndex, reader, found, control);
   return found;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/context.h"
+#include "model/file_work_control.h"
 #include "xref/file_references.h"
 
 namespace qm {
@@ -19,9 +20,11 @@ void ScanFileReferences(Context& ctx, int fileIndex);
 
 // ScanFileReferences in its two halves. The first only reads ctx (the tables, the
 // indexes StartReferencePass built, the text phase 1 kept) and may run on any thread
-// while nothing else writes the tables it reads; the second, on the analysis's thread,
-// writes the finds into the tables, draws the gauge and lets the text go.
-FileReferences FindFileReferences(const Context& ctx, int fileIndex);
+// while nothing else writes the tables it reads; with control it offers to pump events
+// after every line and ends after the current line when stopped (its finds are then
+// those of the lines before). The second, on the analysis's thread, writes the finds
+// into the tables, draws the gauge and lets the text go.
+FileReferences FindFileReferences(const Context& ctx, int fileIndex, const FileWorkControl& control = {});
 void RecordFileReferences(Context& ctx, int fileIndex, const FileReferences& found);
 
 }  // namespace qm

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "parse_fixture.h"
+#include "parser/parsed_file.h"
 
 namespace qm {
 namespace {
@@ -136,6 +139,21 @@ TEST(SourceFileParser, StopRequestEndsTheLoopAfterTheCurrentLine) {
   EXPECT_EQ(t.ctx.files[file].CodeLines, 2);
   EXPECT_EQ(t.ctx.procs[1].LineCount, 2);  // the last procedure's count is completed
   EXPECT_EQ(t.ctx.status.TotalSourceLines, 2);
+}
+
+// A worker's parse sees no Stop button: the flag its scheduler sets when the analysis
+// is stopped ends it instead, so that the stopped analysis need not wait for it.
+TEST(SourceFileParser, AnAbandonedParseEndsAfterTheCurrentLine) {
+  TestContext t;
+  FileRecord file;
+  file.Name = "C:\\P\\M.BAS";
+  const std::string text = Lines({"Dim a", "Sub P ()", "End Sub"});
+  for (bool abandon : {false, true}) {
+    std::atomic<bool> abandoned{abandon};
+    ParsedFile parsed = ParseFileApart(t.ctx.project, t.ctx.run.codePage, file,
+                                       [&] { return ReadResult{true, text, ""}; }, {nullptr, nullptr, &abandoned});
+    EXPECT_EQ(parsed.file.CodeLines, abandon ? 0 : 3) << abandon;
+  }
 }
 
 TEST(SourceFileParser, UnreadableOrForeignFilesGetNoCode) {

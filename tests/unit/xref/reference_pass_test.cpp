@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "xref/ident_dead.h"
+#include "xref/name_indexes.h"
 #include "xref_fixture.h"
 
 namespace qm {
@@ -230,6 +232,30 @@ TEST(ReferencePass, AnErrorInsideAStatementLeavesThePass) {
   FailingPump pump;
   p.ctx().svc.events = &pump;
   EXPECT_THROW(ScanFileReferences(p.ctx(), p.File("Module1")), std::runtime_error);
+}
+
+// The scan of a file on the thread that runs the analysis keeps the window answering
+// and ends when Stop is clicked; on a worker it ends once the stopped analysis
+// abandons it.
+TEST(ReferencePass, AFilesScanPumpsOnItsThreadAndEndsWhenStopped) {
+  struct CountingPump final : EventPump {
+    int calls = 0;
+    void ProcessEvents() override { ++calls; }
+  };
+  XrefProject p;
+  p.Module("Module1", "Dim a As Integer\nSub Main()\na = 1\na = 2\na = 3\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  const int file = p.File("Module1");
+  p.ctx().analysisCache.KeepSource(file, p.t.fs.ReadFile(p.ctx().files[file].Name).bytes);
+  EnsureXrefIndexes(p.ctx());
+
+  CountingPump pump;
+  EXPECT_EQ(FindFileReferences(p.ctx(), file, {&pump}).identUses.size(), 3u);
+  EXPECT_GE(pump.calls, 3);  // once a line at least
+  bool stopRequested = true;
+  EXPECT_TRUE(FindFileReferences(p.ctx(), file, {nullptr, &stopRequested}).identUses.empty());
+  std::atomic<bool> abandoned{true};
+  EXPECT_TRUE(FindFileReferences(p.ctx(), file, {nullptr, nullptr, &abandoned}).identUses.empty());
 }
 
 }  // namespace
