@@ -12,7 +12,7 @@ namespace {
 void WriteList(Context& ctx, const std::string& name, const std::string& text) {
   std::string error;
   // A list that cannot be written leaves the others and the message to come.
-  ctx.svc.fs->WriteFile(JoinDosPath(ctx.svc.writableDir, name), text, false, &error);
+  ctx.svc.fs->WriteFile(JoinDosPath(ctx.svc.writableDir, name, ctx.run.codePage), text, false, &error);
 }
 
 void AddLine(std::string& text, std::string_view line) {
@@ -35,9 +35,9 @@ std::string CurrentErrorText() {
   }
 }
 
-std::string JoinDosPath(const std::string& dir, const std::string& name) {
+std::string JoinDosPath(const std::string& dir, const std::string& name, const CodePage& codePage) {
   if (dir.empty()) return name;
-  return dir.back() == '\\' ? dir + name : dir + "\\" + name;
+  return codePage.EndsWithCharacter(dir, '\\') ? dir + name : dir + "\\" + name;
 }
 
 void WriteDiagnosticLists(Context& ctx) {

@@ -28,7 +28,9 @@ TrapChoice ReportAnalysisError(Context& ctx, ErrorTrap trap, const std::string& 
 // directory, one entry per line, replacing earlier ones.
 void WriteDiagnosticLists(Context& ctx);
 
-// dir + "\" + name, without doubling the backslash of a drive root.
-std::string JoinDosPath(const std::string& dir, const std::string& name);
+// dir + "\" + name, without doubling the backslash of a drive root; a two-byte
+// character whose trail byte is 0x5C does not end the folder in a backslash.
+std::string JoinDosPath(const std::string& dir, const std::string& name,
+                        const CodePage& codePage = CodePage::Windows1252());
 
 }  // namespace qm

@@ -510,9 +510,9 @@ bool HostFileSystem::ChangeDirectory(const std::string& dosDir) {
 
 std::string HostFileSystem::DirectorySetting(const char* key, const char* fallback) {
   std::optional<std::string> value = settings_ ? settings_->Read("Directories", key) : std::nullopt;
-  std::string dir = AnsiUpper(value && !value->empty() ? *value : fallback);
-  std::replace(dir.begin(), dir.end(), '/', '\\');
-  while (dir.size() > 3 && dir.back() == '\\') dir.pop_back();
+  std::string dir = codePage_->Upper(value && !value->empty() ? *value : fallback);
+  std::replace(dir.begin(), dir.end(), '/', '\\');  // never a trail byte
+  while (dir.size() > 3 && codePage_->EndsWithCharacter(dir, '\\')) dir.pop_back();
   return dir;
 }
 

@@ -59,11 +59,11 @@ void AddListFileEntries(Context& ctx, PackingList& list, const std::string& list
     std::string line(TrimBlanks(raw));
     if (line.empty()) continue;
     if (line.front() == '/') {
-      if (std::optional<std::string> dos = ctx.svc.fs->ToDosPath(line)) AddToPackingList(list, *dos);
+      if (std::optional<std::string> dos = ctx.svc.fs->ToDosPath(line)) AddToPackingList(list, *dos, ctx.run.codePage);
       continue;
     }
     std::string resolved = ResolvePath(*ctx.svc.fs, dir, line);
-    if (!resolved.empty()) AddToPackingList(list, resolved);
+    if (!resolved.empty()) AddToPackingList(list, resolved, ctx.run.codePage);
   }
 }
 
@@ -88,10 +88,10 @@ PackingList OpenPackingList(const Context& ctx) {
   PackingList list;
   for (int i = 1; i <= ctx.files.Count(); ++i) {
     const FileRecord& file = ctx.files[i];
-    list.items.push_back({AnsiLower(file.Name), Preselected(ctx, file)});
+    list.items.push_back({ctx.run.codePage.Lower(file.Name), Preselected(ctx, file)});
   }
   if (!ctx.project.File.empty()) {
-    std::string project = AnsiLower(ctx.project.File);
+    std::string project = ctx.run.codePage.Lower(ctx.project.File);
     if (PackingItem* listed = Find(list, project))
       listed->selected = true;
     else
@@ -100,8 +100,8 @@ PackingList OpenPackingList(const Context& ctx) {
   return list;
 }
 
-bool AddToPackingList(PackingList& list, std::string_view dosPath) {
-  std::string path = AnsiLower(TrimBlanks(dosPath));
+bool AddToPackingList(PackingList& list, std::string_view dosPath, const CodePage& codePage) {
+  std::string path = codePage.Lower(TrimBlanks(dosPath));
   if (path.empty() || Find(list, path)) return false;
   list.items.push_back({path, true});
   return true;
@@ -136,7 +136,7 @@ void AddChosenFiles(Context& ctx, PackingList& list, const std::vector<std::stri
     if (AnsiUpper(GetFileExt(path)) == "LST")
       AddListFileEntries(ctx, list, path);
     else
-      AddToPackingList(list, path);
+      AddToPackingList(list, path, ctx.run.codePage);
   }
 }
 

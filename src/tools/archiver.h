@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 
 namespace qm {
@@ -39,7 +40,8 @@ enum class Archiver { Arj, Zip };
 PackingList OpenPackingList(const Context& ctx);
 // Appends a path (any case) selected when it is not listed yet; a listed path keeps
 // its selection. True when it was appended.
-bool AddToPackingList(PackingList& list, std::string_view dosPath);
+bool AddToPackingList(PackingList& list, std::string_view dosPath,
+                      const CodePage& codePage = CodePage::Windows1252());
 
 // The names an open dialog returned: a single path, or a directory followed by file
 // names separated by blanks, each joined to the directory. Upper case.

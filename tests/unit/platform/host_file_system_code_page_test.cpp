@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host_file_system.h"
+#include "support/memory_settings.h"
 #include "unit/platform/temp_folder.h"
 
 namespace qm {
@@ -53,6 +54,27 @@ TEST(HostFileSystemCodePage, Windows1252DoesNotTakeOtherScripts) {
   CodePage greek(1253);
   fs.UseCodePage(&greek);
   EXPECT_TRUE(fs.Stat("C:\\" + kCases[0].dos));
+}
+
+// 932's "\x95\x5C" ends in the byte of a backslash but is one character: the folder
+// keeps it, and letters in trail bytes are not capitalised.
+TEST(HostFileSystemCodePage, WindowsDirectoryKeepsATwoByteCharacterThatEndsIn5C) {
+  struct {
+    const char* setting;
+    std::string windowsDir;
+  } const cases[] = {
+      {"c:\\\x95\x5C", "C:\\\x95\x5C"},
+      {"c:\\\x95\x5C\\", "C:\\\x95\x5C"},
+      {"c:\\\x83\x61/", "C:\\\x83\x61"},
+  };
+  CodePage japanese(932);
+  for (const auto& c : cases) {
+    test::MemorySettings settings;
+    settings.Write("Directories", "WindowsDir", c.setting);
+    HostFileSystem fs(&settings, "/");
+    fs.UseCodePage(&japanese);
+    EXPECT_EQ(fs.WindowsDirectory(), c.windowsDir) << c.setting;
+  }
 }
 
 }  // namespace

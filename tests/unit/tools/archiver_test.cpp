@@ -104,6 +104,29 @@ TEST(PackingList, AddingAListedFileChangesNothing) {
   EXPECT_TRUE(list.items.back().selected);
 }
 
+// Under 932 "\x83\x41" is one character whose trail byte looks like 'A'; folding it as
+// a letter would name another character.
+TEST(PackingList, PathsAreLowerCasedByTheCodePagesRule) {
+  struct {
+    int codePage;
+    const char* path;
+    const char* listed;
+  } const cases[] = {
+      {932, "C:\\VB\\\x83\x41.BAS", "c:\\vb\\\x83\x41.bas"},
+      {936, "C:\\\xB0\x5A\\A.FRM", "c:\\\xB0\x5A\\a.frm"},
+      {1252, "C:\\\xC9T\xC9.BAS", "c:\\\xE9t\xE9.bas"},
+  };
+  for (const auto& c : cases) {
+    ArchiveFixture f;
+    f.t.ctx.run.codePage = CodePage(c.codePage);
+    f.file(1).Name = c.path;
+    EXPECT_EQ(OpenPackingList(f.t.ctx).items.front().path, c.listed) << c.codePage;
+    PackingList list;
+    EXPECT_TRUE(AddToPackingList(list, c.path, f.t.ctx.run.codePage));
+    EXPECT_EQ(list.items.back().path, c.listed) << c.codePage;
+  }
+}
+
 TEST(PackingList, AddFilesTakesListFilesAndSplitsTheDialogAnswer) {
   ArchiveFixture f;
   f.t.fs.AddFile("C:\\VB\\LISTS\\EXTRA.LST",
