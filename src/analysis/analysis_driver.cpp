@@ -159,7 +159,7 @@ void FillProcedureGrid(Context& ctx, StepRunner& steps) {
 std::vector<SourcePrefetch::File> BasicFilesOf(const Context& ctx, int fileCount) {
   std::vector<SourcePrefetch::File> files;
   for (int i = 1; i <= fileCount; ++i)
-    if (IsBasicFileName(ctx.files[i].Name)) files.push_back({i, ctx.files[i].Name});
+    if (IsBasicFileName(ctx.files[i].Name, ctx.run.codePage)) files.push_back({i, ctx.files[i].Name});
   return files;
 }
 

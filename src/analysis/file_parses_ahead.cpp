@@ -31,7 +31,7 @@ FileParsesAhead::Inputs InputsOf(Context& ctx, int fileCount) {
     PumpEvents(ctx);
     const FileRecord& file = ctx.files[i];
     inputs.files[static_cast<size_t>(i)] = file;
-    if (IsBasicFileName(file.Name)) inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name);
+    if (IsBasicFileName(file.Name, ctx.run.codePage)) inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name);
   }
   return inputs;
 }

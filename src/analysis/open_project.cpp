@@ -27,7 +27,7 @@ std::string AskForProject(Context& ctx) {
   ctx.svc.events->ProcessEvents();
   if (!name.empty()) {
     // The dialog leaves the chosen folder current; that folder is the one remembered.
-    ctx.svc.fs->ChangeDirectory(GetFileDir(name));
+    ctx.svc.fs->ChangeDirectory(GetFileDir(name, ctx.run.codePage));
     SaveProjectDirectory(ctx);
   }
   return name;
@@ -57,7 +57,7 @@ std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
     return "";
   }
   std::vector<std::string> names;
-  for (const std::string& project : group.projects) names.push_back(GetFileNameExt(project));
+  for (const std::string& project : group.projects) names.push_back(GetFileNameExt(project, ctx.run.codePage));
   int choice = ctx.svc.view->ChooseGroupProject(names);
   if (choice < 1 || choice > static_cast<int>(group.projects.size())) return "";
   return group.projects[static_cast<size_t>(choice - 1)];
@@ -108,12 +108,12 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   operation.emplace(*svc.fs);
 
   // An analysis file (or a bare name) stands for the project of the same base name.
-  std::string ext = AnsiLower(GetFileExt(name));
+  std::string ext = AnsiLower(GetFileExt(name, ctx.run.codePage));
   std::string projectFile = name;
   std::string analysisFile;
   if ((ext == "anl" || ext.empty()) && !svc.fs->IsDirectory(name)) {
-    projectFile = ChangeExtension(name, "vbp");
-    if (!FileExists(*svc.fs, projectFile)) projectFile = ChangeExtension(name, "mak");
+    projectFile = ChangeExtension(name, "vbp", ctx.run.codePage);
+    if (!FileExists(*svc.fs, projectFile)) projectFile = ChangeExtension(name, "mak", ctx.run.codePage);
     if (ext == "anl") analysisFile = name;
   }
   if (std::string problem = ProjectFileProblem(*svc.fs, ctx.run.codePage, name, projectFile); !problem.empty()) {
@@ -123,7 +123,7 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   }
 
   // The next Open Project starts beside this one, also when it was named on the command line.
-  svc.settings->Write("General", "ProjectDirectory", GetFileDir(projectFile));
+  svc.settings->Write("General", "ProjectDirectory", GetFileDir(projectFile, ctx.run.codePage));
 
   svc.view->ClearLists();
   ctx.status.Gauge_MAX = 1;
@@ -134,7 +134,7 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   svc.view->ShowProjectMenus();
 
   ctx.project.File = ctx.run.codePage.Upper(projectFile);
-  svc.view->SetCaption("Quillmap 3.0 - " + GetFileNameExt(ctx.project.File));
+  svc.view->SetCaption("Quillmap 3.0 - " + GetFileNameExt(ctx.project.File, ctx.run.codePage));
 
   bool ok = ReadProjectFile(ctx, ctx.project.File);
   if (ok) {

@@ -96,8 +96,8 @@ void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>
   indices = std::move(sortedIndices);
 }
 
-std::string FileNameWithExtension(const std::string& path) {
-  size_t slash = path.find_last_of('\\');
+std::string FileNameWithExtension(const std::string& path, const CodePage& codePage) {
+  size_t slash = codePage.FindLastCharacter(path, '\\');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
@@ -109,7 +109,7 @@ void AddFileGridRows(Context& ctx, int fileIndex, const std::vector<int>& procIn
   std::vector<int> order = procIndices;
   SortByNameAsSelectionSort(names, order);
 
-  std::string first = FileNameWithExtension(ctx.files[fileIndex].Name);
+  std::string first = FileNameWithExtension(ctx.files[fileIndex].Name, ctx.run.codePage);
   for (size_t k = 0; k < order.size(); ++k) {
     std::string row = k == 0 ? first : std::string();
     row += '\t';

@@ -17,7 +17,7 @@ namespace qm {
 void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>& indices);
 
 // The name of a file with its extension: the text after the last backslash.
-std::string FileNameWithExtension(const std::string& path);
+std::string FileNameWithExtension(const std::string& path, const CodePage& codePage);
 
 // Adds the Grid rows of one file ("NAME.BAS\tFirst", then "\tNext" ...), each carrying
 // its procedure index; procIndices are the file's procedures in table order. Nothing

@@ -18,7 +18,7 @@ std::string NewTempFileName(Context& ctx, std::string_view prefix, std::string_v
   FileSystem* fs = ctx.svc.fs;
   std::string dir = ctx.svc.writableDir.empty() ? ctx.svc.programDir : ctx.svc.writableDir;
   if (!fs || dir.empty()) return "";
-  if (dir.back() != '\\') dir += '\\';
+  if (!ctx.run.codePage.EndsWithCharacter(dir, '\\')) dir += '\\';
   for (int n = 1; n <= 9999; ++n) {
     char number[8];
     std::snprintf(number, sizeof number, "%04d", n);

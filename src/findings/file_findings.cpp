@@ -9,7 +9,7 @@ namespace qm {
 namespace {
 
 std::string FileNameOf(const Context& ctx, int fileIndex) {
-  return Quoted(GetFileNameExt(ctx.files[fileIndex].Name));
+  return Quoted(GetFileNameExt(ctx.files[fileIndex].Name, ctx.run.codePage));
 }
 
 // A library nothing calls is reported at the first Declare statement that names it.
@@ -21,7 +21,7 @@ void UnusedLibrary(const Context& ctx, FindingBuilder& out, int library) {
                             "No file calls the DLL " + FileNameOf(ctx, library));
     f.line = decl.Proc.StartLine < 1 ? 1 : decl.Proc.StartLine;
     f.lineInCode = true;
-    f.identifier = GetFileNameExt(ctx.files[library].Name);
+    f.identifier = GetFileNameExt(ctx.files[library].Name, ctx.run.codePage);
     return;
   }
 }

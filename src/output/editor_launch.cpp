@@ -140,7 +140,7 @@ bool ShellExt(Context& ctx, const ShellCommand& command, int windowState, bool w
     // A bare document name is looked for in the current directory.
     std::string dir = ctx.svc.fs->CurrentDirectoryOf(ctx.svc.fs->CurrentDrive());
     std::optional<std::string> mapped =
-        ctx.svc.fs->ToHostPath(dir + (dir.empty() || dir.back() == '\\' ? "" : "\\") + command.first);
+        ctx.svc.fs->ToHostPath(dir + (dir.empty() || ctx.run.codePage.EndsWithCharacter(dir, '\\') ? "" : "\\") + command.first);
     if (!mapped) {
       if (pending) *pending = AssociationError(kAssocFileNotFound);
       return false;

@@ -14,8 +14,8 @@ namespace {
 
 using form_text::NameWithExtension;
 
-bool HasFormExtension(std::string_view fileName) {
-  return FormLikeKindOfName(NameWithExtension(fileName)) != FormLikeKind::kNone;
+bool HasFormExtension(std::string_view fileName, const CodePage& codePage) {
+  return FormLikeKindOfName(NameWithExtension(fileName, codePage), codePage) != FormLikeKind::kNone;
 }
 
 bool StartsWithBytes(std::string_view line, std::string_view bytes) {
@@ -37,7 +37,7 @@ std::string BinaryFormName(SourceReader& reader) {
 // the user is told. So is a file kind of Visual Basic 5/6 in an older project.
 void NoteMisreadForm(Context& ctx, int fileIndex, HeaderKind kind) {
   const FileRecord& file = ctx.files[fileIndex];
-  std::string name = GetFileNameExt(file.Name);
+  std::string name = GetFileNameExt(file.Name, ctx.run.codePage);
   if (kind == HeaderKind::kPlainCode)
     ctx.project.MisreadFiles.push_back(name + ": no form description (its first line is no version line)");
   const bool version5Kind = file.IsUserControl || file.IsPropertyPage || file.IsUserDocument || file.IsDesigner;
@@ -52,10 +52,10 @@ int TextFormVersion(HeaderKind kind) {
 
 }  // namespace
 
-HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine) {
+HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine, const CodePage& codePage) {
   // Some editors indent the version line; the header below it is the same.
   std::string_view version = form_text::TrimHeaderLine(firstLine);
-  if (HasFormExtension(fileName)) {
+  if (HasFormExtension(fileName, codePage)) {
     if (StartsWithBytes(firstLine, "\xFF\xCC")) return HeaderKind::kBinaryForm2;
     if (StartsWithBytes(firstLine, "\x23\xCC")) return HeaderKind::kBinaryForm1;
     if (form_text::StartsWithNoCase(version, "VERSION 2.00")) return HeaderKind::kTextForm2;
@@ -71,8 +71,10 @@ HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLin
 
 bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
                         const std::string& firstLine) {
-  HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine);
-  SetFormLikeKind(ctx.files[fileIndex], FormLikeKindOfName(NameWithExtension(ctx.files[fileIndex].Name)));
+  const CodePage& codePage = ctx.run.codePage;
+  HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine, codePage);
+  SetFormLikeKind(ctx.files[fileIndex],
+                  FormLikeKindOfName(NameWithExtension(ctx.files[fileIndex].Name, codePage), codePage));
   if (ctx.files[fileIndex].IsForm) NoteMisreadForm(ctx, fileIndex, kind);
   switch (kind) {
     case HeaderKind::kBinaryForm2: {
@@ -114,7 +116,7 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
   if (file.IsForm && !namedByAttribute) {
     file.ModuleName = file.FormName;
   } else if (!file.IsClass && !namedByAttribute) {
-    file.ModuleName = ctx.run.codePage.Upper(NameWithExtension(file.Name));
+    file.ModuleName = ctx.run.codePage.Upper(NameWithExtension(file.Name, ctx.run.codePage));
   }
   return !file.IsBinary;
 }

@@ -32,8 +32,13 @@ std::string_view HeaderWord(std::string_view line, int n) {
   return TrimBlanks(word);
 }
 
-std::string_view NameWithExtension(std::string_view path) {
+std::string_view NameWithExtension(std::string_view path, const CodePage& codePage) {
   size_t slash = path.find_last_of("\\:");
+  if (codePage.IsDoubleByte()) {
+    slash = codePage.FindLastCharacter(path, '\\');
+    if (size_t colon = path.rfind(':'); colon != std::string_view::npos && (slash == std::string_view::npos || colon > slash))
+      slash = colon;
+  }
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/code_page.h"
+
 namespace qm::form_text {
 
 // Blanks removed at both ends; then, while the line starts with a tab, the tab and the
@@ -15,7 +17,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // trimmed of blanks; "" when the line has fewer words.
 std::string_view HeaderWord(std::string_view line, int n);
 // The name with extension of a DOS path (the text after its last "\\" or ":").
-std::string_view NameWithExtension(std::string_view path);
+std::string_view NameWithExtension(std::string_view path, const CodePage& codePage = CodePage::Windows1252());
 // The text after the first occurrence of c; "" when c does not occur.
 std::string_view TextAfter(std::string_view text, char c);
 // The leading number of text as Basic's Val reads it (blanks skipped, optional sign,

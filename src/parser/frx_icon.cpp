@@ -15,11 +15,11 @@ using form_text::NameWithExtension;
 std::string FrxPathFor(const Context& ctx, int formFileIndex, std::string_view pictureFile) {
   if (formFileIndex < ctx.files.Count()) {
     const std::string& next = ctx.files[formFileIndex + 1].Name;
-    if (TextEquals(NameWithExtension(next), pictureFile)) return next;
+    if (TextEquals(NameWithExtension(next, ctx.run.codePage), pictureFile)) return next;
   }
   const std::string& form = ctx.files[formFileIndex].Name;
   std::string_view folder(form);
-  folder = folder.substr(0, form.size() - NameWithExtension(form).size());
+  folder = folder.substr(0, form.size() - NameWithExtension(form, ctx.run.codePage).size());
   std::string file = ctx.run.codePage.Upper(pictureFile);
   if (!file.empty() && file.front() == '\\') return std::string(folder.substr(0, 2)) + file;
   return std::string(folder) + file;

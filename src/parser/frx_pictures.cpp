@@ -50,7 +50,7 @@ FrxPictureList ListFrxPictures(Context& ctx, int frxFileIndex) {
   list.readable = true;
   if (frxFileIndex < 2) return list;
   const FileRecord& form = ctx.files[frxFileIndex - 1];
-  std::string_view frxName = NameWithExtension(ctx.files[frxFileIndex].Name);
+  std::string_view frxName = NameWithExtension(ctx.files[frxFileIndex].Name, ctx.run.codePage);
   for (int c = form.FirstControl; c >= 1 && c <= form.LastControl; ++c) {
     const ControlRecord& control = ctx.controls[c];
     if (!TextEquals(TrimBlanks(control.PictureFile), frxName)) continue;

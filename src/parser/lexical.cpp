@@ -78,24 +78,14 @@ ByteClasses DoubleByteClasses(const CodePage& codePage) {
 
 }  // namespace
 
-const ByteClasses& ByteClassesOf(const CodePage& codePage) {
+const ByteClasses& DoubleByteClassesOf(const CodePage& codePage) {
+  static const std::array<ByteClasses, 4> tables = {DoubleByteClasses(CodePage(932)), DoubleByteClasses(CodePage(936)),
+                                                    DoubleByteClasses(CodePage(949)), DoubleByteClasses(CodePage(950))};
   switch (codePage.Number()) {
-    case 932: {
-      static const ByteClasses t = DoubleByteClasses(codePage);
-      return t;
-    }
-    case 936: {
-      static const ByteClasses t = DoubleByteClasses(codePage);
-      return t;
-    }
-    case 949: {
-      static const ByteClasses t = DoubleByteClasses(codePage);
-      return t;
-    }
-    case 950: {
-      static const ByteClasses t = DoubleByteClasses(codePage);
-      return t;
-    }
+    case 932: return tables[0];
+    case 936: return tables[1];
+    case 949: return tables[2];
+    case 950: return tables[3];
     default: return kIdentifierClasses;
   }
 }
@@ -165,7 +155,13 @@ void StripComment(std::string& line) {
   line.resize(StripComment(std::string_view(line)).size());
 }
 
-std::string_view NextIdentifier(std::string_view& rest, const ByteClasses& classes) {
+namespace {
+
+// One source for both forms of the scanners: under a single-byte code page the classes
+// are the constant table and no byte is a lead byte, so that form is the loop as it
+// always was; only the double-byte form tests for lead bytes.
+template <bool kDoubleByte>
+std::string_view ScanIdentifier(std::string_view& rest, const ByteClasses& classes) {
   const size_t n = rest.size();
   size_t i = 0;
   while (i < n) {
@@ -200,22 +196,37 @@ std::string_view NextIdentifier(std::string_view& rest, const ByteClasses& class
     rest = {};
     return {};
   }
-  // A lead byte takes its trail byte along; the test for one runs only on a byte that
-  // is no identifier character, so a single-byte code page pays it once per word.
-  size_t k = i + 1 + ((classes[static_cast<unsigned char>(rest[i])] & kLeadByteClass) ? 1 : 0);
-  while (k < n) {
-    const unsigned char c = classes[static_cast<unsigned char>(rest[k])];
-    if (c & kIdentifierCharClass)
-      ++k;
-    else if (c & kLeadByteClass)
-      k += 2;
-    else
-      break;
+  size_t k = i + 1;
+  if constexpr (kDoubleByte) {
+    // A lead byte takes the byte after it along, whatever that byte is on its own.
+    if (classes[static_cast<unsigned char>(rest[i])] & kLeadByteClass) ++k;
+    while (k < n) {
+      const unsigned char c = classes[static_cast<unsigned char>(rest[k])];
+      if (c & kIdentifierCharClass)
+        ++k;
+      else if (c & kLeadByteClass)
+        k += 2;
+      else
+        break;
+    }
+    if (k > n) k = n;  // a lead byte cut off at the end
+  } else {
+    while (k < n && (classes[static_cast<unsigned char>(rest[k])] & kIdentifierCharClass)) ++k;
   }
-  if (k > n) k = n;  // a lead byte cut off at the end
   std::string_view word = rest.substr(i, k - i);
   rest.remove_prefix(k);
   return word;
+}
+
+}  // namespace
+
+std::string_view NextIdentifier(std::string_view& rest, const ByteClasses& classes) {
+  if (&classes == &kIdentifierClasses) return ScanIdentifier<false>(rest, kIdentifierClasses);
+  return ScanIdentifier<true>(rest, classes);
+}
+
+IdentifierScanner IdentifierScannerFor(const ByteClasses& classes) {
+  return &classes == &kIdentifierClasses ? &ScanIdentifier<false> : &ScanIdentifier<true>;
 }
 
 std::string NextIdentifier(std::string& rest, const ByteClasses& classes) {
@@ -225,7 +236,10 @@ std::string NextIdentifier(std::string& rest, const ByteClasses& classes) {
   return word;
 }
 
-std::string NextToken(std::string_view& rest, const ByteClasses& classes) {
+namespace {
+
+template <bool kDoubleByte>
+std::string ScanToken(std::string_view& rest, [[maybe_unused]] const ByteClasses& classes) {
   const size_t n = rest.size();
   size_t i = 0;
   while (i < n) {
@@ -261,21 +275,33 @@ std::string NextToken(std::string_view& rest, const ByteClasses& classes) {
       return std::string(1, ch);
     }
     size_t j = i;
-    while (j < n) {
-      if (classes[static_cast<unsigned char>(rest[j])] & kLeadByteClass)
-        j += 2;
-      else if (EndsWordToken(rest[j]))
-        break;
-      else
-        ++j;
+    if constexpr (kDoubleByte) {
+      while (j < n) {
+        if (classes[static_cast<unsigned char>(rest[j])] & kLeadByteClass)
+          j += 2;  // a trail byte may look like "@"
+        else if (EndsWordToken(rest[j]))
+          break;
+        else
+          ++j;
+      }
+      if (j > n) j = n;
+    } else {
+      ++j;
+      while (j < n && !EndsWordToken(rest[j])) ++j;
     }
-    if (j > n) j = n;
     std::string token(rest.substr(i, j - i));
     rest.remove_prefix(j);
     return token;
   }
   rest = {};
   return {};
+}
+
+}  // namespace
+
+std::string NextToken(std::string_view& rest, const ByteClasses& classes) {
+  if (&classes == &kIdentifierClasses) return ScanToken<false>(rest, kIdentifierClasses);
+  return ScanToken<true>(rest, classes);
 }
 
 std::string NextToken(std::string& rest, const ByteClasses& classes) {
@@ -394,15 +420,6 @@ void LowerWordInto(std::string& out, std::string_view s) {
     std::memcpy(p + i, &x, 8);
   }
   for (; i < n; ++i) p[i] = static_cast<char>(Fold(p[i]));
-}
-
-void LowerWordInto(std::string& out, std::string_view s, const CodePage& codePage) {
-  if (!codePage.IsDoubleByte()) {
-    LowerWordInto(out, s);
-    return;
-  }
-  out.assign(s);
-  codePage.LowerInPlace(out.data(), out.size());
 }
 
 bool IsWord(std::string_view s, std::string_view lowerWord) {

@@ -38,7 +38,10 @@ inline constexpr ByteClasses kIdentifierClasses = [] {
 // The classes of a code page's bytes: kIdentifierClasses under a single-byte code page;
 // under a double-byte one every lead byte begins an identifier in a class of its own.
 // Chosen once by whoever scans many lines; the tables never change.
-const ByteClasses& ByteClassesOf(const CodePage& codePage);
+const ByteClasses& DoubleByteClassesOf(const CodePage& codePage);
+inline const ByteClasses& ByteClassesOf(const CodePage& codePage) {
+  return codePage.IsDoubleByte() ? DoubleByteClassesOf(codePage) : kIdentifierClasses;
+}
 
 // A letter a-z or A-Z, a byte of code 192-255, or a period: may begin an identifier.
 inline bool IsIdentifierStart(char c) {
@@ -79,6 +82,10 @@ void StripComment(std::string& line);
 // is found before the end or an apostrophe. A character of two bytes is a letter.
 std::string_view NextIdentifier(std::string_view& rest, const ByteClasses& classes);
 std::string NextIdentifier(std::string& rest, const ByteClasses& classes);
+// NextIdentifier for one table of classes, for a loop over every word of every line:
+// chosen once, it spares each call choosing between the two forms.
+using IdentifierScanner = std::string_view (*)(std::string_view& rest, const ByteClasses& classes);
+IdentifierScanner IdentifierScannerFor(const ByteClasses& classes);
 
 // The next token for the declaration and parameter parsers: a word, one of = ( ) , or a
 // string literal with its quotes (a doubled quote inside it gives one quote). Blanks,
@@ -119,7 +126,11 @@ std::string LowerWord(std::string_view s);
 void LowerWordInto(std::string& out, std::string_view s);
 // The same by the code page's rules for names (CodePage::Lower): under a single-byte code
 // page LowerWordInto itself.
-void LowerWordInto(std::string& out, std::string_view s, const CodePage& codePage);
+inline void LowerWordInto(std::string& out, std::string_view s, const CodePage& codePage) {
+  if (!codePage.IsDoubleByte()) return LowerWordInto(out, s);
+  out.assign(s);
+  codePage.LowerInPlace(out.data(), out.size());
+}
 // Whether s equals word (given in lower case) under text comparison, after trimming
 // blanks from s.
 bool IsWord(std::string_view s, std::string_view lowerWord);

@@ -73,7 +73,7 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
     // There but unreadable: analysing it as empty would silently drop its code.
     if (file.ReadError.empty() && ctx.svc.view) ctx.svc.view->AppendFileRowText(fileIndex, "\tUnreadable");
     file.ReadError = parsed.readError;
-    throw std::runtime_error(GetFileNameExt(file.Name) + ": " + parsed.readError);
+    throw std::runtime_error(GetFileNameExt(file.Name, ctx.run.codePage) + ": " + parsed.readError);
   }
 
   // Parameters and ReDim names are dropped where a global of an earlier file has their

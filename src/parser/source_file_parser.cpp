@@ -237,7 +237,7 @@ void ParseText(Context& ctx, int fileIndex, bool readOk, std::string bytes,
 ParsedFile ParseFileApart(const ProjectInfo& project, const CodePage& codePage, const FileRecord& file,
                           const std::function<ReadResult()>& read, const FileWorkControl& control) {
   ParsedFile parsed;
-  parsed.isBasic = IsBasicFileName(file.Name);
+  parsed.isBasic = IsBasicFileName(file.Name, codePage);
   if (!parsed.isBasic) return parsed;
   ReadResult bytes = read();
   parsed.readOk = bytes.ok;

@@ -141,6 +141,11 @@ std::optional<int> CodePage::Parse(std::string_view text) {
 
 CodePage::CodePage() = default;
 
+const CodePage& CodePage::Windows1252() {
+  static const CodePage windows1252;
+  return windows1252;
+}
+
 CodePage::CodePage(int number) : number_(IsAccepted(number) ? number : kDefault) {
   if (number_ == kDefault) return;
   for (int n : kDoubleByte) doubleByte_ = doubleByte_ || n == number_;
@@ -202,13 +207,6 @@ std::string CodePage::Upper(std::string_view ansi) const {
   return out;
 }
 
-std::string CodePage::Lower(std::string_view ansi) const {
-  if (!doubleByte_) return AnsiLower(ansi);
-  std::string out(ansi);
-  LowerInPlace(out.data(), out.size());
-  return out;
-}
-
 void CodePage::LowerDoubleByteInPlace(char* text, size_t size) const {
   for (size_t i = 0; i < size; ++i) {
     auto byte = static_cast<unsigned char>(text[i]);
@@ -217,6 +215,19 @@ void CodePage::LowerDoubleByteInPlace(char* text, size_t size) const {
     else if (byte >= 'A' && byte <= 'Z')
       text[i] = static_cast<char>(byte + 32);
   }
+}
+
+size_t CodePage::FindDoubleByte(std::string_view text, char c, size_t from, bool last) const {
+  size_t found = std::string_view::npos;
+  for (size_t i = from; i < text.size(); ++i) {
+    if (text[i] == c) {
+      if (!last) return i;
+      found = i;
+    } else if (tables_->lead[static_cast<unsigned char>(text[i])]) {
+      ++i;
+    }
+  }
+  return found;
 }
 
 std::string CodePage::FromUtf8(std::string_view utf8) const {

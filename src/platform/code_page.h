@@ -31,6 +31,8 @@ class CodePage {
 
   // Windows-1252.
   CodePage();
+  // One Windows-1252 for defaults.
+  static const CodePage& Windows1252();
   // An accepted code page; any other number gives Windows-1252.
   explicit CodePage(int number);
 
@@ -49,10 +51,29 @@ class CodePage {
   // rules (AnsiLower), so that their results stay as they always were; under a
   // double-byte code page only A-Z outside two-byte characters, so that neither byte of
   // a two-byte character changes and no byte becomes a lead byte it was not.
-  std::string Lower(std::string_view ansi) const;
+  std::string Lower(std::string_view ansi) const {
+    if (!doubleByte_) return AnsiLower(ansi);
+    std::string out(ansi);
+    LowerDoubleByteInPlace(out.data(), out.size());
+    return out;
+  }
   void LowerInPlace(char* text, size_t size) const {
     if (doubleByte_) return LowerDoubleByteInPlace(text, size);
     for (size_t i = 0; i < size; ++i) text[i] = AnsiToLower(text[i]);
+  }
+
+  // Where the ASCII byte c stands as a character of its own, never as the second byte of
+  // a two-byte character (a '\\' in "表" under 932): the first at or after from, which is
+  // where a character begins, or the last; npos when there is none.
+  size_t FindCharacter(std::string_view text, char c, size_t from = 0) const {
+    return doubleByte_ ? FindDoubleByte(text, c, from, false) : text.find(c, from);
+  }
+  size_t FindLastCharacter(std::string_view text, char c) const {
+    return doubleByte_ ? FindDoubleByte(text, c, 0, true) : text.rfind(c);
+  }
+  bool EndsWithCharacter(std::string_view text, char c) const {
+    if (text.empty()) return false;
+    return doubleByte_ ? FindDoubleByte(text, c, 0, true) == text.size() - 1 : text.back() == c;
   }
 
   // The bytes as UTF-8; a byte that is no character of the code page (or a lead byte
@@ -74,6 +95,7 @@ class CodePage {
   };
   static unsigned char CapitalOf(const Tables& tables, int b);
   void LowerDoubleByteInPlace(char* text, size_t size) const;
+  size_t FindDoubleByte(std::string_view text, char c, size_t from, bool last) const;
 
   int number_ = kDefault;
   bool doubleByte_ = false;

@@ -197,7 +197,7 @@ bool HostFileSystem::ParseDosPath(const std::string& dosPath, DosPath& out) {
     }
   }
   while (!rest.empty()) {
-    size_t sep = rest.find('\\');
+    size_t sep = codePage_->FindCharacter(rest, '\\');
     std::string_view part = rest.substr(0, sep);
     rest = sep == std::string_view::npos ? std::string_view() : rest.substr(sep + 1);
     if (part.empty() || part == ".") continue;

@@ -29,8 +29,8 @@ const KindEntry* EntryOf(std::string_view extension) {
 
 }  // namespace
 
-FormLikeKind FormLikeKindOfName(std::string_view fileName) {
-  const KindEntry* entry = EntryOf(GetFileExt(fileName));
+FormLikeKind FormLikeKindOfName(std::string_view fileName, const CodePage& codePage) {
+  const KindEntry* entry = EntryOf(GetFileExt(fileName, codePage));
   return entry ? entry->kind : FormLikeKind::kNone;
 }
 

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "model/file_record.h"
+#include "platform/code_page.h"
 
 namespace qm {
 
 enum class FormLikeKind { kNone, kForm, kUserControl, kPropertyPage, kUserDocument, kDesigner };
 
 // FRM a form; CTL, PAG, DOB and DSR the form-like files of Visual Basic 5/6.
-FormLikeKind FormLikeKindOfName(std::string_view fileName);
+FormLikeKind FormLikeKindOfName(std::string_view fileName, const CodePage& codePage = CodePage::Windows1252());
 // The extension of the binary companion of a form-like file's extension (FRX for FRM,
 // CTX, PGX, DOX, DCA), upper case; "" for any other extension.
 std::string BinaryCompanionExtension(std::string_view extension);

@@ -11,14 +11,14 @@ namespace {
 // pathological project line then costs no disk query per component.
 constexpr size_t kMaxLookupPath = 4096;
 
-bool EndsWithSeparator(std::string_view s) {
-  return !s.empty() && (s.back() == ':' || s.back() == '\\');
+bool EndsWithSeparator(std::string_view s, const CodePage& codePage) {
+  return !s.empty() && (s.back() == ':' || codePage.EndsWithCharacter(s, '\\'));
 }
 
 // The view form of NextPathComponent, so a long path is not copied per component.
-std::string_view TakeComponent(std::string_view& path) {
+std::string_view TakeComponent(std::string_view& path, const CodePage& codePage) {
   if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
-  size_t p = path.find('\\');
+  size_t p = codePage.FindCharacter(path, '\\');
   std::string_view comp;
   if (p == std::string_view::npos) {
     comp = path;
@@ -35,11 +35,11 @@ std::string_view TakeComponent(std::string_view& path) {
 
 // cur := GetFileDir(cur), in place for the common shape "X:\...\NAME" so that a long
 // chain of ".." stays linear.
-void GoToParent(std::string& cur) {
+void GoToParent(std::string& cur, const CodePage& codePage) {
   bool simple = cur.size() >= 3 && cur[1] == ':' && cur[0] != ':' && cur[2] == '\\' &&
                 cur.front() != ' ' && cur.back() != ' ';
   if (simple) {
-    size_t k = cur.rfind('\\');
+    size_t k = codePage.FindLastCharacter(cur, '\\');
     std::string_view rest = std::string_view(cur).substr(k + 1);
     size_t dot = rest.rfind('.');
     bool awkward = rest == ".." || (dot == 0 && rest.size() > 1);
@@ -48,14 +48,14 @@ void GoToParent(std::string& cur) {
       return;
     }
   }
-  cur = GetFileDir(cur);
+  cur = GetFileDir(cur, codePage);
 }
 
-void AppendBackslash(FileSystem& fs, std::string& dir) {
-  if (dir.empty() || EndsWithSeparator(dir)) return;
+void AppendBackslash(FileSystem& fs, std::string& dir, const CodePage& codePage) {
+  if (dir.empty() || EndsWithSeparator(dir, codePage)) return;
   if (dir.size() <= kMaxLookupPath && fs.Stat(dir)) {
-    GoToParent(dir);
-    AppendBackslash(fs, dir);
+    GoToParent(dir, codePage);
+    AppendBackslash(fs, dir, codePage);
     return;
   }
   dir += '\\';
@@ -65,7 +65,7 @@ std::string CurrentDirectory(FileSystem& fs) { return fs.CurrentDirectoryOf(fs.C
 
 }  // namespace
 
-bool SplitFileName(std::string_view name, FileNameParts& parts) {
+bool SplitFileName(std::string_view name, FileNameParts& parts, const CodePage& codePage) {
   parts = FileNameParts{};
   std::string_view s = TrimBlanks(name);
 
@@ -85,7 +85,7 @@ bool SplitFileName(std::string_view name, FileNameParts& parts) {
 
   // i: number of characters up to and including the last backslash after the drive.
   size_t i = driveLen;
-  size_t slash = s.rfind('\\');
+  size_t slash = codePage.FindLastCharacter(s, '\\');
   if (slash != std::string_view::npos && slash >= driveLen) {
     i = slash + 1;
     parts.Dir = std::string(s.substr(0, i == driveLen + 1 ? i : i - 1));
@@ -94,7 +94,7 @@ bool SplitFileName(std::string_view name, FileNameParts& parts) {
   std::string_view rest = s.substr(i);
   if (rest == "..") {
     // The parent of the directory, kept as a directory path of its own.
-    if (!parts.Dir.empty() && !EndsWithSeparator(parts.Dir)) parts.Dir += '\\';
+    if (!parts.Dir.empty() && !EndsWithSeparator(parts.Dir, codePage)) parts.Dir += '\\';
     parts.Dir += "..";
     return true;
   }
@@ -114,9 +114,9 @@ bool SplitFileName(std::string_view name, FileNameParts& parts) {
   return true;
 }
 
-std::string JoinFileName(const FileNameParts& parts) {
+std::string JoinFileName(const FileNameParts& parts, const CodePage& codePage) {
   if (parts.Drive.size() > 2) return parts.Drive;
-  std::string sep = parts.Dir.empty() || EndsWithSeparator(parts.Dir) ? "" : "\\";
+  std::string sep = parts.Dir.empty() || EndsWithSeparator(parts.Dir, codePage) ? "" : "\\";
   std::string joined;
   if (TextEquals(std::string_view(parts.Dir).substr(0, 2), parts.Drive))
     joined = parts.Dir + sep + parts.NameExt;
@@ -125,23 +125,23 @@ std::string JoinFileName(const FileNameParts& parts) {
   return std::string(TrimBlanks(joined));
 }
 
-FileNameParts SplitFileName(std::string_view name) {
+FileNameParts SplitFileName(std::string_view name, const CodePage& codePage) {
   FileNameParts p;
-  SplitFileName(name, p);
+  SplitFileName(name, p, codePage);
   return p;
 }
 
-std::string ChangeExtension(std::string_view name, std::string_view ext) {
+std::string ChangeExtension(std::string_view name, std::string_view ext, const CodePage& codePage) {
   FileNameParts p;
-  if (!SplitFileName(name, p)) return "";
+  if (!SplitFileName(name, p, codePage)) return "";
   p.Ext = std::string(ext);
   p.NameExt = ext.empty() ? p.BaseName : p.BaseName + "." + p.Ext;
-  return JoinFileName(p);
+  return JoinFileName(p, codePage);
 }
 
-std::string NextPathComponent(std::string& path) {
+std::string NextPathComponent(std::string& path, const CodePage& codePage) {
   std::string_view rest = path;
-  std::string comp(TakeComponent(rest));
+  std::string comp(TakeComponent(rest, codePage));
   path = std::string(rest);
   return comp;
 }
@@ -160,13 +160,14 @@ std::string GetToken(std::string& text, std::string_view delimiter) {
 
 std::string AddBackslash(FileSystem& fs, std::string_view dir) {
   std::string d(dir);
-  AppendBackslash(fs, d);
+  AppendBackslash(fs, d, fs.NameCodePage());
   return d;
 }
 
 std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view rel) {
+  const CodePage codePage = fs.NameCodePage();
   FileNameParts parts;
-  SplitFileName(rel, parts);
+  SplitFileName(rel, parts, codePage);
   std::string cur;
   if (!parts.Drive.empty()) {
     cur = fs.CurrentDirectoryOf(parts.Drive);
@@ -177,9 +178,9 @@ std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view 
 
   std::string_view rest = rel;
   while (!rest.empty()) {
-    std::string_view comp = TakeComponent(rest);
+    std::string_view comp = TakeComponent(rest, codePage);
     if (comp == "..") {
-      GoToParent(cur);
+      GoToParent(cur, codePage);
     } else if (comp == ".") {
     } else if (comp == "\\") {
       if (cur.size() >= 2 && cur[1] == ':' && cur[0] != ' ' && cur[0] != ':')
@@ -188,11 +189,11 @@ std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view 
         cur = GetFileDrive(cur);
       cur += '\\';
     } else {
-      AppendBackslash(fs, cur);
+      AppendBackslash(fs, cur, codePage);
       cur += comp;
     }
   }
-  return fs.NameCodePage().Upper(cur);
+  return codePage.Upper(cur);
 }
 
 std::string PathForPerson(FileSystem& fs, const CodePage& codePage, std::string_view dosPath) {
@@ -203,8 +204,9 @@ std::string PathForPerson(FileSystem& fs, const CodePage& codePage, std::string_
 }
 
 bool FileExists(FileSystem& fs, std::string_view name) {
+  const CodePage codePage = fs.NameCodePage();
   FileNameParts parts;
-  if (!SplitFileName(name, parts) || parts.NameExt.empty()) return false;
+  if (!SplitFileName(name, parts, codePage) || parts.NameExt.empty()) return false;
   if (parts.NameExt.find_first_of("*?") != std::string::npos) return false;
 
   std::string dir;
@@ -220,13 +222,13 @@ bool FileExists(FileSystem& fs, std::string_view name) {
   // The file system finds the entry case-insensitively from its cached listing; scanning
   // the listing here would make reading a large project quadratic.
   std::string path = dir;
-  AppendBackslash(fs, path);
+  AppendBackslash(fs, path, codePage);
   return fs.Stat(path + parts.NameExt).has_value();
 }
 
 std::string FindOnSearchPath(Context& ctx, std::string_view name) {
   FileSystem& fs = *ctx.svc.fs;
-  std::string projectDir = GetFileDir(ctx.project.File);
+  std::string projectDir = GetFileDir(ctx.project.File, ctx.run.codePage);
   auto tryIn = [&](const std::string& dir, std::string& found) {
     std::string path = ResolvePath(fs, dir, name);
     if (!FileExists(fs, path)) return false;
@@ -254,13 +256,13 @@ void GoToProjectDirectory(Context& ctx) {
 void GoToSaveFolder(Context& ctx) {
   FileSystem& fs = *ctx.svc.fs;
   if (!ctx.run.lastSaveFolder.empty() && fs.ChangeDirectory(ctx.run.lastSaveFolder)) return;
-  if (!ctx.project.File.empty() && fs.ChangeDirectory(GetFileDir(ctx.project.File))) return;
+  if (!ctx.project.File.empty() && fs.ChangeDirectory(GetFileDir(ctx.project.File, ctx.run.codePage))) return;
   GoToProjectDirectory(ctx);
 }
 
 void RememberSaveFolder(Context& ctx, const std::string& dosPath) {
   if (dosPath.empty()) return;
-  std::string dir = GetFileDir(dosPath);
+  std::string dir = GetFileDir(dosPath, ctx.run.codePage);
   if (dir.size() == 2) dir += '\\';  // "C:" is the drive's current folder, "C:\" its root
   ctx.run.lastSaveFolder = dir;
   ctx.svc.fs->ChangeDirectory(dir);

@@ -22,27 +22,38 @@ struct FileNameParts {
 };
 
 // Splits a name (surrounding blanks ignored); false, with all parts empty, for an
-// invalid name such as "AB:C" or ".BAS".
-bool SplitFileName(std::string_view name, FileNameParts& parts);
+// invalid name such as "AB:C" or ".BAS". Under a double-byte code page the second byte
+// of a two-byte character is never taken for a backslash.
+bool SplitFileName(std::string_view name, FileNameParts& parts,
+                   const CodePage& codePage = CodePage::Windows1252());
 // The inverse of SplitFileName; a device part yields the device name alone.
-std::string JoinFileName(const FileNameParts& parts);
+std::string JoinFileName(const FileNameParts& parts, const CodePage& codePage = CodePage::Windows1252());
 
 // The parts of a name, all empty when it cannot be split.
-FileNameParts SplitFileName(std::string_view name);
+FileNameParts SplitFileName(std::string_view name, const CodePage& codePage = CodePage::Windows1252());
 // One field of them.
-inline std::string GetFileDir(std::string_view name) { return SplitFileName(name).Dir; }
-inline std::string GetFileBaseName(std::string_view name) { return SplitFileName(name).BaseName; }
-inline std::string GetFileExt(std::string_view name) { return SplitFileName(name).Ext; }
-inline std::string GetFileNameExt(std::string_view name) { return SplitFileName(name).NameExt; }
+inline std::string GetFileDir(std::string_view name, const CodePage& codePage = CodePage::Windows1252()) {
+  return SplitFileName(name, codePage).Dir;
+}
+inline std::string GetFileBaseName(std::string_view name, const CodePage& codePage = CodePage::Windows1252()) {
+  return SplitFileName(name, codePage).BaseName;
+}
+inline std::string GetFileExt(std::string_view name, const CodePage& codePage = CodePage::Windows1252()) {
+  return SplitFileName(name, codePage).Ext;
+}
+inline std::string GetFileNameExt(std::string_view name, const CodePage& codePage = CodePage::Windows1252()) {
+  return SplitFileName(name, codePage).NameExt;
+}
 inline std::string GetFileDrive(std::string_view name) { return SplitFileName(name).Drive; }
 
 // The name with its extension replaced or added (ext without the dot); empty when the
 // name cannot be split.
-std::string ChangeExtension(std::string_view name, std::string_view ext);
+std::string ChangeExtension(std::string_view name, std::string_view ext,
+                            const CodePage& codePage = CodePage::Windows1252());
 
 // Takes the first component off a path: a leading "X:" is dropped first; a leading
 // backslash comes back as "\" on its own.
-std::string NextPathComponent(std::string& path);
+std::string NextPathComponent(std::string& path, const CodePage& codePage = CodePage::Windows1252());
 // Returns the text before the first delimiter and removes it and the delimiter from
 // text; without a delimiter the whole text, leaving text empty.
 std::string GetToken(std::string& text, std::string_view delimiter);

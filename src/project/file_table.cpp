@@ -35,7 +35,7 @@ int AddFile(Context& ctx, const std::string& name) {
   files[index].Name = name;
 
   FileListTexts texts = FileListTextsOf(*ctx.svc.fs, name);
-  ctx.svc.view->AddFileRow(GetFileNameExt(name) + "\t" + texts.date + "\t" + texts.size, index);
+  ctx.svc.view->AddFileRow(GetFileNameExt(name, ctx.run.codePage) + "\t" + texts.date + "\t" + texts.size, index);
   ctx.svc.view->SetLabel("AllFiles", std::to_string(index));
   return index;
 }
@@ -52,12 +52,12 @@ FileListTexts FileListTextsOf(FileSystem& fs, const std::string& name) {
   return texts;
 }
 
-bool IsBasicFileName(std::string_view name) {
+bool IsBasicFileName(std::string_view name, const CodePage& codePage) {
   static constexpr std::string_view kListedOnly[] = {
       "FRX", "MAK", "VBX", "OCX", "DLL", "EXE", "DRV", "286", "386", "RES",
       // Visual Basic 5/6: binary companions, type libraries and referenced projects.
       "CTX", "PGX", "DOX", "DCA", "TLB", "OLB", "VBP", "VBG"};
-  std::string ext = AnsiUpper(GetFileExt(name));
+  std::string ext = AnsiUpper(GetFileExt(name, codePage));
   for (std::string_view e : kListedOnly)
     if (ext == e) return false;
   return true;
@@ -67,7 +67,7 @@ std::string FileDisplayName(const Context& ctx, int fileIndex) {
   const FileRecord& f = ctx.files[fileIndex];
   std::string_view module = TrimBlanks(f.ModuleName);
   if (!module.empty() && module.front() != '\0') return std::string(module);
-  return AnsiLower(TrimBlanks(GetFileNameExt(f.Name)));
+  return AnsiLower(TrimBlanks(GetFileNameExt(f.Name, ctx.run.codePage)));
 }
 
 std::string Version5KindName(const FileRecord& file) {
@@ -104,7 +104,7 @@ FileKindTexts FileKindCaption(const Context& ctx, int fileIndex) {
     t.icon = FileKindIcon::Class;
   } else {
     t.kindLabel = f.IsLibrary ? "Library:" : "Module:";
-    t.caption = (f.IsLibrary ? "Library: " : "Module: ") + GetFileNameExt(f.Name);
+    t.caption = (f.IsLibrary ? "Library: " : "Module: ") + GetFileNameExt(f.Name, ctx.run.codePage);
     t.nameShown = FileDisplayName(ctx, fileIndex);
     t.icon = FileKindIcon::Module;
   }

@@ -39,9 +39,9 @@ class ProjectFileAdder {
   void AddForm(const std::string& projDir, const std::string& entry) {
     if (Stopped()) return;
     Add(ResolvePath(*ctx_.svc.fs, projDir, entry));
-    std::string companion = BinaryCompanionExtension(GetFileExt(entry));
+    std::string companion = BinaryCompanionExtension(GetFileExt(entry, ctx_.run.codePage));
     if (companion.empty()) return;
-    std::string path = ResolvePath(*ctx_.svc.fs, projDir, ChangeExtension(entry, companion));
+    std::string path = ResolvePath(*ctx_.svc.fs, projDir, ChangeExtension(entry, companion, ctx_.run.codePage));
     if (FileExists(*ctx_.svc.fs, path)) Add(path);
   }
 
@@ -179,7 +179,7 @@ void ReadMak(Context& ctx, SourceReader& reader, const std::string& projDir) {
   for (int lineNo = 1; reader.ReadLine(line); ++lineNo) {
     if (lineNo == 1 && IsGroupFirstLine(line)) {
       // Its project lines are no files of a project: the user is told, nothing is read.
-      ctx.project.MisreadFiles.push_back(GetFileNameExt(ctx.project.File) +
+      ctx.project.MisreadFiles.push_back(GetFileNameExt(ctx.project.File, ctx.run.codePage) +
                                          ": a project group, not a project (open it as a .vbg)");
       return;
     }
@@ -201,7 +201,7 @@ void ReadVbpKeys(Context& ctx, SourceReader& reader) {
   ProjectInfo& info = ctx.project;
   const bool version5 = IsVersion5Project(reader);
   info.VbVersion = version5 ? 5 : 4;
-  std::string projDir = GetFileDir(info.File);
+  std::string projDir = GetFileDir(info.File, ctx.run.codePage);
 
   ProjectFileAdder adder(ctx);
   auto addResolved = [&](const std::string& entry) { return adder.AddResolved(projDir, entry); };
@@ -213,7 +213,7 @@ void ReadVbpKeys(Context& ctx, SourceReader& reader) {
     if (FileExists(fs, local))
       adder.Add(local);
     else
-      adder.Add(ResolvePath(fs, fs.SystemDirectory(), version5 ? GetFileNameExt(name) : name));
+      adder.Add(ResolvePath(fs, fs.SystemDirectory(), version5 ? GetFileNameExt(name, ctx.run.codePage) : name));
   };
   // A referenced project that is there: the names of its public classes become known.
   auto addProject = [&](const std::string& entry) {
@@ -272,11 +272,11 @@ void ReadVbpKeys(Context& ctx, SourceReader& reader) {
 bool ReadProjectFile(Context& ctx, const std::string& dosPath) {
   FileSystem& fs = *ctx.svc.fs;
   FileSystemOperation operation(fs);  // one listing per directory for the whole read
-  std::string projDir = GetFileDir(dosPath);
+  std::string projDir = GetFileDir(dosPath, ctx.run.codePage);
   ResetProject(ctx);
   ProjectInfo& info = ctx.project;
   info.File = ctx.run.codePage.Upper(dosPath);
-  info.Title = GetFileBaseName(dosPath);
+  info.Title = GetFileBaseName(dosPath, ctx.run.codePage);
   info.TitleGiven = false;
   info.IconForm.clear();
   info.VbVersion = 3;

@@ -29,7 +29,7 @@ void ProcedureLine(const Context& ctx, ReportWriter& w, int proc, int ofFile) {
   } else {
     std::string file;
     if (p.FileIndex >= 1 && p.FileIndex <= ctx.FileCount())
-      file = GetFileNameExt(ctx.files[p.FileIndex].Name);
+      file = GetFileNameExt(ctx.files[p.FileIndex].Name, ctx.run.codePage);
     w.ReportPair(label, file);
   }
 }
@@ -40,7 +40,7 @@ void FileListSection(const Context& ctx, ReportWriter& w, std::string_view capti
   BoldCaption(w, caption);
   for (int i = 1; i <= count; ++i) {
     int g = entries[static_cast<size_t>(i)];
-    std::string name = g >= 1 && g <= ctx.FileCount() ? GetFileNameExt(ctx.files[g].Name) : "";
+    std::string name = g >= 1 && g <= ctx.FileCount() ? GetFileNameExt(ctx.files[g].Name, ctx.run.codePage) : "";
     w.ReportLine("- " + AnsiLower(name));
   }
   w.ReportLine("");

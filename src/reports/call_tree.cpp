@@ -45,7 +45,7 @@ class OutlineBuilder {
         if (node.recursive) text += kRecursiveMark;
         if (node.otherFile) {
           int f = ctx.procs[node.proc].FileIndex;
-          text += " (" + (ValidFile(ctx, f) ? GetFileNameExt(ctx.files[f].Name) : std::string()) + ")";
+          text += " (" + (ValidFile(ctx, f) ? GetFileNameExt(ctx.files[f].Name, ctx.run.codePage) : std::string()) + ")";
         }
         return Add(std::move(text), node.depth + 2);
       });
@@ -166,7 +166,7 @@ std::optional<TreeRefusal> CheckFileTree(const Context& ctx, int fileIndex) {
   if (auto refusal = CheckAnalysisForTree(ctx)) return refusal;
   if (!ValidFile(ctx, fileIndex)) return std::nullopt;
   const FileRecord& f = ctx.files[fileIndex];
-  std::string name = GetFileNameExt(f.Name);
+  std::string name = GetFileNameExt(f.Name, ctx.run.codePage);
   if (!f.IsBasic) return TreeRefusal{"File " + name + " is not a basic file.", MessageIcon::Exclamation};
   if (f.IsBinary)
     return TreeRefusal{"File " + name + " was saved in binary format.", MessageIcon::Exclamation};
@@ -201,7 +201,7 @@ CallTreeOutline BuildProcTreeAll(Context& ctx, size_t limit) {
 CallTreeOutline BuildProcTreeFile(Context& ctx, int fileIndex, size_t limit) {
   CallTreeOutline outline;
   if (!ValidFile(ctx, fileIndex)) return outline;
-  outline.caption = "Procedure Call Tree: " + GetFileNameExt(ctx.files[fileIndex].Name);
+  outline.caption = "Procedure Call Tree: " + GetFileNameExt(ctx.files[fileIndex].Name, ctx.run.codePage);
   OutlineBuilder builder(outline, limit, kCallTreeTooLarge);
   ClearProcTreeFlags(ctx);
   if (builder.Add(FileDisplayName(ctx, fileIndex), 1)) {

@@ -19,7 +19,7 @@ void ItalicLine(ReportWriter& w, std::string_view text) {
 
 std::string FileNameOnly(const Context& ctx, int fileIndex) {
   if (fileIndex < 1 || fileIndex > ctx.files.Count()) return {};
-  return GetFileNameExt(ctx.files[fileIndex].Name);
+  return GetFileNameExt(ctx.files[fileIndex].Name, ctx.run.codePage);
 }
 
 bool SameName(std::string_view a, std::string_view b) {

@@ -14,7 +14,7 @@ std::vector<int> FilesInNameOrder(const Context& ctx) {
   std::vector<std::string> names(static_cast<size_t>(ctx.FileCount()) + 1);
   for (int f = 1; f <= ctx.FileCount(); ++f) {
     order.push_back(f);
-    names[static_cast<size_t>(f)] = GetFileNameExt(ctx.files[f].Name);
+    names[static_cast<size_t>(f)] = GetFileNameExt(ctx.files[f].Name, ctx.run.codePage);
   }
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return TextLess(names[static_cast<size_t>(a)], names[static_cast<size_t>(b)]);
@@ -25,7 +25,7 @@ std::vector<int> FilesInNameOrder(const Context& ctx) {
 std::vector<std::string> FileExtensions(const Context& ctx) {
   std::vector<std::string> extensions;
   for (int f = 1; f <= ctx.FileCount(); ++f) {
-    std::string ext = AnsiUpper(GetFileExt(ctx.files[f].Name));
+    std::string ext = AnsiUpper(GetFileExt(ctx.files[f].Name, ctx.run.codePage));
     if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end())
       extensions.push_back(ext);
   }
@@ -48,7 +48,7 @@ void ReportFileList(const Context& ctx, ReportWriter& w, const ListFilesOptions&
   } else {
     for (const std::string& ext : FileExtensions(ctx)) {
       for (int f = 1; f <= ctx.FileCount(); ++f)
-        if (AnsiUpper(GetFileExt(ctx.files[f].Name)) == ext) entry(f);
+        if (AnsiUpper(GetFileExt(ctx.files[f].Name, ctx.run.codePage)) == ext) entry(f);
       w.ReportLine("");
     }
   }

@@ -34,7 +34,7 @@ void ReportTotal(ReportWriter& w, int count) {
 }
 
 std::string FileNameOnly(const Context& ctx, int fileIndex) {
-  return GetFileNameExt(ctx.files[fileIndex].Name);
+  return GetFileNameExt(ctx.files[fileIndex].Name, ctx.run.codePage);
 }
 
 // Indexes of the records of each file, in table order; element f for file f.

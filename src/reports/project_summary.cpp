@@ -55,7 +55,7 @@ SummaryCounts CountProject(const Context& ctx) {
     if (file.IsForm) ++c.forms;
     if (file.IsLibrary) ++c.libraries;
     if (file.IsClass) ++c.classes;
-    std::string ext = AnsiLower(GetFileExt(file.Name));
+    std::string ext = AnsiLower(GetFileExt(file.Name, ctx.run.codePage));
     if (ext == "vbx" || ext == "ocx") ++c.vbxOcx;
     c.fileNameWeight += NameWeight(file.Name);
   }

@@ -24,8 +24,8 @@ bool ContainsText(std::string_view haystack, std::string_view needle) {
 
 // The names a file answers to as a prefix or on its own.
 std::vector<std::string> FileNames(const Context& ctx, int f) {
-  std::string nameExt = GetFileNameExt(ctx.files[f].Name);
-  std::string base = GetFileBaseName(ctx.files[f].Name);
+  std::string nameExt = GetFileNameExt(ctx.files[f].Name, ctx.run.codePage);
+  std::string base = GetFileBaseName(ctx.files[f].Name, ctx.run.codePage);
   std::vector<std::string> names = {FileDisplayName(ctx, f), nameExt};
   if (!base.empty()) names.push_back(base);
   return names;
@@ -93,7 +93,7 @@ NameLookup FindFileByCliName(const Context& ctx, std::string_view text) {
     for (const std::string& name : FileNames(ctx, f)) isLoose = isLoose || TextEquals(text, name);
     if (isExact) exact.push_back(f);
     else if (isLoose) loose.push_back(f);
-    else if (ContainsText(GetFileNameExt(ctx.files[f].Name), text) || ContainsText(FileDisplayName(ctx, f), text))
+    else if (ContainsText(GetFileNameExt(ctx.files[f].Name, ctx.run.codePage), text) || ContainsText(FileDisplayName(ctx, f), text))
       hints.push_back(f);
   }
   return Decide(std::move(exact), std::move(loose), std::move(hints),

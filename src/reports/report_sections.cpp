@@ -11,7 +11,7 @@ namespace qm {
 
 std::string FileNameOnly(const Context& ctx, int fileIndex) {
   if (fileIndex < 1 || fileIndex > ctx.FileCount()) return {};
-  return GetFileNameExt(ctx.files[fileIndex].Name);
+  return GetFileNameExt(ctx.files[fileIndex].Name, ctx.run.codePage);
 }
 
 std::vector<int> ModuleDeclarationsInNameOrder(const Context& ctx, int fileIndex) {

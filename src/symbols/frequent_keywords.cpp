@@ -49,7 +49,7 @@ void LoadFrequentKeywords(Context& ctx) {
   ctx.frequentKeywords.clear();
   ctx.frequentKeywords.reserve(kMaxFrequentKeywords);
   std::string dir = ctx.svc.programDir;
-  if (!dir.empty() && dir.back() != '\\') dir += '\\';
+  if (!dir.empty() && !ctx.run.codePage.EndsWithCharacter(dir, '\\')) dir += '\\';
   ReadResult read = ctx.svc.fs->ReadFile(dir + kFrequentKeywordFile);
   std::string error = read.error;
   std::vector<std::string> lines;

@@ -54,7 +54,7 @@ std::vector<std::string> Lines(const std::string& bytes) {
 void AddListFileEntries(Context& ctx, PackingList& list, const std::string& listPath) {
   ReadResult read = ctx.svc.fs->ReadFile(listPath);
   if (!read.ok) return;
-  std::string dir = GetFileDir(listPath);
+  std::string dir = GetFileDir(listPath, ctx.run.codePage);
   for (const std::string& raw : Lines(read.bytes)) {
     std::string line(TrimBlanks(raw));
     if (line.empty()) continue;
@@ -69,7 +69,7 @@ void AddListFileEntries(Context& ctx, PackingList& list, const std::string& list
 
 std::string NewTemporaryListName(Context& ctx) {
   std::string dir = ctx.svc.writableDir.empty() ? ctx.svc.startDir : ctx.svc.writableDir;
-  if (!dir.empty() && dir.back() != '\\') dir += '\\';
+  if (!dir.empty() && !ctx.run.codePage.EndsWithCharacter(dir, '\\')) dir += '\\';
   for (int n = 1; n <= 0xFFFF; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "~ARC%04X.TMP", n);

@@ -23,7 +23,7 @@ std::string_view WithoutLeadingPeriod(std::string_view w) {
 
 // When rest opens a parenthesised list followed by ".", the (lower-case) member after
 // the period; qualifier tells whether there is such a list.
-void MemberAfterList(std::string_view rest, const ByteClasses& classes, bool& qualifier, std::string& member) {
+void MemberAfterList(std::string_view rest, const CodePage& codePage, bool& qualifier, std::string& member) {
   if (rest.empty() || rest.front() != '(') return;
   int depth = 0;
   for (size_t i = 0; i < rest.size(); ++i) {
@@ -33,7 +33,7 @@ void MemberAfterList(std::string_view rest, const ByteClasses& classes, bool& qu
       if (i + 1 < rest.size() && rest[i + 1] == '.') {
         qualifier = true;
         std::string_view after = rest.substr(i + 2);
-        member = std::string(NextIdentifier(after, classes));  // rest is lower case already
+        member = codePage.Lower(NextIdentifier(after, ByteClassesOf(codePage)));
       }
       return;
     }
@@ -96,7 +96,7 @@ std::optional<LookupResult> WordResolver::ResolveWord(std::string_view word, int
     word.remove_suffix(1);
     qualifier = true;
   } else {
-    MemberAfterList(rest_, ByteClassesOf(ctx_.run.codePage), qualifier, member);
+    MemberAfterList(rest_, ctx_.run.codePage, qualifier, member);
   }
 
   std::optional<LookupResult> r;

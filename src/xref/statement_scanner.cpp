@@ -14,7 +14,8 @@ constexpr int kProcedureLevel = 3;
 }  // namespace
 
 StatementScanner::StatementScanner(const Context& ctx, ScopeStack& scopes, int proc)
-    : codePage_(ctx.run.codePage), classes_(ByteClassesOf(ctx.run.codePage)), scopes_(scopes),
+    : codePage_(ctx.run.codePage), classes_(ByteClassesOf(ctx.run.codePage)),
+      nextIdentifier_(IdentifierScannerFor(classes_)), scopes_(scopes),
       resolver_(ctx, scopes, proc) {}
 
 bool StatementScanner::ActOnKeyword(std::string_view word, std::string_view& rest, bool atStatementStart,
@@ -46,7 +47,7 @@ const std::vector<ScannedWord>& StatementScanner::ScanLine(std::string_view line
   const DeclaredNames declared = kind == LineKind::kBody ? FindDeclaredNames(lower, classes_) : DeclaredNames{};
   std::string_view rest = lower;
   bool atStatementStart = true;
-  for (std::string_view word = NextIdentifier(rest, classes_); !word.empty(); word = NextIdentifier(rest, classes_)) {
+  for (std::string_view word = nextIdentifier_(rest, classes_); !word.empty(); word = nextIdentifier_(rest, classes_)) {
     ScannedWord w;
     w.offset = static_cast<size_t>(word.data() - lower.data());
     w.text = line.substr(w.offset, word.size());

@@ -67,6 +67,7 @@ class StatementScanner {
 
   const CodePage& codePage_;
   const ByteClasses& classes_;  // of the code page, chosen once for all lines
+  const IdentifierScanner nextIdentifier_;
   ScopeStack& scopes_;
   WordResolver resolver_;
   std::string lower_;

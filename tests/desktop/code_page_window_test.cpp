@@ -1,15 +1,17 @@
 // The code page as a user meets it in the desktop program: a Greek project read as
 // Windows-1252, then Options > Code page... chosen with the mouse, and the project's
-// names as their author wrote them.
+// names as their author wrote them; a Japanese one opened under /CODEPAGE 932.
 #include <QtTest>
 
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/command_line.h"
 #include "app/desktop/desktop_program.h"
 #include "desktop/support/desktop_services.h"
 #include "desktop/support/list_rows.h"
@@ -23,12 +25,19 @@ using qm::test::RowText;
 using qm::test::WhenModal;
 
 struct Session : qm::test::DesktopServices<qm::QtDialogs> {
-  qm::DesktopProgram program{ctx};
+  // The start-up switches, such as "/CODEPAGE 932", taken as the program takes them.
+  qm::StartupOptions startup;
+  qm::DesktopProgram program;
   qm::MainWindow* window = &program.window();
 
-  Session() {
+  explicit Session(const std::vector<std::string>& words = {})
+      : startup(qm::ParseCommandLine(words, "/")), program((UseCodePage(), ctx)) {
+    window->ApplyStartupOptions(startup);
     dialogs.SetParent(window);
     window->show();
+  }
+  void UseCodePage() {
+    if (startup.CodePage != 0) ctx.run.codePage = qm::CodePage(startup.CodePage);
   }
   template <typename T = QWidget>
   T* Find(const char* name) { return window->findChild<T*>(name); }
@@ -61,6 +70,24 @@ QString WriteGreekProject(const QTemporaryDir& dir) {
   write(QString::fromUtf8("Χημικά.bas"), "Sub \xD7\xE7\xEC\xE9\xEA\xDC_Click ()\r\nEnd Sub\r\n");
   write("CHEM.MAK", "\xD7\xC7\xCC\xC9\xCA\xC1.BAS\r\n");
   return dir.filePath("CHEM.MAK");
+}
+
+// "表示.frm" (95 5C 8E A6: its second byte is a backslash) with the button "ボタン", and
+// the module "データ表示.bas" in code page 932; the files on disk have their UTF-8 names.
+QString WriteJapaneseProject(const QTemporaryDir& dir) {
+  const qm::CodePage japanese(932);
+  auto write = [&](const char* utf8Name, const char* utf8Text) {
+    QFile file(dir.filePath(QString::fromUtf8(utf8Name)));
+    file.open(QIODevice::WriteOnly);
+    const std::string bytes = japanese.FromUtf8(utf8Text);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  };
+  write("表示.frm",
+        "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Begin VB.CommandButton ボタン\r\n   End\r\nEnd\r\n"
+        "Attribute VB_Name = \"Form1\"\r\nPrivate Sub ボタン_Click()\r\n  データ表示\r\nEnd Sub\r\n");
+  write("データ表示.bas", "Attribute VB_Name = \"Helpers\"\r\nPublic Sub データ表示()\r\nEnd Sub\r\n");
+  write("P.VBP", "Type=Exe\r\nForm=表示.frm\r\nModule=Helpers; データ表示.bas\r\n");
+  return dir.filePath("P.VBP");
 }
 
 // Clicks the row of a code page in the dialog's list, then the button.
@@ -111,6 +138,32 @@ class CodePageWindowTest : public QObject {
       qobject_cast<QDialog*>(dialog)->reject();
     });
     QCOMPARE(selected, 1253);
+  }
+
+  // Under /CODEPAGE 932 the procedure list shows the names of two-byte characters, and
+  // clicking one and then "Procedure details" shows it and its file.
+  void aJapaneseProjectUnderTheCodePageSwitch() {
+    QTemporaryDir dir;
+    Session run({"/CODEPAGE", "932"});
+    QCOMPARE(run.ctx.run.codePage.Number(), 932);
+    run.OpenProject(WriteJapaneseProject(dir));
+    const QStringList files = run.Rows("FileList");
+    QVERIFY2(files.join('|').contains(QString::fromUtf8("表示.FRM")), qPrintable(files.join('|')));
+    const QStringList rows = run.Rows("Grid");
+    // A row is the file's name (on its first procedure only), a tab and the procedure.
+    int row = -1;
+    for (int r = 0; r < rows.size() && row < 0; ++r)
+      if (rows[r].section('\t', 1) == QString::fromUtf8("データ表示")) row = r;
+    QVERIFY2(row >= 0, qPrintable(rows.join('|')));
+    QVERIFY2(rows.join('|').contains(QString::fromUtf8("ボタン_Click")), qPrintable(rows.join('|')));
+
+    auto* grid = run.Find<QListView>("Grid");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, row).center());
+    QTest::mouseClick(run.Find<QPushButton>("ShowProcDet"), Qt::LeftButton);
+    QWidget* details = run.window->Windows().Find("ProcData");
+    QVERIFY(details && details->isVisible());
+    QCOMPARE(details->findChild<QLabel*>("ProcName")->text(), QString::fromUtf8("データ表示"));
+    QCOMPARE(details->findChild<QLabel*>("Filename")->text(), QString::fromUtf8("データ表示.BAS"));
   }
 };
 

@@ -125,7 +125,7 @@ bool MainWindow::ListKeyPressed(QListView* list, QKeyEvent* key) {
   }
   if (list == fileList_ && key->key() == Qt::Key_H && key->modifiers() == Qt::ControlModifier) {
     int file = SelectedFile();
-    if (file < 1 || file > ctx_.FileCount() || !IsBasicFileName(ctx_.files[file].Name)) return false;
+    if (file < 1 || file > ctx_.FileCount() || !IsBasicFileName(ctx_.files[file].Name, ctx_.run.codePage)) return false;
     if (SelectedProcedure() == 0) {
       if (const int row = gridRows_->RowOf(ctx_.files[file].DeclProc); row >= 0) {
         syncingLists_ = true;

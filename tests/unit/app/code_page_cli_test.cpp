@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
+#include "platform/code_page.h"
 #include "unit/app/cli_process.h"
 
 namespace qm::test {
@@ -70,6 +73,121 @@ TEST(CodePageCli, JapaneseNamesComeOutInUtf8InJsonAndFindings) {
   run = RunCli({p.file, "--codepage", "932", "--findings", "gnu", "--settings", p.dir / "Q.INI"});
   EXPECT_NE(run.out.find("データ.bas:1:1: warning: File 'データ.BAS' has no Option Explicit"),
             std::string::npos) << run.out;
+}
+
+// A Visual Basic 6 project written under a double-byte code page, from a UTF-8 template
+// in which {file}, {proc}, {var}, {control}, {twinA} and {twinB} stand for the case's
+// names. The module lies in a folder named {file}; both files are on disk by their
+// UTF-8 names.
+struct DoubleByteProject {
+  struct Names {
+    int codePage;
+    const char* file;     // where the code page allows it, with a trail byte 0x5C ("\")
+    const char* proc;
+    const char* var;
+    const char* control;
+    const char* twinA;    // two names that only the Windows-1252 folding would make one:
+    const char* twinB;    // their trail bytes (or lead bytes) differ by 0x20
+  };
+
+  explicit DoubleByteProject(const Names& n) : names(n) {
+    const std::string form =
+        "VERSION 5.00\r\n"
+        "Begin VB.Form Form1\r\n"
+        "   Caption = \"{proc}\"\r\n"
+        "   Begin VB.CommandButton {control}\r\n"
+        "   End\r\n"
+        "End\r\n"
+        "Attribute VB_Name = \"Form1\"\r\n"
+        "Private Sub {control}_Click()\r\n"
+        "  {proc} \"{twinB}\" ' {twinB} in a comment\r\n"
+        "End Sub\r\n";
+    const std::string module =
+        "Attribute VB_Name = \"Helpers\"\r\n"
+        "Public Sub {proc}(ByVal {var} As String)\r\n"
+        "  Dim {twinA} As Integer, {twinB} As Integer, Total As Long\r\n"
+        "  {twinA} = Len({var})\r\n"
+        "  TOTAL = {twinA} + 1\r\n"
+        "  total = Total + 1 ' {twinB}\r\n"
+        "  Debug.Print \"{twinB} {var}\"\r\n"
+        "End Sub\r\n";
+    const std::string project =
+        "Type=Exe\r\nForm={file}.frm\r\nModule=Helpers; {file}\\lib.bas\r\nName=\"P\"\r\n";
+    dir.AddFile(Fill("{file}.frm"), &Written(form));
+    dir.AddFile(Fill("{file}/lib.bas"), &Written(module));
+    file = dir.AddFile("P.VBP", &Written(project));
+  }
+
+  std::string Fill(std::string text) const {
+    const std::map<std::string, const char*> fields = {{"{file}", names.file},       {"{proc}", names.proc},
+                                                       {"{var}", names.var},         {"{control}", names.control},
+                                                       {"{twinA}", names.twinA},     {"{twinB}", names.twinB}};
+    for (const auto& [field, value] : fields)
+      for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at))
+        text.replace(at, field.size(), value);
+    return text;
+  }
+  // The template filled in, in the project's code page.
+  const std::string& Written(const std::string& utf8) {
+    written.push_back(CodePage(names.codePage).FromUtf8(Fill(utf8)));
+    return written.back();
+  }
+
+  Names names;
+  TempFolder dir;
+  std::string file;
+  std::vector<std::string> written;
+};
+
+json Named(const json& rows, const std::string& name) {
+  for (const json& row : rows)
+    if (row["Name"] == name) return row;
+  return json();
+}
+
+TEST(CodePageCli, DoubleByteNamesAreWholeNamesEverywhere) {
+  const DoubleByteProject::Names cases[] = {
+      {932, "表示", "データ表示", "ソ値", "ボタン", "陰", "餌"},      // 表 95 5C, ソ 83 5C, ー 81 5B
+      {936, "乗数", "数据乗", "乢值", "按钮", "馈", "唷"},            // 乗 81 5C, 乢 81 5F; 馈 C0, 唷 E0
+      {949, "자료", "한글표시", "갂", "단추", "뉯", "늏"},            // 갂 81 41; 뉯 88 41, 늏 88 61
+      {950, "許功", "許功蓋", "資料", "按鈕", "嚏", "遄"},            // 許 B3 5C, 功 A5 5C
+  };
+  for (const auto& names : cases) {
+    SCOPED_TRACE(names.codePage);
+    DoubleByteProject p(names);
+    CliRun run = RunCli({p.file, "--codepage", std::to_string(names.codePage), "--json", "--settings", p.dir / "Q.INI"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    json doc = json::parse(run.out);
+
+    // Both files are found on disk and read: the backslash of a trail byte splits no path.
+    ASSERT_EQ(doc["files"].size(), 2u);
+    EXPECT_EQ(NameOnly(doc["files"][0]["Name"]), p.Fill("{file}.FRM"));
+    EXPECT_EQ(doc["files"][1]["Name"].get<std::string>().substr(doc["files"][1]["Name"].get<std::string>().size() -
+                                                                  p.Fill("{file}\\LIB.BAS").size()),
+              p.Fill("{file}\\LIB.BAS"));
+    EXPECT_GT(doc["files"][0]["CodeLines"], 0);
+    EXPECT_GT(doc["files"][1]["CodeLines"], 0);
+
+    EXPECT_FALSE(Named(doc["controls"], names.control).is_null()) << doc["controls"];
+    const json click = Named(doc["procedures"], p.Fill("{control}_Click"));
+    const json proc = Named(doc["procedures"], names.proc);
+    ASSERT_FALSE(click.is_null()) << doc["procedures"];
+    ASSERT_FALSE(proc.is_null()) << doc["procedures"];
+    EXPECT_EQ(click["Callees"], json::array({proc["Index"]}));
+
+    // The twins stay two locals; names in comments and strings are no uses; the ASCII
+    // name written three ways is one local.
+    const json& locals = doc["locals"];
+    ASSERT_EQ(locals.size(), 4u) << locals;
+    EXPECT_EQ(Named(locals, names.var)["RefCount"], 1);
+    EXPECT_EQ(Named(locals, names.twinA)["RefCount"], 1);
+    EXPECT_EQ(Named(locals, names.twinA)["AssignCount"], 1);
+    EXPECT_EQ(Named(locals, names.twinB)["RefCount"], 0);
+    EXPECT_EQ(Named(locals, names.twinB)["AssignCount"], 0);
+    EXPECT_EQ(Named(locals, "Total")["AssignCount"], 2);
+    EXPECT_EQ(Named(locals, "Total")["RefCount"], 1);
+  }
 }
 
 TEST(CodePageCli, TheSettingServesWhenTheOptionIsNotGiven) {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/code_page.h"
 
 #include "xref/name_indexes.h"
 #include "xref_fixture.h"
@@ -65,6 +68,64 @@ TEST(StatementScanner, ClassifiesTheWordsOfSuccessiveLines) {
       {".Total = v", LineKind::kBody, ".Total v:L"},  // the block is closed
   };
   for (const Case& c : cases) EXPECT_EQ(Describe(scanner.ScanLine(c.line, c.kind)), c.words) << c.line;
+}
+
+// Under a double-byte code page the names of two-byte characters are words of their own:
+// a trail byte that looks like "\", "_" or a letter neither cuts nor joins them, and
+// two names that the Windows-1252 folding would make one stay two.
+TEST(StatementScanner, NamesOfTwoByteCharactersUnderEachDoubleByteCodePage) {
+  struct Names {
+    int codePage;
+    const char* proc;   // with trail bytes 5C or 5F where the code page has them
+    const char* var;
+    const char* twinA;  // only the Windows-1252 folding would make these two one
+    const char* twinB;
+  } cases[] = {
+      {932, "データ表示", "ソ値", "陰", "餌"},
+      {936, "数据乗", "乢值", "馈", "唷"},
+      {949, "한글표시", "갂", "뉯", "늏"},
+      {950, "許功蓋", "資料", "嚏", "遄"},
+  };
+  for (const Names& n : cases) {
+    SCOPED_TRACE(n.codePage);
+    const CodePage codePage(n.codePage);
+    auto bytes = [&](std::string text) {
+      const std::map<std::string, const char*> fields = {
+          {"{proc}", n.proc}, {"{var}", n.var}, {"{twinA}", n.twinA}, {"{twinB}", n.twinB}};
+      for (const auto& [field, value] : fields)
+        for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at))
+          text.replace(at, field.size(), value);
+      return codePage.FromUtf8(text);
+    };
+    test::XrefProject p;
+    p.Module("Module1", bytes("Public {twinA} As Integer\n"
+                              "Sub {proc}({var} As Integer)\n"
+                              "Dim {twinB} As Integer, Count As Integer\n"
+                              "End Sub"));
+    p.ctx().run.codePage = codePage;
+    ASSERT_TRUE(p.Analyse());
+    Context& ctx = p.ctx();
+    const int proc = p.Proc(bytes("{proc}"));
+    ASSERT_NE(proc, 0);
+    EnsureXrefIndexes(ctx);
+    ScopeStack scopes(ctx);
+    scopes.Init(p.File("Module1"), proc);
+    StatementScanner scanner(ctx, scopes, proc);
+
+    struct Case {
+      const char* line;
+      LineKind kind;
+      const char* words;
+    } lines[] = {
+        {"Sub {proc}({var} As Integer)", LineKind::kHeader, "Sub {proc}:Pd {var}:Ld As Integer"},
+        {"Dim {twinB} As Integer, Count As Integer", LineKind::kBody, "Dim {twinB}:Ld As Integer Count:Ld As Integer"},
+        {"{twinB} = {twinA} + {var}: {proc} {var}", LineKind::kBody, "{twinB}:La {twinA}:N {var}:L {proc}:P {var}:L"},
+        {"COUNT = count + {twinB}.x", LineKind::kBody, "COUNT:La count:L {twinB}:L x"},
+        {"{twinA} = \"{twinB} {var}\"", LineKind::kBody, "{twinA}:Na"},
+    };
+    for (const Case& c : lines)
+      EXPECT_EQ(Describe(scanner.ScanLine(bytes(c.line), c.kind)), bytes(c.words)) << c.line;
+  }
 }
 
 }  // namespace
