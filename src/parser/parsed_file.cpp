@@ -1,15 +1,16 @@
 #include "parser/parsed_file.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "model/gauge.h"
+#include "model/table_limits.h"
 #include "parser/declarations.h"
 #include "parser/form_header.h"
-#include "model/table_limits.h"
 #include "project/file_names.h"
 #include "symbols/identifier_tables.h"
 
@@ -51,6 +52,12 @@ void MakeRoom(Table<T>& table, int n, int fileIndex, int fileCount, int limit) {
   const long long room = std::min(std::clamp(forecast, 2 * needed, 16 * needed),
                                   static_cast<long long>(limit));
   table.Reserve(static_cast<int>(room));
+}
+
+// Appends the file's entries to the project's table in one move.
+template <typename T>
+void MoveAll(Table<T>& from, Table<T>& to) {
+  to.Append(std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
 void MakeRoomForFile(Context& ctx, int fileIndex, const ParsedFile& parsed) {
@@ -97,13 +104,13 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
     PumpEveryFewEntries(ctx, ++entered);
     proc.FileIndex = fileIndex;
     proc.FirstLocal = proc.LastLocal = 0;  // set again as its locals are entered
-    ctx.procs.Append(std::move(proc));
   }
+  MoveAll(parsed.procs, ctx.procs);
   for (IdentRecord& ident : parsed.idents) {
     ident.FileIndex = fileIndex;
     ident.SelfIndex += identOffset;
-    ctx.idents.Append(std::move(ident));
   }
+  MoveAll(parsed.idents, ctx.idents);
   for (int l = 1; l <= parsed.locals.Count(); ++l) {
     PumpEveryFewEntries(ctx, ++entered);
     if (hidden[static_cast<size_t>(l)]) continue;
@@ -112,11 +119,9 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
     AppendLocal(ctx, std::move(local));  // where the table is full, with its message
   }
   if (parsed.localTableFull) ReportLocalTableFull(ctx);
-  for (ControlRecord& control : parsed.controls) ctx.controls.Append(std::move(control));
-  for (PublicProcEntry& entry : parsed.publicProcs) {
-    entry.ProcIndex += procOffset;
-    ctx.publicProcs.Append(std::move(entry));
-  }
+  MoveAll(parsed.controls, ctx.controls);
+  for (PublicProcEntry& entry : parsed.publicProcs) entry.ProcIndex += procOffset;
+  MoveAll(parsed.publicProcs, ctx.publicProcs);
   for (std::string& misread : parsed.misreadFiles) ctx.project.MisreadFiles.push_back(std::move(misread));
   ctx.status.TotalSourceLines += parsed.sourceLines;
   ctx.status.TotalSourceBytes += parsed.sourceBytes;
