@@ -1,5 +1,6 @@
 #include "symbols/global_index.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/ansi_text.h"
@@ -33,6 +34,25 @@ int CompareEntry(const Index& index, int pos, std::string_view name) {
   std::string_view stored = index[pos].Name;
   if (TextEquals(RightTrim(stored), name)) return 0;
   return ComparePadded(stored, kNameLength, name) > 0 ? 1 : -1;
+}
+
+// The entry of exactly name among those the Windows-1252 folding makes equal to entry
+// pos. Under a double-byte code page those can be other names ("陰" and "餌" differ
+// only in a trail byte 41 or 61); they sort next to each other, so the search looks
+// through them. Under a single-byte code page pos itself.
+template <typename Index>
+int ExactEntry(const Context& ctx, const Index& index, int pos, std::string_view name) {
+  const CodePage& codePage = ctx.run.codePage;
+  if (pos == 0 || !codePage.IsDoubleByte()) return pos;
+  const std::string wanted = codePage.Lower(RightTrim(name));
+  auto exact = [&](int k) { return codePage.Lower(RightTrim(index[k].Name)) == wanted; };
+  if (exact(pos)) return pos;
+  auto equal = [&](int k) { return TextEquals(RightTrim(index[k].Name), RightTrim(name)); };
+  int first = pos;
+  while (first > 1 && equal(first - 1)) --first;
+  for (int k = first; k <= index.Count() && equal(k); ++k)
+    if (exact(k)) return k;
+  return 0;
 }
 
 void SortIdentRange(Table<IdentRecord>& v, int lo, int hi) {
@@ -145,12 +165,14 @@ void SortGlobalProcs(Context& ctx) { SortProcRange(ctx, 1, ctx.publicProcs.Count
 int FindGlobalIdentifier(const Context& ctx, std::string_view name) {
   const auto& index = ctx.globalIdents;
   int pos = PowerOfTwoSearch(index.Count(), [&](int k) { return CompareEntry(index, k, name); });
+  pos = ExactEntry(ctx, index, pos, name);
   return pos == 0 ? 0 : index[pos].SelfIndex;
 }
 
 int FindGlobalProcedure(const Context& ctx, std::string_view name) {
   const auto& index = ctx.publicProcs;
   int pos = PowerOfTwoSearch(index.Count(), [&](int k) { return CompareEntry(index, k, name); });
+  pos = ExactEntry(ctx, index, pos, name);
   return pos == 0 ? 0 : index[pos].ProcIndex;
 }
 

@@ -190,6 +190,32 @@ TEST(CodePageCli, DoubleByteNamesAreWholeNamesEverywhere) {
   }
 }
 
+// Public procedures whose names only the Windows-1252 folding would make one are called
+// apart, though the sorted index of public procedures holds them next to each other.
+TEST(CodePageCli, TwinPublicProceduresUnderADoubleByteCodePageAreCalledApart) {
+  const std::pair<int, std::pair<const char*, const char*>> cases[] = {
+      {932, {"陰", "餌"}}, {936, {"馈", "唷"}}, {949, {"뉯", "늏"}}, {950, {"嚏", "遄"}}};
+  for (const auto& [codePageNumber, twins] : cases) {
+    SCOPED_TRACE(codePageNumber);
+    const CodePage codePage(codePageNumber);
+    const std::string a = twins.first, b = twins.second;
+    TempFolder dir;
+    const std::string first = codePage.FromUtf8("Attribute VB_Name = \"A\"\r\nPublic Sub " + a +
+                                                "()\r\nEnd Sub\r\nPublic Sub " + b + "()\r\nEnd Sub\r\n");
+    const std::string second = codePage.FromUtf8("Attribute VB_Name = \"B\"\r\nSub Main()\r\n  " + b +
+                                                 "\r\nEnd Sub\r\nSub Other()\r\n  " + a + "\r\nEnd Sub\r\n");
+    const std::string project = "Type=Exe\r\nModule=A; A.BAS\r\nModule=B; B.BAS\r\n";
+    dir.AddFile("A.BAS", &first);
+    dir.AddFile("B.BAS", &second);
+    const std::string file = dir.AddFile("P.VBP", &project);
+    CliRun run = RunCli({file, "--codepage", std::to_string(codePageNumber), "--json", "--settings", dir / "Q.INI"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json procs = json::parse(run.out)["procedures"];
+    EXPECT_EQ(Named(procs, "Main")["Callees"], json::array({Named(procs, b)["Index"]})) << procs;
+    EXPECT_EQ(Named(procs, "Other")["Callees"], json::array({Named(procs, a)["Index"]})) << procs;
+  }
+}
+
 TEST(CodePageCli, TheSettingServesWhenTheOptionIsNotGiven) {
   GreekProject p;
   const std::string settings = "[Options]\r\nCodePage=1253\r\n";
