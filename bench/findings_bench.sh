@@ -8,6 +8,8 @@
 #
 # When the program takes --threads, every format is timed with the analysis on one
 # thread and with the default too, since a faster analysis leaves less time to hide in.
+# The format "baseline" times SARIF read against a baseline: the JSON findings of the
+# same project written before (4.3 MB at 300 000 lines), all of it unchanged.
 #
 # usage: bench/findings_bench.sh [BUILD_DIR] [LINES] [FORMATS...]
 #   RUNS=N (default 15) pairs per format and thread setting.
@@ -16,7 +18,7 @@ cd "$(dirname "$0")/.."
 BUILD=${1:-build-bench}
 LINES=${2:-300000}
 shift 2 || true
-FORMATS=${*:-gnu json jsonl sarif}
+FORMATS=${*:-gnu json jsonl sarif baseline}
 RUNS=${RUNS:-15}
 if [ ! -x "$BUILD/quillmap-cli" ]; then
   cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DQUILLMAP_TESTS=OFF -DQUILLMAP_DESKTOP=OFF >/dev/null
@@ -27,6 +29,7 @@ trap 'rm -rf "$WORK"' EXIT
 python3 bench/generate_project.py "$WORK/p" "$LINES" >/dev/null
 PROJECT=$(ls "$WORK"/p/*.VBP)
 CLI=("$BUILD/quillmap-cli" "$PROJECT" --settings "$WORK/Q.INI" --stats)
+"${CLI[@]}" --findings json --output "$WORK/base.json" >/dev/null 2>&1 || true
 THREAD_SETTINGS=("")
 if "$BUILD/quillmap-cli" --help 2>/dev/null | grep -q -- '--threads'; then
   THREAD_SETTINGS=("--threads 1" "")
@@ -43,7 +46,7 @@ seconds() {  # wall seconds of one run of the command
 quantile() { sort -n | awk -v q="$1" '{v[NR]=$1} END{i=int(q*(NR-1)+0.5)+1; print v[i]}'; }
 
 "${CLI[@]}" >/dev/null 2>&1 || true  # warm the page cache
-printf '%-6s %-8s %8s %8s %7s  %-27s %8s %6s\n' format analysis stats_s with_s ratio \
+printf '%-8s %-8s %8s %8s %7s  %-27s %8s %6s\n' format analysis stats_s with_s ratio \
   'spread (min q1 q3 max)' findings MB
 for setting in "${THREAD_SETTINGS[@]}"; do
   read -r -a threads <<<"$setting"
@@ -53,6 +56,8 @@ for setting in "${THREAD_SETTINGS[@]}"; do
     : >"$WORK/a" && : >"$WORK/b" && : >"$WORK/r"
     for run in $(seq "$RUNS"); do
       with=("${CLI[@]}" "${threads[@]}" --findings "$format" --output "$WORK/out.$format")
+      [ "$format" = baseline ] &&
+        with=("${CLI[@]}" "${threads[@]}" --findings sarif --output "$WORK/out.$format" --baseline "$WORK/base.json")
       if (( run % 2 )); then
         a=$(seconds "${CLI[@]}" "${threads[@]}")
         b=$(seconds "${with[@]}")
@@ -67,7 +72,7 @@ for setting in "${THREAD_SETTINGS[@]}"; do
     count=$("${CLI[@]}" --findings jsonl 2>/dev/null | grep -c '"rule"' || true)
     mb=$(awk -v s="$(stat -c %s "$WORK/out.$format")" 'BEGIN{printf "%.1f", s/1e6}')
     spread="$(quantile 0 <"$WORK/r") $(quantile 0.25 <"$WORK/r") $(quantile 0.75 <"$WORK/r") $(quantile 1 <"$WORK/r")"
-    printf '%-6s %-8s %8s %8s %7s  %-27s %8s %6s\n' "$format" "$label" "$(quantile 0.5 <"$WORK/a")" \
+    printf '%-8s %-8s %8s %8s %7s  %-27s %8s %6s\n' "$format" "$label" "$(quantile 0.5 <"$WORK/a")" \
       "$(quantile 0.5 <"$WORK/b")" "$(quantile 0.5 <"$WORK/r")" "$spread" "$count" "$mb"
   done
 done

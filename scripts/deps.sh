@@ -5,12 +5,12 @@
 # With --fuzz: clang and its libFuzzer runtime instead, for scripts/fuzz.sh.
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev libicu-dev
+  libgtest-dev libgmock-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libbenchmark-dev libicu-dev
   fonts-liberation xdg-utils xvfb xauth python3)
 # A machine whose Node.js comes with its own npm cannot take Debian's npm package.
 command -v npm >/dev/null || PACKAGES+=(npm)
 if [ "${1:-}" = "--fuzz" ]; then
-  PACKAGES=(build-essential cmake nlohmann-json3-dev libcli11-dev libicu-dev clang)
+  PACKAGES=(build-essential cmake nlohmann-json3-dev libsimdjson-dev libcli11-dev libicu-dev clang)
   # libFuzzer comes with the runtime package of clang's own version.
   if command -v clang >/dev/null; then
     major=$(clang -dumpversion | cut -d. -f1)

@@ -172,6 +172,35 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(Baselines, TextOnlyTheDocumentTreeTakesIsReadAlike) {
+  // A number beyond 64 bits, or a byte-order mark, is JSON that the fast reader refuses:
+  // the tree reader reads the baseline then, the same.
+  FindingSet old = Sample();
+  old.findings[2].suppressed = false;
+  std::string doc, lines;
+  WriteJsonFindings(old, doc);
+  WriteJsonLinesFindings(old, lines);
+  std::string error;
+  auto plain = ParseBaseline(doc, "/w/proj", CodePage(), error);
+  ASSERT_TRUE(plain) << error;
+  std::string big = doc;
+  big.insert(big.find("\"findings\""), "\"serial\": 123456789012345678901234567890,\n ");
+  std::string bigLine = lines;
+  bigLine.insert(1, "\"serial\":123456789012345678901234567890,");
+  for (const std::string& text : {big, "\xEF\xBB\xBF" + doc, bigLine}) {
+    auto read = ParseBaseline(text, "/w/proj", CodePage(), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->fingerprints, plain->fingerprints);
+    ASSERT_EQ(read->entries.size(), plain->entries.size());
+    for (size_t i = 0; i < read->entries.size(); ++i) {
+      EXPECT_EQ(read->entries[i].message, plain->entries[i].message);
+      EXPECT_EQ(read->entries[i].hostPath, plain->entries[i].hostPath);
+      EXPECT_EQ(read->entries[i].line, plain->entries[i].line);
+      EXPECT_EQ(read->entries[i].identifier, plain->entries[i].identifier);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qm
 
