@@ -23,8 +23,13 @@ inline std::uint64_t HashText(std::string_view s) {
     h ^= h >> 29;
   }
   if (i < s.size()) {
+    // The last bytes: eight at once when the text has eight (some hashed already), as a
+    // copy of a variable length is a call for a word of a few letters.
     std::uint64_t chunk = 0;
-    std::memcpy(&chunk, s.data() + i, s.size() - i);
+    if (s.size() >= 8)
+      std::memcpy(&chunk, s.data() + s.size() - 8, 8);
+    else
+      for (size_t k = i; k < s.size(); ++k) chunk |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * (k - i));
     h = (h ^ chunk) * kMul;
   }
   h ^= h >> 32;
