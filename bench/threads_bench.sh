@@ -7,13 +7,16 @@
 # minimum and maximum over the rounds are printed and written to the README's Speed
 # table (its other rows are kept).
 #
-# usage: bench/threads_bench.sh [BUILD_DIR] [LINES]   (ROUNDS=7, README=README.md)
+# The two-core rows hold ctags and Quillmap alike to the cores PAIR names (taskset).
+#
+# usage: bench/threads_bench.sh [BUILD_DIR] [LINES]   (ROUNDS=7, README=README.md, PAIR=0,1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-bench}
 LINES=${2:-1000000}
 ROUNDS=${ROUNDS:-7}
 README=${README:-README.md}
+PAIR=${PAIR:-0,1}  # the two cores of the two-core rows
 if [ ! -x "$BUILD/quillmap-cli" ]; then
   cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DQUILLMAP_TESTS=OFF -DQUILLMAP_DESKTOP=OFF >/dev/null
   cmake --build "$BUILD" -j"${JOBS:-4}" --target quillmap-cli >/dev/null
@@ -47,13 +50,17 @@ for kind in vb4 vb6; do
   python3 bench/generate_project.py "$dir" "$LINES" "${flag[@]}" >/dev/null
   project="$dir/SYNTH.VBP"
   ctags_cmd=(ctags -f /dev/null --map-Basic=+.frm --map-Basic=+.cls --map-Basic=+.ctl -R "$dir")
-  variants=(1 2 4 "$CORES")
+  # 2c: two threads with ctags and Quillmap both held to the two cores of PAIR.
+  variants=(1 2 4 "$CORES" 2c)
   # The commands of a round: ctags, then phase 1 and the whole analysis per thread count.
-  names=(ctags)
+  names=(ctags ctags_2c)
   for t in "${variants[@]}"; do names+=("p1_$t" "all_$t"); done
   run() {
     case $1 in
       ctags) wall "${ctags_cmd[@]}" ;;
+      ctags_2c) wall taskset -c "$PAIR" "${ctags_cmd[@]}" ;;
+      p1_2c) wall taskset -c "$PAIR" "$BUILD/quillmap-cli" "$project" --phases 1 --stats --threads 2 ;;
+      all_2c) wall taskset -c "$PAIR" "$BUILD/quillmap-cli" "$project" --stats --threads 2 ;;
       p1_*) wall "$BUILD/quillmap-cli" "$project" --phases 1 --stats --threads "${1#p1_}" ;;
       all_*) wall "$BUILD/quillmap-cli" "$project" --stats --threads "${1#all_}" ;;
     esac
@@ -69,7 +76,9 @@ for kind in vb4 vb6; do
   done
   for t in "${variants[@]}"; do
     for r in $(seq "$ROUNDS"); do
-      awk -v t="$t" '{s[$1]=$2} END{printf "%s %s %s\n", s["ctags"], s["p1_" t]/s["ctags"], s["all_" t]/s["ctags"]}' \
+      base=ctags
+      [ "$t" = 2c ] && base=ctags_2c
+      awk -v t="$t" -v c="$base" '{s[$1]=$2} END{printf "%s %s %s\n", s[c], s["p1_" t]/s[c], s["all_" t]/s[c]}' \
         "$WORK/$kind.round$r"
     done >"$WORK/$kind.ratios$t"
     read -r ct _ _ < <(cut -d' ' -f1 "$WORK/$kind.ratios$t" | spread)
@@ -77,6 +86,7 @@ for kind in vb4 vb6; do
     read -r all alllo allhi < <(cut -d' ' -f3 "$WORK/$kind.ratios$t" | spread)
     label=$t
     [ "$t" = "$CORES" ] && label="default ($CORES)"
+    [ "$t" = 2c ] && label="2 on 2 cores"
     printf '%-4s %-12s %-8s %10s (%s-%s) %10s (%s-%s)\n' "$kind" "$label" "$ct" "$p1" "$p1lo" "$p1hi" "$all" "$alllo" "$allhi"
     echo "$kind|$label|$p1 ($p1lo–$p1hi)|$all ($alllo–$allhi)" >>"$ROWS"
   done

@@ -1,6 +1,6 @@
 // How long the desktop program takes to answer Stop: analyses in the main window, each
 // stopped by a click on its Stop button at another point of the analysis, timed from the
-// moment of the click until the analysis has ended and the gauge shows "User Break".
+// moment of the click until the gauge is painted with "User Break".
 #pragma once
 
 #include <functional>

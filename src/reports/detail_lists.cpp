@@ -20,6 +20,9 @@ std::string AlignedCount(int n) {
 }
 
 std::string ScopeText(const Context& ctx, const IdentRecord& ident) {
+  // An event is part of its class's interface, whatever its module-level flags say, and
+  // its declaration text says so too.
+  if (ident.Kind == kEventIdent) return "Public Event ";
   std::string text;
   if (ctx.project.VbVersion >= 4)
     text = ident.IsGlobal ? "Public " : "Private ";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ansi_text.h"
 #include "report_fixture.h"
 
 namespace qm::test {
@@ -41,6 +42,18 @@ TEST(IdentWindow, FiltersAndSortOrders) {
                           "Private Zeta(1 To 3) As Integer\tForm1\n"
                           "\n"
                           "2 listed\n");
+}
+
+TEST(IdentWindow, EventsShowThePublicScopeTheirTextShows) {
+  ReportFixture f;
+  BuildSample(f);
+  for (int i = 1; i <= f.t.ctx.idents.Count(); ++i) {
+    if (TrimBlanks(f.t.ctx.idents[i].Name) != "x") continue;
+    f.t.ctx.idents[i].Kind = kEventIdent;
+    f.t.ctx.idents[i].Bounds = "(ByVal Value As Long)";
+  }
+  IdentWindowFilter all;
+  EXPECT_EQ(Texts(IdentWindowRows(f.t.ctx, all))[3], "x(ByVal Value As Long)\tPublic Event \t\tMAIN.BAS");
 }
 
 TEST(FileDetailsLists, StatusesAndAlignedLineCounts) {
