@@ -152,8 +152,8 @@ std::string ReadFormDescription(Context& ctx, SourceReader& reader, int fileInde
 int AddControl(Context& ctx, int fileIndex, std::string_view type, std::string_view name) {
   Table<ControlRecord>& controls = ctx.controls;
   ControlRecord& control = controls.Append();
-  control.TypeName = FixedText(type, kNameLength);
-  control.Name = FixedText(name, kNameLength);
+  control.TypeName = FixedText(type, kNameLength, ctx.run.codePage);
+  control.Name = FixedText(name, kNameLength, ctx.run.codePage);
   control.DisplayName = FixedText(name, kDisplayNameLength);
   int index = controls.Count();
   FileRecord& file = ctx.files[fileIndex];

@@ -137,7 +137,7 @@ bool ParseHeaderLine(Context& ctx, std::string_view line, int fileIndex) {
 int AddProcedure(Context& ctx, std::string_view headerLine, int nameWordNumber, bool isPublic,
                  bool isFunction, int fileIndex) {
   ProcRecord proc;
-  proc.Name = FixedText(NthIdentifier(headerLine, nameWordNumber, ByteClassesOf(ctx.run.codePage)), kNameLength);
+  proc.Name = FixedText(NthIdentifier(headerLine, nameWordNumber, ByteClassesOf(ctx.run.codePage)), kNameLength, ctx.run.codePage);
   proc.IsPublic = isPublic;
   proc.IsFunction = isFunction;
   proc.FileIndex = fileIndex;

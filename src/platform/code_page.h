@@ -76,6 +76,20 @@ class CodePage {
     return doubleByte_ ? FindDoubleByte(text, c, 0, true) == text.size() - 1 : text.back() == c;
   }
 
+  // How many of the first length bytes of text hold only whole characters: length, or
+  // one less where a two-byte character would be split.
+  size_t WholeCharactersWithin(std::string_view text, size_t length) const {
+    if (length >= text.size()) return text.size();
+    if (!doubleByte_) return length;
+    size_t i = 0;
+    while (i < length) {
+      size_t next = i + (tables_->lead[static_cast<unsigned char>(text[i])] ? 2 : 1);
+      if (next > length) break;
+      i = next;
+    }
+    return i;
+  }
+
   // The bytes as UTF-8; a byte that is no character of the code page (or a lead byte
   // without its trail byte) becomes U+FFFD.
   std::string ToUtf8(std::string_view ansi) const;

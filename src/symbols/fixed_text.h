@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/code_page.h"
+
 namespace qm {
 
 inline constexpr size_t kNameLength = 64;
@@ -14,9 +16,11 @@ inline constexpr size_t kDeclTextLength = 180;
 inline constexpr size_t kPictureFileLength = 75;
 inline constexpr size_t kPicturePropertyLength = 40;
 
-// The text as a record of that length stores it: cut, then trailing blanks removed.
-inline std::string FixedText(std::string_view s, size_t length) {
-  if (s.size() > length) s = s.substr(0, length);
+// The text as a record of that length stores it: cut, then trailing blanks removed. A
+// two-byte character the length would split is left out whole.
+inline std::string FixedText(std::string_view s, size_t length,
+                             const CodePage& codePage = CodePage::Windows1252()) {
+  if (s.size() > length) s = s.substr(0, codePage.WholeCharactersWithin(s, length));
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return std::string(s);
 }

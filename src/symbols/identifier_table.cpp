@@ -75,8 +75,8 @@ int AddModuleIdentifier(Context& ctx, int fileIndex, std::string_view keyword,
                         std::string_view name, std::string_view bounds, std::string_view type) {
   auto& table = ctx.idents;
   IdentRecord r;
-  r.Name = FixedText(name, kNameLength);
-  r.TypeName = FixedText(type, kNameLength);
+  r.Name = FixedText(name, kNameLength, ctx.run.codePage);
+  r.TypeName = FixedText(type, kNameLength, ctx.run.codePage);
   r.Bounds = FixedText(bounds, kBoundsLength);
   r.FileIndex = fileIndex;
   r.SelfIndex = table.Count() + 1;
@@ -103,9 +103,9 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
                        std::string_view name, std::string_view bounds, std::string_view type,
                        int paramKind) {
   IdentRecord r;
-  r.Name = FixedText(name, kNameLength);
+  r.Name = FixedText(name, kNameLength, ctx.run.codePage);
   r.ProcIndex = procIndex;
-  r.TypeName = FixedText(type, kNameLength);
+  r.TypeName = FixedText(type, kNameLength, ctx.run.codePage);
   r.Bounds = FixedText(bounds, kBoundsLength);
   r.ParamKind = static_cast<std::uint8_t>(paramKind);
   r.IsConst = AnsiLower(TrimBlanks(keyword)) == "const";

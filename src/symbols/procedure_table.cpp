@@ -25,7 +25,7 @@ void ResetSymbolTables(Context& ctx) {
 
 int AppendProcedure(Context& ctx, const ProcRecord& proc) {
   ctx.procs.Append(proc);
-  ctx.procs.Last().Name = FixedText(proc.Name, kNameLength);
+  ctx.procs.Last().Name = FixedText(proc.Name, kNameLength, ctx.run.codePage);
   return ctx.procs.Count();
 }
 
@@ -33,9 +33,9 @@ int AddDeclare(Context& ctx, std::string_view alias, std::string_view declText,
                const ProcRecord& proc) {
   DeclareRecord entry;
   entry.Proc = proc;
-  entry.Proc.Name = FixedText(proc.Name, kNameLength);
+  entry.Proc.Name = FixedText(proc.Name, kNameLength, ctx.run.codePage);
   // A blank alias names nothing; the procedure's own name is the entry then.
-  std::string storedAlias = FixedText(alias, kNameLength);
+  std::string storedAlias = FixedText(alias, kNameLength, ctx.run.codePage);
   entry.EntryName = storedAlias.empty() ? entry.Proc.Name : storedAlias;
   entry.DeclText = FixedText(declText, kDeclTextLength);
   ctx.declares.Append(std::move(entry));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "symbols/fixed_text.h"
 #include "support/test_context.h"
 #include "symbols/identifier_tables.h"
 #include "unit/symbols/symbol_fixtures.h"
@@ -97,6 +98,27 @@ TEST(ProcKindText, NamesTheKindOfProcedure) {
   EXPECT_EQ(ProcKindText(ctx, AppendProcedure(ctx, section)), "Private Sub");
   EXPECT_EQ(ProcKindText(ctx, 0), "");
   EXPECT_EQ(ProcKindText(ctx, ctx.ProcCount() + 1), "");
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// A name cut at the stored length leaves out a two-byte character it would split.
+TEST(StoredNames, CuttingNeverSplitsATwoByteCharacter) {
+  const std::string a63(63, 'a');
+  struct {
+    int codePage;
+    std::string name, stored;
+  } const cases[] = {
+      {932, a63 + "\x83\x41", a63},
+      {932, std::string(62, 'a') + "\x83\x41" + "b", std::string(62, 'a') + "\x83\x41"},
+      {1252, a63 + "\x83\x41", a63 + "\x83"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FixedText(c.name, kNameLength, CodePage(c.codePage)), c.stored) << c.codePage;
 }
 
 }  // namespace
