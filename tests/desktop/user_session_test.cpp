@@ -540,7 +540,9 @@ class UserSessionTest : public QObject {
     QFETCH(QString, when);
     QFETCH(int, state);
     QTemporaryDir dir;
-    const int modules = 40;
+    // Enough that each phase of an optimised build outlasts the window's ticks of
+    // event handling, so the person gets to click in it.
+    const int modules = 200;
     WriteProjectOfModules(dir.path(), modules);
     Session run;
     qm::QtEventPump pump(0);  // the program's own pump, every time it is offered
