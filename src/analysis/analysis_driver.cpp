@@ -19,6 +19,7 @@
 #include "parser/source_file_parser.h"
 #include "parser/source_prefetch.h"
 #include "platform/ansi_text.h"
+#include "platform/event_pump.h"
 #include "project/file_table.h"
 #include "symbols/identifier_tables.h"
 #include "xref/complexity.h"
@@ -262,7 +263,7 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
     return FindFileReferences(tables, i, scanThreads <= 1 ? onThisThread : onWorkers);
   });
   AbandonedOnExit abandonScans{abandoned};  // before the workers are joined
-  scans.WhileWaiting([&ctx] { PumpEvents(ctx); });
+  if (HandlesEvents(ctx.svc.events)) scans.WhileWaiting([&ctx] { PumpEvents(ctx); });
   for (int i = 1; i <= fileCount; ++i) {
     steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i, scans); });
     steps.Run("ShowReferences", i, [&] { ShowReferenceCount(ctx); });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/gauge.h"
+#include "platform/event_pump.h"
 #include "project/file_table.h"
 
 namespace qm {
@@ -47,7 +48,7 @@ FileParsesAhead::FileParsesAhead(Context& ctx, int fileCount, int threads)
         return ParseFileApart(inputs_.project, inputs_.codePage, inputs_.files[at], inputs_.readers[at],
                               control);
       }) {
-  work_.WhileWaiting([&ctx] { PumpEvents(ctx); });
+  if (HandlesEvents(ctx.svc.events)) work_.WhileWaiting([&ctx] { PumpEvents(ctx); });
 }
 
 }  // namespace qm

@@ -31,7 +31,7 @@ void ThrottledEventPump::ProcessNow() {
 
 ScopedThrottledPump::ScopedThrottledPump(EventPump*& slot) : slot_(slot), original_(slot) {
   // A pump that does nothing (the command line's) needs no ticking thread.
-  if (original_ && !dynamic_cast<NullEventPump*>(original_)) {
+  if (HandlesEvents(original_)) {
     pump_.emplace(*original_);
     slot_ = &*pump_;
   }

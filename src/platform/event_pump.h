@@ -16,4 +16,10 @@ class NullEventPump final : public EventPump {
   void ProcessEvents() override {}
 };
 
+// Whether offering events to the pump can do anything: the command line's pump does
+// nothing, and work need not stop to offer to it.
+inline bool HandlesEvents(const EventPump* pump) {
+  return pump && !dynamic_cast<const NullEventPump*>(pump);
+}
+
 }  // namespace qm
