@@ -421,6 +421,23 @@ class UserSessionTest : public QObject {
     QVERIFY2(rows.filter(expected).size() == 1, qPrintable(rows.join(" | ")));
   }
 
+  // The file details of a class name the class, in the caption and beside "Class:".
+  void classDetailsNameTheClass() {
+    const struct { const char* project; const char* file; const char* name; } cases[] = {
+        {"examples/vb4/INVENTRY.VBP", "ITEM.CLS", "Item"},
+        {"examples/vb6/Kiln.vbp", "CKILN.CLS", "CKiln"},
+    };
+    for (const auto& c : cases) {
+      Session run;
+      run.Open(c.project);
+      QWidget* details = run.ShowFileDetails(c.file);
+      QVERIFY(details && details->isVisible());
+      QCOMPARE(details->windowTitle(), QString("Class: %1").arg(c.name));
+      QCOMPARE(details->findChild<QLabel*>("FileNameLabel")->text(), QString("Class:"));
+      QCOMPARE(details->findChild<QLabel*>("FormName")->text(), QString(c.name));
+    }
+  }
+
   // In the plain display the values of a report's label TAB value lines start at one
   // place, whatever the labels' lengths.
   void plainDisplayLinesUpPairs() {
