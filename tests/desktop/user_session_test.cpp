@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -645,6 +647,71 @@ class UserSessionTest : public QObject {
     // The window manager raises a dialog's owner with it: the view, not the main window.
     QCOMPARE(calledBy.owner, form);
     QCOMPARE(find.owner, form);
+  }
+
+  // Esc closes a call tree also once one of its buttons was clicked.
+  void callTreeClosesOnEscapeAfterItsButtons() {
+    Session run;
+    run.Open("examples/vb6/Kiln.vbp");
+    run.Find<QAction>("mViewProcTree0")->trigger();
+    QPointer<QWidget> tree = run.window->Windows().Find("OLTree");
+    QVERIFY(tree && tree->isVisible());
+    tree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tree));
+    auto* expand = tree->findChild<QPushButton*>("Expand");
+    QTest::mouseClick(expand, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), expand);
+    QTest::keyClick(expand, Qt::Key_Escape);
+    QTRY_VERIFY(!tree || !tree->isVisible());
+  }
+
+  // Names thousands of characters long (a project title, a procedure's name) are cut
+  // where a window ends: every window can still be made as small as the screen.
+  void longNamesLeaveWindowsTheirSize() {
+    QTemporaryDir dir;
+    const QString title(3000, 'H'), proc = "Long" + QString(3000, 'q');
+    auto write = [&dir](const QString& name, const QString& text) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(text.toLatin1());
+    };
+    write("LONG.VBP", "Type=Exe\r\nModule=modLong; modLong.bas\r\nName=\"" + title + "\"\r\n");
+    write("modLong.bas", "Attribute VB_Name = \"modLong\"\r\nSub " + proc + "()\r\nEnd Sub\r\n"
+                         "Sub Caller()\r\n  " + proc + "\r\nEnd Sub\r\n");
+    Session run;
+    run.dialogs.QueueFileName(*run.fs.ToDosPath(dir.filePath("LONG.VBP").toStdString()));
+    run.Find<QAction>("mFileOpen")->trigger();
+    const int screenWidth = run.window->screen()->availableGeometry().width();
+    // What the window asks of the window manager at least, and what it takes.
+    auto fits = [screenWidth](QWidget* window) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      window->resize(std::min(600, screenWidth), 400);
+      return window->minimumSizeHint().width() <= screenWidth && window->width() <= screenWidth;
+    };
+    QCOMPARE(run.Find<QLabel>("ProjectTitle")->text(), "LONG (" + title + ")");
+    QVERIFY2(fits(run.window), qPrintable(QString::number(run.window->width())));
+
+    auto* grid = run.Find<QListView>("Grid");
+    int row = 0;
+    while (row < qm::test::RowCount(grid) && !qm::test::RowText(grid, row).contains("\tLongqqq")) ++row;
+    QVERIFY(row < qm::test::RowCount(grid));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, row).center());
+    QTest::mouseClick(run.Find<QPushButton>("ShowProcDet"), Qt::LeftButton);
+    QWidget* details = run.window->Windows().Find("ProcData");
+    QVERIFY(details && details->isVisible());
+    QVERIFY2(fits(details), qPrintable(QString::number(details->width())));
+
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    qm::HyperTextForm* form = run.Hypertext();
+    QVERIFY(form && form->isVisible());
+    int dialogWidth = 0;
+    WhenModal([&dialogWidth](QWidget* modal) {
+      dialogWidth = modal->width();
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>("CalledByButton"), Qt::LeftButton);
+    QVERIFY(dialogWidth > 0);
+    QVERIFY2(dialogWidth <= screenWidth, qPrintable(QString::number(dialogWidth)));
   }
 
   void retryOfAFileMadeReadableClearsItsMark() {
