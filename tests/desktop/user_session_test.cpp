@@ -301,8 +301,8 @@ class UserSessionTest : public QObject {
     }
   }
 
-  // The file details name the file as it is on disk, and Esc closes them and the
-  // procedure details.
+  // The file and procedure details name the file as it is on disk (the project says
+  // FRMMAIN.FRM), and Esc closes them.
   void detailWindowsShowHostPathsAndCloseOnEscape() {
     Session run;
     run.Open("examples/vb4/INVENTRY.VBP");
@@ -320,6 +320,7 @@ class UserSessionTest : public QObject {
     QTest::mouseClick(run.Find<QPushButton>("ShowProcDet"), Qt::LeftButton);
     QWidget* proc = run.window->Windows().Find("ProcData");
     QVERIFY(proc && proc->isVisible());
+    QCOMPARE(proc->findChild<QLabel*>("Filename")->text(), Session::Host("examples/vb4/frmMain.frm"));
     proc->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(proc));
     QTest::keyClick(proc, Qt::Key_Escape);
