@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -712,6 +713,65 @@ class UserSessionTest : public QObject {
     QTest::mouseClick(form->findChild<QPushButton*>("CalledByButton"), Qt::LeftButton);
     QVERIFY(dialogWidth > 0);
     QVERIFY2(dialogWidth <= screenWidth, qPrintable(QString::number(dialogWidth)));
+  }
+
+  // A project whose form is missing opens without a message that calls the form
+  // misread: its row says it was not found.
+  void missingFormIsNotCalledMisread() {
+    QTemporaryDir dir;
+    QFile project(dir.filePath("MISSING.VBP"));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write("Type=Exe\r\nModule=modA; modA.bas\r\nForm=gone.frm\r\n");
+    project.close();
+    QFile module(dir.filePath("modA.bas"));
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.write("Attribute VB_Name = \"modA\"\r\nSub Hello()\r\nEnd Sub\r\n");
+    module.close();
+    Session run;
+    run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);  // answers a message, were there one
+    run.dialogs.QueueFileName(*run.fs.ToDosPath(dir.filePath("MISSING.VBP").toStdString()));
+    run.Find<QAction>("mFileOpen")->trigger();
+    QVERIFY2(run.dialogs.messages().empty(), qPrintable(run.LastMessage()));
+    auto* files = run.Find<QListView>("FileList");
+    QStringList rows;
+    for (int row = 0; row < qm::test::RowCount(files); ++row) rows << qm::test::RowText(files, row);
+    QVERIFY2(rows.filter(QRegularExpression("^GONE\\.FRM\tNot found")).size() == 1, qPrintable(rows.join(" | ")));
+  }
+
+  // A print job without a printer asks for its PDF file where report files are asked
+  // for (the project's folder at first, though the program was started elsewhere), and
+  // its file type lists the patterns once.
+  void pdfFileOfAPrintJobIsAskedForBesideTheProject() {
+    Session run;
+    QVERIFY(qm::OpenProject(run.ctx, run.SourceDos("examples/vb6/Kiln.vbp")));  // as named on the command line
+    QTest::mouseClick(run.Find<QRadioButton>("OutputType1"), Qt::LeftButton, {}, QPoint(5, 5));
+    QString folder, fileType;
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      folder = dialog->directory().absolutePath();
+      fileType = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+      dialog->reject();
+    });
+    run.Find<QAction>("mReportProject")->trigger();
+    QCOMPARE(folder, QFileInfo(Session::Host("examples/vb6")).absoluteFilePath());
+    QCOMPARE(fileType, QString("PDF file (*.pdf *.PDF)"));
+  }
+
+  // The code page dialog shows every code page without scrolling.
+  void codePageDialogShowsEveryCodePage() {
+    Session run;
+    int hidden = -1;
+    WhenModal([&hidden](QWidget* modal) {
+      auto* list = modal->findChild<QListWidget*>("CodePageList");
+      QVERIFY(list && list->count() > 0);
+      hidden = 0;
+      for (int row = 0; row < list->count(); ++row)
+        if (!list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) ++hidden;
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    run.Find<QAction>("mOptionsCodePage")->trigger();
+    QCOMPARE(hidden, 0);
   }
 
   void retryOfAFileMadeReadableClearsItsMark() {
