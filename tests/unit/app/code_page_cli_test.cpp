@@ -216,6 +216,32 @@ TEST(CodePageCli, TwinPublicProceduresUnderADoubleByteCodePageAreCalledApart) {
   }
 }
 
+// A group "表.vbg" (95 5C: its second byte is a backslash) of the projects "陰.vbp" and
+// "餌.vbp", whose names only the Windows-1252 folding makes one: each is chosen by its
+// own name.
+TEST(CodePageCli, AGroupOfTwinProjectsUnderADoubleByteCodePage) {
+  const CodePage japanese(932);
+  TempFolder dir;
+  auto add = [&](const std::string& utf8Name, const std::string& utf8Text) {
+    const std::string bytes = japanese.FromUtf8(utf8Text);
+    return dir.AddFile(utf8Name, &bytes);
+  };
+  add("陰.vbp", "Type=Exe\r\nModule=A; A.BAS\r\n");
+  add("餌.vbp", "Type=Exe\r\nModule=B; B.BAS\r\n");
+  add("A.BAS", "Attribute VB_Name = \"A\"\r\nSub Main()\r\nEnd Sub\r\n");
+  add("B.BAS", "Attribute VB_Name = \"B\"\r\nSub Main()\r\nEnd Sub\r\n");
+  const std::string group = add("表.vbg", "VBGROUP 5.0\r\nStartupProject=陰.vbp\r\nProject=餌.vbp\r\n");
+  const std::pair<const char*, const char*> cases[] = {{"餌", "B.BAS"}, {"陰.vbp", "A.BAS"}, {"餌.VBP", "B.BAS"}};
+  for (const auto& [name, module] : cases) {
+    SCOPED_TRACE(name);
+    CliRun run = RunCli({group, "--codepage", "932", "--group-project", name, "--json", "--settings", dir / "Q.INI"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json files = json::parse(run.out)["files"];
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(NameOnly(files[0]["Name"]), module);
+  }
+}
+
 TEST(CodePageCli, TheSettingServesWhenTheOptionIsNotGiven) {
   GreekProject p;
   const std::string settings = "[Options]\r\nCodePage=1253\r\n";
