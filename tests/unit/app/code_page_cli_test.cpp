@@ -242,6 +242,18 @@ TEST(CodePageCli, AGroupOfTwinProjectsUnderADoubleByteCodePage) {
   }
 }
 
+// The name a report asks for comes in UTF-8 and is looked for in the code page; a report
+// holds the project's bytes, and a message names the name as it was given.
+TEST(CodePageCli, AReportFindsTheNameItIsGivenInTheCodePage) {
+  GreekProject p;
+  CliRun found = RunCli({p.file, "--codepage", "1253", "--report", "procedure", "Χημικά_Click", "--settings", p.dir / "Q.INI"});
+  ASSERT_EQ(found.exitCode, 0) << found.err;
+  EXPECT_NE(found.out.find("\xD7\xE7\xEC\xE9\xEA\xDC_Click"), std::string::npos) << found.out;
+  CliRun unknown = RunCli({p.file, "--codepage", "1253", "--report", "procedure", "Χημικά_Drop", "--settings", p.dir / "Q.INI"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("unknown procedure 'Χημικά_Drop'"), std::string::npos) << unknown.err;
+}
+
 TEST(CodePageCli, TheSettingServesWhenTheOptionIsNotGiven) {
   GreekProject p;
   const std::string settings = "[Options]\r\nCodePage=1253\r\n";
