@@ -1,5 +1,6 @@
 #include "symbols/global_index.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -53,6 +54,19 @@ int ExactEntry(const Context& ctx, const Index& index, int pos, std::string_view
   for (int k = first; k <= index.Count() && equal(k); ++k)
     if (exact(k)) return k;
   return 0;
+}
+
+// CompareEntry against a name folded already, for an entry folded already: the same
+// answers, with the bytes compared without folding them again at every step.
+int CompareFoldedEntry(std::string_view stored, size_t trimmed, std::string_view name) {
+  if (trimmed == name.size() && std::memcmp(stored.data(), name.data(), trimmed) == 0) return 0;
+  const size_t padded = stored.size() > kNameLength ? stored.size() : kNameLength;
+  const size_t n = padded < name.size() ? padded : name.size();
+  const size_t common = stored.size() < n ? stored.size() : n;
+  if (int c = std::memcmp(stored.data(), name.data(), common); c != 0) return c > 0 ? 1 : -1;
+  for (size_t i = common; i < n; ++i)
+    if (name[i] != ' ') return static_cast<unsigned char>(name[i]) > ' ' ? -1 : 1;
+  return padded > name.size() ? 1 : -1;
 }
 
 void SortIdentRange(Table<IdentRecord>& v, int lo, int hi) {
@@ -174,6 +188,46 @@ int FindGlobalProcedure(const Context& ctx, std::string_view name) {
   int pos = PowerOfTwoSearch(index.Count(), [&](int k) { return CompareEntry(index, k, name); });
   pos = ExactEntry(ctx, index, pos, name);
   return pos == 0 ? 0 : index[pos].ProcIndex;
+}
+
+template <typename Index>
+GlobalIndexSearches::Folded GlobalIndexSearches::FoldIndex(const Index& index) {
+  Folded folded;
+  folded.starts.reserve(static_cast<size_t>(index.Count()) + 2);
+  folded.trimmed.reserve(static_cast<size_t>(index.Count()) + 1);
+  // Positions are 1-based.
+  folded.starts.assign(2, 0);
+  folded.trimmed.push_back(0);
+  for (const auto& entry : index) {
+    for (char c : entry.Name) folded.texts += AnsiToLower(c);
+    folded.starts.push_back(folded.texts.size());
+    folded.trimmed.push_back(RightTrim(entry.Name).size());
+  }
+  return folded;
+}
+
+GlobalIndexSearches::GlobalIndexSearches(const Context& ctx)
+    : ctx_(ctx), procs_(FoldIndex(ctx.publicProcs)), idents_(FoldIndex(ctx.globalIdents)) {}
+
+int GlobalIndexSearches::Search(const Folded& index, std::string_view name) const {
+  folded_.resize(name.size());
+  for (size_t i = 0; i < name.size(); ++i) folded_[i] = AnsiToLower(name[i]);
+  const std::string_view texts(index.texts);
+  return PowerOfTwoSearch(static_cast<int>(index.trimmed.size()) - 1, [&](int k) {
+    const size_t at = static_cast<size_t>(k);
+    return CompareFoldedEntry(texts.substr(index.starts[at], index.starts[at + 1] - index.starts[at]),
+                              index.trimmed[at], folded_);
+  });
+}
+
+int GlobalIndexSearches::Procedure(std::string_view name) const {
+  const int pos = ExactEntry(ctx_, ctx_.publicProcs, Search(procs_, name), name);
+  return pos == 0 ? 0 : ctx_.publicProcs[pos].ProcIndex;
+}
+
+int GlobalIndexSearches::Identifier(std::string_view name) const {
+  const int pos = ExactEntry(ctx_, ctx_.globalIdents, Search(idents_, name), name);
+  return pos == 0 ? 0 : ctx_.globalIdents[pos].SelfIndex;
 }
 
 }  // namespace qm
