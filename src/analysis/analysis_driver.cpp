@@ -129,7 +129,7 @@ void ShowProjectIcon(Context& ctx, StepRunner& steps) {
   if (iconForm.empty()) return;
   for (int f = 1; f <= ctx.FileCount(); ++f) {
     const FileRecord& file = ctx.files[f];
-    if (!file.IsForm || !TextEquals(TrimBlanks(file.FormName), iconForm)) continue;
+    if (!file.IsForm || !ctx.run.codePage.NamesEqual(TrimBlanks(file.FormName), iconForm)) continue;
     // A form without a readable icon leaves the program's default icon in place.
     std::string icon = steps.FormIcon(f);
     if (!icon.empty() && ctx.svc.view) ctx.svc.view->SetProjectIcon(icon);

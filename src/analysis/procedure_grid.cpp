@@ -15,13 +15,13 @@ namespace {
 // Files of a few procedures, the most: the sort itself, fastest at that size.
 constexpr size_t kLiteralSortLimit = 24;
 
-void LiteralSelectionSort(std::vector<std::string>& names, std::vector<int>& indices) {
+void LiteralSelectionSort(const CodePage& codePage, std::vector<std::string>& names, std::vector<int>& indices) {
   const std::string sentinel(1, '\xFF');
   for (size_t p = 0; p + 1 < names.size(); ++p) {
     std::string_view minimum = sentinel;
     size_t at = p;
     for (size_t j = p; j < names.size(); ++j)
-      if (TextLess(names[j], minimum)) {
+      if (codePage.NameLess(names[j], minimum)) {
         minimum = names[j];
         at = j;
       }
@@ -32,9 +32,10 @@ void LiteralSelectionSort(std::vector<std::string>& names, std::vector<int>& ind
 
 }  // namespace
 
-void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>& indices) {
+void SortByNameAsSelectionSort(const CodePage& codePage, std::vector<std::string>& names,
+                               std::vector<int>& indices) {
   if (names.size() <= kLiteralSortLimit) {
-    LiteralSelectionSort(names, indices);
+    LiteralSelectionSort(codePage, names, indices);
     return;
   }
   // The positions where the names of each spelling stand now, a min-heap for each: every
@@ -45,13 +46,13 @@ void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>
   std::vector<size_t> byName(n);
   for (size_t i = 0; i < n; ++i) byName[i] = i;
   std::stable_sort(byName.begin(), byName.end(),
-                   [&](size_t a, size_t b) { return TextLess(names[a], names[b]); });
+                   [&](size_t a, size_t b) { return codePage.NameLess(names[a], names[b]); });
   std::vector<size_t> groupOf(n);      // element -> its spelling, in name order
   std::vector<size_t> heapStart;       // spelling -> its heap's start in heaps
   std::vector<size_t> heapSize;        // spelling -> positions left in its heap
   std::vector<size_t> heaps(byName);   // the positions of each spelling, one after another
   for (size_t k = 0; k < n; ++k) {
-    if (k == 0 || TextLess(names[byName[k - 1]], names[byName[k]])) {
+    if (k == 0 || codePage.NameLess(names[byName[k - 1]], names[byName[k]])) {
       heapStart.push_back(k);
       heapSize.push_back(0);
     }
@@ -76,7 +77,7 @@ void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>
   for (size_t p = 0; p + 1 < n; ++p) {
     while (heapSize[smallest] == 0) ++smallest;
     // No name left is below the sentinel: none is taken, and the rest stays put.
-    if (!TextLess(names[byName[heapStart[smallest]]], sentinel)) break;
+    if (!codePage.NameLess(names[byName[heapStart[smallest]]], sentinel)) break;
     const size_t taken = popSmallest(smallest);
     if (taken != p) {
       // The displaced name has another spelling, and p is the first of its positions.
@@ -107,7 +108,7 @@ void AddFileGridRows(Context& ctx, int fileIndex, const std::vector<int>& procIn
   names.reserve(procIndices.size());
   for (int p : procIndices) names.emplace_back(RightTrim(ctx.procs[p].Name));
   std::vector<int> order = procIndices;
-  SortByNameAsSelectionSort(names, order);
+  SortByNameAsSelectionSort(ctx.run.codePage, names, order);
 
   std::string first = FileNameWithExtension(ctx.files[fileIndex].Name, ctx.run.codePage);
   for (size_t k = 0; k < order.size(); ++k) {

@@ -8,13 +8,14 @@
 
 namespace qm {
 
-// Sorts names ascending under text comparison, moving indices along, into exactly the
+// Sorts names ascending as the code page compares names, moving indices along, into exactly the
 // order of a selection sort whose minimum search starts from a one-character sentinel
 // of code 255 and takes a name only when it is strictly smaller: of equal names the
 // one standing first at that step wins, and the name it displaces takes its place, so
 // equal names do not keep their order. Names not below the sentinel are never taken.
 // O(n log n).
-void SortByNameAsSelectionSort(std::vector<std::string>& names, std::vector<int>& indices);
+void SortByNameAsSelectionSort(const CodePage& codePage, std::vector<std::string>& names,
+                               std::vector<int>& indices);
 
 // The name of a file with its extension: the text after the last backslash.
 std::string FileNameWithExtension(const std::string& path, const CodePage& codePage);

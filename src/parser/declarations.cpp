@@ -217,7 +217,7 @@ void DeclareConstant(Context& ctx, const DeclScope& scope, std::string_view keyw
 }
 
 std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool isForm,
-                                                    const ByteClasses& classes) {
+                                                    const CodePage& codePage) {
   const std::string_view statement = line;
   DeferredDeclare declare;
   declare.isPublic = !isForm;  // a Declare in a form is private unless it says otherwise
@@ -238,7 +238,7 @@ std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool 
     return std::nullopt;
 
   std::string_view nameWord = TrimBlanks(NthWord(line, 3));
-  declare.name = FixedText(NextIdentifier(nameWord, classes), kNameLength);
+  declare.name = FixedText(NextIdentifier(nameWord, ByteClassesOf(codePage)), kNameLength, codePage);
   declare.library = TrimBlanks(NthWord(line, 5));
   if (declare.library.size() >= 2)
     declare.library = declare.library.substr(1, declare.library.size() - 2);  // the quotes
@@ -253,7 +253,7 @@ std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool 
 bool EnterDeclare(Context& ctx, const DeferredDeclare& declare) {
   for (int i = 1; i <= ctx.declares.Count(); ++i) {
     const ProcRecord& other = ctx.declares[i].Proc;
-    if (other.IsPublic && TextEquals(RightTrim(other.Name), declare.name)) return false;
+    if (other.IsPublic && ctx.run.codePage.NamesEqual(RightTrim(other.Name), declare.name)) return false;
   }
   ProcRecord proc;
   proc.Name = declare.name;
@@ -261,7 +261,7 @@ bool EnterDeclare(Context& ctx, const DeferredDeclare& declare) {
   proc.IsPublic = declare.isPublic;
   proc.IsFunction = declare.isFunction;
   proc.IsDeclare = true;
-  AddDeclare(ctx, declare.alias, FixedText(declare.statement, kDeclTextLength), proc);
+  AddDeclare(ctx, declare.alias, FixedText(declare.statement, kDeclTextLength, ctx.run.codePage), proc);
   return true;
 }
 

@@ -48,7 +48,7 @@ void DeclareConstant(Context& ctx, const DeclScope& scope, std::string_view keyw
 // Reads a Declare Sub/Function; nothing when the line is none. The caller fills in
 // startLine and filePos.
 std::optional<DeferredDeclare> ReadDeclareStatement(std::string_view line, bool isForm,
-                                                    const ByteClasses& classes);
+                                                    const CodePage& codePage);
 // Enters a Declare in the declare table and its library in the file table. False, and
 // nothing recorded, when a public Declare of the same name exists. The caller fills in
 // DeclaringFile, StartLine and FilePos of the new entry.

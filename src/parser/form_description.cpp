@@ -24,7 +24,7 @@ bool IsPictureProperty(std::string_view line, bool vb4) {
 
 // ⟨Icon = FORM1.FRX:0032⟩ or ⟨Icon = "Form1.frx":0032⟩: the property, its file and
 // the hexadecimal offset of the picture in that file.
-void SetPicture(ControlRecord& control, std::string_view line, bool vb4) {
+void SetPicture(ControlRecord& control, std::string_view line, bool vb4, const CodePage& codePage) {
   size_t eq = line.find('=');
   if (eq == std::string_view::npos) return;
   std::string_view rest = line.substr(eq + 1);
@@ -35,9 +35,9 @@ void SetPicture(ControlRecord& control, std::string_view line, bool vb4) {
   size_t lead = file.find_first_not_of(' ');
   file = lead == std::string_view::npos ? std::string_view{} : file.substr(lead);
 
-  control.PictureProperty = FixedText(TrimBlanks(line.substr(0, eq)), kPicturePropertyLength);
+  control.PictureProperty = FixedText(TrimBlanks(line.substr(0, eq)), kPicturePropertyLength, codePage);
   control.PictureFile = FixedText(vb4 ? Unquote(TrimBlanks(file)) : std::string(file),
-                                  kPictureFileLength);
+                                  kPictureFileLength, codePage);
   control.PictureOffset = 0;
   if (!offset.empty()) {
     std::string text = vb4 ? Unquote(TrimBlanks(offset)) : std::string(offset);
@@ -45,7 +45,7 @@ void SetPicture(ControlRecord& control, std::string_view line, bool vb4) {
   }
 }
 
-void SetArrayIndex(ControlRecord& control, std::string_view line) {
+void SetArrayIndex(ControlRecord& control, std::string_view line, const CodePage& codePage) {
   if (line.find('=') == std::string_view::npos) return;
   std::string_view value = TrimBlanks(TextAfter(line, '='));
   if (value.empty()) return;
@@ -55,7 +55,7 @@ void SetArrayIndex(ControlRecord& control, std::string_view line) {
   display += '(';
   display += value;
   display += ')';
-  control.DisplayName = FixedText(display, kDisplayNameLength);
+  control.DisplayName = FixedText(display, kDisplayNameLength, codePage);
 }
 
 // The top-level kinds that name a form-like file; a designer's top level is its class id.
@@ -85,8 +85,8 @@ bool FlagValue(std::string_view line) {
 
 }  // namespace
 
-std::string ReadFormDescriptionLines(Context* record, SourceReader& reader, int fileIndex,
-                                     int formatVersion) {
+std::string ReadFormDescriptionLines(Context* record, const CodePage& codePage, SourceReader& reader,
+                                     int fileIndex, int formatVersion) {
   const bool vb4 = formatVersion >= 4;
   const bool vb5 = formatVersion >= 5;
   std::string formName;
@@ -107,7 +107,7 @@ std::string ReadFormDescriptionLines(Context* record, SourceReader& reader, int 
       // that has none of its own.
       if (record && lastControl > 0 && IsPictureProperty(line, vb4) &&
           TrimBlanks(record->controls[lastControl].PictureFile).empty())
-        SetPicture(record->controls[lastControl], line, vb4);
+        SetPicture(record->controls[lastControl], line, vb4, codePage);
     } else if (StartsWithNoCase(line, "begin ")) {
       ++depth;
       std::string_view type = HeaderWord(line, 2);
@@ -115,7 +115,7 @@ std::string ReadFormDescriptionLines(Context* record, SourceReader& reader, int 
       if (vb5 && StartsWithNoCase(type, "{")) SplitClassIdBegin(line, type, name);
       if (vb4 && StartsWithNoCase(type, "VB.")) type.remove_prefix(3);
       if (depth == 1 && NamesTheForm(type, formatVersion)) {
-        formName = FixedText(name, kNameLength);
+        formName = FixedText(name, kNameLength, codePage);
         if (record && TextEquals(type, "mdiform")) record->files[fileIndex].IsMDIForm = true;
       }
       if (record) {
@@ -123,9 +123,9 @@ std::string ReadFormDescriptionLines(Context* record, SourceReader& reader, int 
         record->controls[lastControl].Level = depth - 1;
       }
     } else if (record && lastControl > 0 && depth > 0 && IsPictureProperty(line, vb4)) {
-      SetPicture(record->controls[lastControl], line, vb4);
+      SetPicture(record->controls[lastControl], line, vb4, codePage);
     } else if (record && lastControl > 0 && depth > 1 && StartsWithNoCase(line, "index")) {
-      SetArrayIndex(record->controls[lastControl], line);
+      SetArrayIndex(record->controls[lastControl], line, codePage);
     } else if (record && depth == 1 && StartsWithNoCase(line, "MDIChild")) {
       if (FlagValue(line)) record->files[fileIndex].IsMDIChild = true;
     } else if (record && depth == 1 && StartsWithNoCase(line, "minbutton")) {
@@ -146,7 +146,7 @@ std::string ReadFormDescriptionLines(Context* record, SourceReader& reader, int 
 std::string ReadFormDescription(Context& ctx, SourceReader& reader, int fileIndex) {
   float format = ctx.files[fileIndex].FormatVersion;
   int version = format == 5 ? 5 : format == 4 ? 4 : 2;
-  return ReadFormDescriptionLines(&ctx, reader, fileIndex, version);
+  return ReadFormDescriptionLines(&ctx, ctx.run.codePage, reader, fileIndex, version);
 }
 
 int AddControl(Context& ctx, int fileIndex, std::string_view type, std::string_view name) {
@@ -154,7 +154,7 @@ int AddControl(Context& ctx, int fileIndex, std::string_view type, std::string_v
   ControlRecord& control = controls.Append();
   control.TypeName = FixedText(type, kNameLength, ctx.run.codePage);
   control.Name = FixedText(name, kNameLength, ctx.run.codePage);
-  control.DisplayName = FixedText(name, kDisplayNameLength);
+  control.DisplayName = FixedText(name, kDisplayNameLength, ctx.run.codePage);
   int index = controls.Count();
   FileRecord& file = ctx.files[fileIndex];
   if (file.FirstControl == 0) file.FirstControl = index;

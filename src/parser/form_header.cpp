@@ -24,13 +24,13 @@ bool StartsWithBytes(std::string_view line, std::string_view bytes) {
 
 // A binary form keeps its name from byte 16 on; the name ends at the first control
 // byte, where the binary data goes on.
-std::string BinaryFormName(SourceReader& reader) {
+std::string BinaryFormName(SourceReader& reader, const CodePage& codePage) {
   reader.Seek(16);
   std::string line;
   reader.ReadLine(line);
   size_t end = 0;
   while (end < line.size() && static_cast<unsigned char>(line[end]) >= 32) ++end;
-  return FixedText(std::string_view(line).substr(0, end), kNameLength);
+  return FixedText(std::string_view(line).substr(0, end), kNameLength, codePage);
 }
 
 // A form-like file is known by its version line; without one it is read as code, and
@@ -78,7 +78,7 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
   if (ctx.files[fileIndex].IsForm) NoteMisreadForm(ctx, fileIndex, kind);
   switch (kind) {
     case HeaderKind::kBinaryForm2: {
-      std::string name = BinaryFormName(reader);
+      std::string name = BinaryFormName(reader, codePage);
       FileRecord& file = ctx.files[fileIndex];
       file.IsBinary = true;
       file.FormatVersion = 2;
@@ -136,14 +136,14 @@ void SkipFileHeader(const Context& ctx, SourceReader& reader, int fileIndex) {
   std::string firstLine;
   reader.ReadLine(firstLine);
   reader.Seek(1);
-  HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine);
+  HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine, ctx.run.codePage);
   switch (kind) {
     case HeaderKind::kTextForm2:
-      ReadFormDescriptionLines(nullptr, reader, fileIndex, 2);
+      ReadFormDescriptionLines(nullptr, ctx.run.codePage, reader, fileIndex, 2);
       break;
     case HeaderKind::kTextForm4:
     case HeaderKind::kTextForm5:
-      ReadFormDescriptionLines(nullptr, reader, fileIndex, TextFormVersion(kind));
+      ReadFormDescriptionLines(nullptr, ctx.run.codePage, reader, fileIndex, TextFormVersion(kind));
       break;
     case HeaderKind::kClass:
       SkipBeginBlock(reader);

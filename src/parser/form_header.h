@@ -25,8 +25,7 @@ enum class HeaderKind {
 
 // The header kind of a file from its name (only the extension of a form-like file
 // matters) and first line. A text version line may be indented with blanks or tabs.
-HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine,
-                            const CodePage& codePage = CodePage::Windows1252());
+HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine, const CodePage& codePage);
 
 // Inspects the first line (the reader is back at position 1) and reads the header:
 // sets IsForm, IsBinary, FormatVersion, FormName, the controls and ModuleName. Returns

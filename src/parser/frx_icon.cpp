@@ -15,7 +15,7 @@ using form_text::NameWithExtension;
 std::string FrxPathFor(const Context& ctx, int formFileIndex, std::string_view pictureFile) {
   if (formFileIndex < ctx.files.Count()) {
     const std::string& next = ctx.files[formFileIndex + 1].Name;
-    if (TextEquals(NameWithExtension(next, ctx.run.codePage), pictureFile)) return next;
+    if (ctx.run.codePage.NamesEqual(NameWithExtension(next, ctx.run.codePage), pictureFile)) return next;
   }
   const std::string& form = ctx.files[formFileIndex].Name;
   std::string_view folder(form);

@@ -53,7 +53,7 @@ FrxPictureList ListFrxPictures(Context& ctx, int frxFileIndex) {
   std::string_view frxName = NameWithExtension(ctx.files[frxFileIndex].Name, ctx.run.codePage);
   for (int c = form.FirstControl; c >= 1 && c <= form.LastControl; ++c) {
     const ControlRecord& control = ctx.controls[c];
-    if (!TextEquals(TrimBlanks(control.PictureFile), frxName)) continue;
+    if (!ctx.run.codePage.NamesEqual(TrimBlanks(control.PictureFile), frxName)) continue;
     FrxPicture picture;
     picture.number = static_cast<int>(list.pictures.size()) + 1;
     picture.control = c;

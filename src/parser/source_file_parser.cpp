@@ -147,7 +147,7 @@ class LineScanner {
     if (ParseHeaderLine(ctx_, line, fileIndex_)) {
     } else if (StartsWithAny(line,
                              {"declare ", "private declare ", "public ", "global declare "})) {
-      if (std::optional<DeferredDeclare> declare = ReadDeclareStatement(line, isForm_, ByteClassesOf(ctx_.run.codePage))) {
+      if (std::optional<DeferredDeclare> declare = ReadDeclareStatement(line, isForm_, ctx_.run.codePage)) {
         declare->startLine = statementLine_;
         declare->filePos = static_cast<std::int32_t>(lineStart_);
         ctx_.parseNotes.declares.push_back(std::move(*declare));

@@ -53,7 +53,7 @@ bool ParseVersion5ModuleLine(Context& ctx, int fileIndex, std::string_view line,
     std::string_view name = NextIdentifier(parameters, ByteClassesOf(ctx.run.codePage));
     int index = AddModuleIdentifier(ctx, fileIndex, "event", name, {}, {});
     ctx.idents[index].Kind = kEventIdent;
-    ctx.idents[index].Bounds = FixedText(TrimBlanks(parameters), kDeclTextLength);
+    ctx.idents[index].Bounds = FixedText(TrimBlanks(parameters), kDeclTextLength, ctx.run.codePage);
     return true;
   }
   if (word == "withevents" && !scope.empty()) {

@@ -230,6 +230,28 @@ size_t CodePage::FindDoubleByte(std::string_view text, char c, size_t from, bool
   return found;
 }
 
+int CodePage::CompareDoubleByte(std::string_view a, std::string_view b) const {
+  auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+  const size_t n = a.size() < b.size() ? a.size() : b.size();
+  // Up to a difference both texts hold the same characters, so a byte that begins a
+  // character in one begins one in the other.
+  for (size_t i = 0; i < n; ++i) {
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[i]);
+    if (x == y) {
+      if (tables_->lead[x] && i + 1 < n) {
+        ++i;
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+      }
+      continue;
+    }
+    int fx = fold(x), fy = fold(y);
+    if (fx != fy) return fx < fy ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
 std::string CodePage::FromUtf8(std::string_view utf8) const {
   if (number_ == kDefault) return Utf8ToCp1252(utf8);
   if (IsAscii(utf8)) return std::string(utf8);

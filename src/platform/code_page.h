@@ -62,6 +62,24 @@ class CodePage {
     for (size_t i = 0; i < size; ++i) text[i] = AnsiToLower(text[i]);
   }
 
+  // Names compared as the analysis compares them, whatever their case: under every
+  // single-byte code page by the Windows-1252 rules (TextCompare), so that their order
+  // stays as it always was; under a double-byte code page as Lower gives them, so that
+  // two names that differ in a byte of a two-byte character are two names. <0, 0 or >0.
+  int CompareNames(std::string_view a, std::string_view b) const {
+    return doubleByte_ ? CompareDoubleByte(a, b) : TextCompare(a, b);
+  }
+  bool NamesEqual(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && (doubleByte_ ? CompareDoubleByte(a, b) == 0 : TextCompare(a, b) == 0);
+  }
+  bool NameLess(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
+  // Whether text begins with prefix, compared as names are; a prefix that ends inside a
+  // two-byte character of text is no prefix.
+  bool StartsWithName(std::string_view text, std::string_view prefix) const {
+    return text.size() >= prefix.size() && WholeCharactersWithin(text, prefix.size()) == prefix.size() &&
+           NamesEqual(text.substr(0, prefix.size()), prefix);
+  }
+
   // Where the ASCII byte c stands as a character of its own, never as the second byte of
   // a two-byte character (a '\\' in "表" under 932): the first at or after from, which is
   // where a character begins, or the last; npos when there is none.
@@ -110,6 +128,7 @@ class CodePage {
   static unsigned char CapitalOf(const Tables& tables, int b);
   void LowerDoubleByteInPlace(char* text, size_t size) const;
   size_t FindDoubleByte(std::string_view text, char c, size_t from, bool last) const;
+  int CompareDoubleByte(std::string_view a, std::string_view b) const;
 
   int number_ = kDefault;
   bool doubleByte_ = false;

@@ -67,7 +67,7 @@ std::string FileDisplayName(const Context& ctx, int fileIndex) {
   const FileRecord& f = ctx.files[fileIndex];
   std::string_view module = TrimBlanks(f.ModuleName);
   if (!module.empty() && module.front() != '\0') return std::string(module);
-  return AnsiLower(TrimBlanks(GetFileNameExt(f.Name, ctx.run.codePage)));
+  return ctx.run.codePage.Lower(TrimBlanks(GetFileNameExt(f.Name, ctx.run.codePage)));
 }
 
 std::string Version5KindName(const FileRecord& file) {

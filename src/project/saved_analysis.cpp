@@ -145,7 +145,8 @@ void SyncSavedFile(Context& ctx, SavedAnalysisReader& reader, int fileIndex) {
     reader.SkipToMarker(kEndFile);
     reader.more = true;
   }
-  if (!TextEquals(last, file.Name)) return;
+  // Under a double-byte code page the order's folding takes twin names for one.
+  if (!ctx.run.codePage.NamesEqual(last, file.Name)) return;
 
   std::string dateField;
   DateTime saved;

@@ -41,7 +41,7 @@ void FileListSection(const Context& ctx, ReportWriter& w, std::string_view capti
   for (int i = 1; i <= count; ++i) {
     int g = entries[static_cast<size_t>(i)];
     std::string name = g >= 1 && g <= ctx.FileCount() ? GetFileNameExt(ctx.files[g].Name, ctx.run.codePage) : "";
-    w.ReportLine("- " + AnsiLower(name));
+    w.ReportLine("- " + ctx.run.codePage.Lower(name));
   }
   w.ReportLine("");
 }

@@ -20,10 +20,6 @@ namespace {
 bool ValidFile(const Context& ctx, int f) { return f >= 1 && f <= ctx.FileCount(); }
 bool ValidProc(const Context& ctx, int p) { return p >= 1 && p <= ctx.ProcCount(); }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && TextEquals(text.substr(0, prefix.size()), prefix);
-}
-
 }  // namespace
 
 std::string ProcDetailsCaption(const Context& ctx, int procIndex, const ProcRecord& proc) {
@@ -112,11 +108,11 @@ std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex) {
     if (c.IsArrayMember) {
       bool listedBefore = false;
       for (int j = f.FirstControl + 1; j < i && !listedBefore; ++j)
-        listedBefore = TextEquals(TrimBlanks(ctx.controls[j].Name), name);
+        listedBefore = ctx.run.codePage.NamesEqual(TrimBlanks(ctx.controls[j].Name), name);
       if (listedBefore) continue;
       int members = 0;
       for (int j = i; j <= last; ++j)
-        if (TextEquals(TrimBlanks(ctx.controls[j].Name), name)) ++members;
+        if (ctx.run.codePage.NamesEqual(TrimBlanks(ctx.controls[j].Name), name)) ++members;
       suffix = '(';
       suffix += std::to_string(members);
       suffix += ')';
@@ -124,7 +120,7 @@ std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex) {
     std::string eventPrefix = std::string(name) + "_";
     int events = 0;
     for (int p = f.DeclProc; ValidProc(ctx, p) && ctx.procs[p].FileIndex == fileIndex; ++p)
-      if (StartsWithNoCase(TrimBlanks(ctx.procs[p].Name), eventPrefix)) ++events;
+      if (ctx.run.codePage.StartsWithName(TrimBlanks(ctx.procs[p].Name), eventPrefix)) ++events;
     std::string indent = c.Level > 1 ? std::string(static_cast<size_t>(2 * c.Level), ' ') : "";
     items.push_back({indent + std::string(name) + suffix + "\t" + std::string(TrimBlanks(c.TypeName)) +
                          "\t" + std::to_string(events),

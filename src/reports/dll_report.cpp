@@ -22,8 +22,8 @@ std::string FileNameOnly(const Context& ctx, int fileIndex) {
   return GetFileNameExt(ctx.files[fileIndex].Name, ctx.run.codePage);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return TextEquals(TrimBlanks(a), TrimBlanks(b));
+bool SameName(const Context& ctx, std::string_view a, std::string_view b) {
+  return ctx.run.codePage.NamesEqual(TrimBlanks(a), TrimBlanks(b));
 }
 
 // The declarations of library L, in declaration order.
@@ -61,7 +61,7 @@ void ReportLibrary(const Context& ctx, ReportWriter& w, int library, bool phase2
     if (!proc.IsDeclare || proc.FileIndex != library) continue;
     size_t k = 0;
     while (k < declares.size() &&
-           (taken[k] || !SameName(ctx.declares[declares[k]].Proc.Name, proc.Name)))
+           (taken[k] || !SameName(ctx, ctx.declares[declares[k]].Proc.Name, proc.Name)))
       ++k;
     if (k == declares.size()) continue;
     taken[k] = true;

@@ -16,8 +16,8 @@ struct ListFilesOptions {
   bool details = false;
 };
 
-// The order of the main window's sorted file list: by name with extension (text
-// comparison), files of equal names in table order.
+// The order of the main window's sorted file list: by name with extension (compared as
+// the code page compares names), files of equal names in table order.
 std::vector<int> FilesInNameOrder(const Context& ctx);
 // The distinct upper-case extensions of all files, sorted.
 std::vector<std::string> FileExtensions(const Context& ctx);

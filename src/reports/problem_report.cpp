@@ -285,7 +285,7 @@ int DeclaringFileOf(const Context& ctx, int procIndex) {
   // name for that library, so a name declared in several modules finds each its own.
   auto sameDeclared = [&](const ProcRecord& other) {
     return other.FileIndex == proc.FileIndex &&
-           TextEquals(RightTrim(other.Name), RightTrim(proc.Name));
+           ctx.run.codePage.NamesEqual(RightTrim(other.Name), RightTrim(proc.Name));
   };
   int rank = 0;
   for (int p = 1; p < procIndex; ++p)
@@ -304,10 +304,8 @@ std::vector<int> DeclaringFiles(const Context& ctx) {
   std::vector<int> out(static_cast<size_t>(ctx.procs.Count()) + 1, 0);
   // Declares and DLL procedures are matched as DeclaringFileOf matches them: by library
   // and by name without regard to case, the n-th procedure to the n-th Declare.
-  auto key = [](const ProcRecord& p) {
-    std::string text = std::to_string(p.FileIndex) + ':';
-    for (char c : RightTrim(p.Name)) text += AnsiToLower(c);
-    return text;
+  auto key = [&](const ProcRecord& p) {
+    return std::to_string(p.FileIndex) + ':' + ctx.run.codePage.Lower(RightTrim(p.Name));
   };
   struct Declared {
     std::vector<int> files;  // the declaring files, in table order
@@ -339,7 +337,7 @@ bool ProjectIconTaken(Context& ctx) {
   if (iconForm.empty()) return false;
   for (int f = 1; f <= ctx.files.Count(); ++f) {
     const FileRecord& file = ctx.files[f];
-    if (!file.IsForm || !TextEquals(TrimBlanks(file.FormName), iconForm)) continue;
+    if (!file.IsForm || !ctx.run.codePage.NamesEqual(TrimBlanks(file.FormName), iconForm)) continue;
     return !ReadFormIcon(ctx, f).empty();
   }
   return false;

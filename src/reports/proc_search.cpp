@@ -31,11 +31,12 @@ std::vector<ListRow> NumberedProcedures(const Context& ctx, Value value, int min
 }  // namespace
 
 std::vector<ListRow> FindProcedureItems(const Context& ctx, std::string_view searchText) {
-  std::string pattern = AnsiLower(searchText) + "*";
+  const CodePage& codePage = ctx.run.codePage;
+  std::string pattern = codePage.Lower(searchText) + "*";
   std::vector<ListRow> items;
   for (int p = 1; p <= ctx.ProcCount(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
-    if (!LikeMatch(AnsiLower(PaddedText(proc.Name, kNameLength)), pattern)) continue;
+    if (!LikeMatch(codePage.Lower(PaddedText(proc.Name, kNameLength)), pattern, codePage)) continue;
     items.push_back({ProcedureTitle(ctx, p) + "\t" + FileNameOnly(ctx, proc.FileIndex), p});
   }
   return items;

@@ -17,9 +17,14 @@ std::string_view TrimText(std::string_view s) {
   return s;
 }
 
-bool ContainsText(std::string_view haystack, std::string_view needle) {
-  std::string h = AnsiLower(haystack);
-  return !needle.empty() && h.find(AnsiLower(needle)) != std::string::npos;
+// A needle found at the second byte of a two-byte character is no find.
+bool ContainsText(const CodePage& codePage, std::string_view haystack, std::string_view needle) {
+  if (needle.empty()) return false;
+  const std::string h = codePage.Lower(haystack);
+  const std::string n = codePage.Lower(needle);
+  for (size_t at = h.find(n); at != std::string::npos; at = h.find(n, at + 1))
+    if (codePage.WholeCharactersWithin(h, at) == at) return true;
+  return false;
 }
 
 // The names a file answers to as a prefix or on its own.
@@ -58,27 +63,29 @@ NameLookup FindProcedureByCliName(const Context& ctx, std::string_view text) {
   text = TrimText(text);
   std::vector<int> exact, loose, hints;
   std::string_view lastPart = text;
+  const CodePage& codePage = ctx.run.codePage;
   // The part after the module: the last dot outside a "[Property ...]" suffix.
-  size_t bracket = text.find('[');
-  size_t dot = text.substr(0, bracket).rfind('.');
+  size_t bracket = codePage.FindCharacter(text, '[');
+  size_t dot = codePage.FindLastCharacter(text.substr(0, bracket), '.');
   if (dot != std::string_view::npos) lastPart = TrimText(text.substr(dot + 1));
-  if (size_t b = lastPart.find('['); b != std::string_view::npos) lastPart = TrimText(lastPart.substr(0, b));
+  if (size_t b = codePage.FindCharacter(lastPart, '['); b != std::string_view::npos)
+    lastPart = TrimText(lastPart.substr(0, b));
 
   for (int p = 1; p <= ctx.ProcCount(); ++p) {
     std::string title = ProcedureTitle(ctx, p);
     std::string name(TrimBlanks(ctx.procs[p].Name));
-    bool isExact = TextEquals(text, title);
-    bool isLoose = TextEquals(text, name);
+    bool isExact = codePage.NamesEqual(text, title);
+    bool isLoose = codePage.NamesEqual(text, name);
     int f = ctx.procs[p].FileIndex;
     if (f >= 1 && f <= ctx.FileCount()) {
       for (const std::string& module : FileNames(ctx, f)) {
-        isExact = isExact || TextEquals(text, module + "." + title);
-        isLoose = isLoose || TextEquals(text, module + "." + name);
+        isExact = isExact || codePage.NamesEqual(text, module + "." + title);
+        isLoose = isLoose || codePage.NamesEqual(text, module + "." + name);
       }
     }
     if (isExact) exact.push_back(p);
     else if (isLoose) loose.push_back(p);
-    else if (ContainsText(name, lastPart)) hints.push_back(p);
+    else if (ContainsText(codePage, name, lastPart)) hints.push_back(p);
   }
   return Decide(std::move(exact), std::move(loose), std::move(hints),
                 [&](int p) { return QualifiedProcedureName(ctx, p); });
@@ -86,14 +93,16 @@ NameLookup FindProcedureByCliName(const Context& ctx, std::string_view text) {
 
 NameLookup FindFileByCliName(const Context& ctx, std::string_view text) {
   text = TrimText(text);
+  const CodePage& codePage = ctx.run.codePage;
   std::vector<int> exact, loose, hints;
   for (int f = 1; f <= ctx.FileCount(); ++f) {
-    bool isExact = TextEquals(text, ctx.files[f].Name);
+    bool isExact = codePage.NamesEqual(text, ctx.files[f].Name);
     bool isLoose = false;
-    for (const std::string& name : FileNames(ctx, f)) isLoose = isLoose || TextEquals(text, name);
+    for (const std::string& name : FileNames(ctx, f)) isLoose = isLoose || codePage.NamesEqual(text, name);
     if (isExact) exact.push_back(f);
     else if (isLoose) loose.push_back(f);
-    else if (ContainsText(GetFileNameExt(ctx.files[f].Name, ctx.run.codePage), text) || ContainsText(FileDisplayName(ctx, f), text))
+    else if (ContainsText(codePage, GetFileNameExt(ctx.files[f].Name, codePage), text) ||
+             ContainsText(codePage, FileDisplayName(ctx, f), text))
       hints.push_back(f);
   }
   return Decide(std::move(exact), std::move(loose), std::move(hints),

@@ -18,8 +18,7 @@ inline constexpr size_t kPicturePropertyLength = 40;
 
 // The text as a record of that length stores it: cut, then trailing blanks removed. A
 // two-byte character the length would split is left out whole.
-inline std::string FixedText(std::string_view s, size_t length,
-                             const CodePage& codePage = CodePage::Windows1252()) {
+inline std::string FixedText(std::string_view s, size_t length, const CodePage& codePage) {
   if (s.size() > length) s = s.substr(0, codePage.WholeCharactersWithin(s, length));
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return std::string(s);

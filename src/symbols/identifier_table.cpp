@@ -72,7 +72,7 @@ int AddModuleIdentifier(Context& ctx, int fileIndex, std::string_view keyword,
   IdentRecord r;
   r.Name = FixedText(name, kNameLength, ctx.run.codePage);
   r.TypeName = FixedText(type, kNameLength, ctx.run.codePage);
-  r.Bounds = FixedText(bounds, kBoundsLength);
+  r.Bounds = FixedText(bounds, kBoundsLength, ctx.run.codePage);
   r.FileIndex = fileIndex;
   r.SelfIndex = table.Count() + 1;
   std::string kw = AnsiLower(TrimBlanks(keyword));
@@ -101,7 +101,7 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
   r.Name = FixedText(name, kNameLength, ctx.run.codePage);
   r.ProcIndex = procIndex;
   r.TypeName = FixedText(type, kNameLength, ctx.run.codePage);
-  r.Bounds = FixedText(bounds, kBoundsLength);
+  r.Bounds = FixedText(bounds, kBoundsLength, ctx.run.codePage);
   r.ParamKind = static_cast<std::uint8_t>(paramKind);
   r.IsConst = AnsiLower(TrimBlanks(keyword)) == "const";
   return AppendLocal(ctx, std::move(r));
@@ -166,7 +166,7 @@ void SetIdentTypes(Context& ctx) {
     std::string_view module = TrimBlanks(file.ModuleName);
     // A module without a name cannot be named by a type.
     if (module.empty()) continue;
-    moduleFiles[AnsiLower(module)] = f;
+    moduleFiles[ctx.run.codePage.Lower(module)] = f;
   }
   if (moduleFiles.empty()) return;
   // Declarations in a row mostly share their type: the last one's answer is kept.
@@ -178,7 +178,7 @@ void SetIdentTypes(Context& ctx) {
       std::string_view type = TrimBlanks(r.TypeName);
       if (type.empty()) continue;
       if (type != lastType) {
-        auto it = moduleFiles.find(AnsiLower(type));
+        auto it = moduleFiles.find(ctx.run.codePage.Lower(type));
         lastType.assign(type);
         lastFile = it == moduleFiles.end() ? 0 : it->second;
       }

@@ -37,7 +37,7 @@ int AddDeclare(Context& ctx, std::string_view alias, std::string_view declText,
   // A blank alias names nothing; the procedure's own name is the entry then.
   std::string storedAlias = FixedText(alias, kNameLength, ctx.run.codePage);
   entry.EntryName = storedAlias.empty() ? entry.Proc.Name : storedAlias;
-  entry.DeclText = FixedText(declText, kDeclTextLength);
+  entry.DeclText = FixedText(declText, kDeclTextLength, ctx.run.codePage);
   ctx.declares.Append(std::move(entry));
   return ctx.declares.Count();
 }

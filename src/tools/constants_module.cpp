@@ -47,7 +47,7 @@ bool ValidSource(const Context& ctx, int fileIndex) {
 }
 
 bool SamePath(Context& ctx, const std::string& a, const std::string& b) {
-  if (TextEquals(TrimBlanks(a), TrimBlanks(b))) return true;
+  if (ctx.run.codePage.NamesEqual(TrimBlanks(a), TrimBlanks(b))) return true;
   std::optional<std::string> hostA = ctx.svc.fs->ToHostPath(a);
   std::optional<std::string> hostB = ctx.svc.fs->ToHostPath(b);
   return hostA && hostB && !hostA->empty() && *hostA == *hostB;
@@ -222,7 +222,9 @@ CommandOutcome RunConstantsModuleCommand(Context& ctx, const std::string& output
   int fileIndex = 0;
   std::string listText;
   for (const ConstantsSource& s : sources) {
-    if (TextEquals(s.name, TrimBlanks(source)) || TextEquals(ctx.files[s.fileIndex].Name, TrimBlanks(source))) {
+    const CodePage& codePage = ctx.run.codePage;
+    if (codePage.NamesEqual(s.name, TrimBlanks(source)) ||
+        codePage.NamesEqual(ctx.files[s.fileIndex].Name, TrimBlanks(source))) {
       fileIndex = s.fileIndex;
       listText = s.name;
       break;

@@ -19,7 +19,7 @@ void EnterCallsOfDeclareBranches(Context& ctx) {
   std::map<std::pair<int, std::string>, std::vector<int>> byName;
   for (int p = 1; p <= ctx.ProcCount(); ++p) {
     const int d = declareOf[static_cast<size_t>(p)];
-    if (d != 0) byName[{ctx.declares[d].DeclaringFile, AnsiLower(RightTrim(ctx.procs[p].Name))}].push_back(p);
+    if (d != 0) byName[{ctx.declares[d].DeclaringFile, ctx.run.codePage.Lower(RightTrim(ctx.procs[p].Name))}].push_back(p);
   }
   std::vector<const std::vector<int>*> branchesOf(declareOf.size(), nullptr);
   bool any = false;

@@ -107,7 +107,7 @@ class DisplayLister {
     // The name as written, without a leading With period.
     std::string_view name = word.text;
     if (!name.empty() && name.front() == '.') name.remove_prefix(1);
-    const bool highlighted = !highlight_.empty() && TextEquals(name, highlight_) && word.text.front() != '.';
+    const bool highlighted = !highlight_.empty() && ctx_.run.codePage.NamesEqual(name, highlight_) && word.text.front() != '.';
     if (highlighted) {
       if (!word.resolved) {
         c.kind = kDisplayHighlightOnly;

@@ -22,7 +22,7 @@ std::vector<std::vector<int>> ProceduresByFile(const Context& ctx) {
 
 int FileOfModule(const Context& ctx, std::string_view module) {
   for (int f = 1; f <= ctx.FileCount(); ++f)
-    if (ctx.files[f].IsBasic && TextEquals(TrimBlanks(ctx.files[f].ModuleName), module)) return f;
+    if (ctx.files[f].IsBasic && ctx.run.codePage.NamesEqual(TrimBlanks(ctx.files[f].ModuleName), module)) return f;
   return 0;
 }
 
@@ -32,7 +32,7 @@ int InterfaceMember(const Context& ctx, const std::vector<int>& interfaceProcs, 
   int any = 0;
   for (int p : interfaceProcs) {
     const ProcRecord& proc = ctx.procs[p];
-    if (!TextEquals(TrimBlanks(proc.Name), member)) continue;
+    if (!ctx.run.codePage.NamesEqual(TrimBlanks(proc.Name), member)) continue;
     if (proc.PropertyKind == kind) return p;
     if (any == 0) any = p;
   }
@@ -52,7 +52,7 @@ void ForEachImplementation(const Context& ctx, Visit visit) {
       const int interfaceFile = FileOfModule(ctx, name);
       for (int p : byFile[static_cast<size_t>(f)]) {
         std::string_view member;
-        if (NameHasPrefix(ctx.procs[p].Name, name, member)) visit(p, interfaceFile, member, byFile);
+        if (NameHasPrefix(ctx.run.codePage, ctx.procs[p].Name, name, member)) visit(p, interfaceFile, member, byFile);
       }
     }
   }
@@ -60,11 +60,12 @@ void ForEachImplementation(const Context& ctx, Visit visit) {
 
 }  // namespace
 
-bool NameHasPrefix(std::string_view procName, std::string_view prefix, std::string_view& member) {
+bool NameHasPrefix(const CodePage& codePage, std::string_view procName, std::string_view prefix,
+                   std::string_view& member) {
   procName = TrimBlanks(procName);
   prefix = TrimBlanks(prefix);
   if (prefix.empty() || procName.size() <= prefix.size() + 1 || procName[prefix.size()] != '_') return false;
-  if (!TextEquals(procName.substr(0, prefix.size()), prefix)) return false;
+  if (!codePage.StartsWithName(procName, prefix)) return false;
   member = procName.substr(prefix.size() + 1);
   return true;
 }

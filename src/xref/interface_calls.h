@@ -24,7 +24,8 @@ std::vector<int> OutsideInterfaceProcedures(const Context& ctx);
 std::vector<bool> InterfaceSignatureProcedures(const Context& ctx);
 
 // Whether the trimmed procedure name is prefix, an underscore and at least one more
-// character (text comparison); member is then the part after the underscore.
-bool NameHasPrefix(std::string_view procName, std::string_view prefix, std::string_view& member);
+// character (compared as names are); member is then the part after the underscore.
+bool NameHasPrefix(const CodePage& codePage, std::string_view procName, std::string_view prefix,
+                   std::string_view& member);
 
 }  // namespace qm

@@ -15,9 +15,9 @@ bool ValidProc(const Context& ctx, int p) { return p >= 1 && p <= ctx.procs.Coun
 bool ValidFile(const Context& ctx, int f) { return f >= 1 && f <= ctx.files.Count(); }
 
 // The part of a procedure name before its last underscore; false when it has none.
-bool EventPrefix(std::string_view name, std::string_view& prefix) {
+bool EventPrefix(const Context& ctx, std::string_view name, std::string_view& prefix) {
   name = TrimBlanks(name);
-  size_t underscore = name.rfind('_');
+  size_t underscore = ctx.run.codePage.FindLastCharacter(name, '_');
   if (underscore == std::string_view::npos) return false;
   prefix = name.substr(0, underscore);
   return true;
@@ -27,7 +27,7 @@ bool FileHasControl(const Context& ctx, const FileRecord& file, std::string_view
   if (file.FirstControl < 1) return false;
   int last = std::min(file.LastControl, ctx.controls.Count());
   for (int c = file.FirstControl; c <= last; ++c)
-    if (TextEquals(TrimBlanks(ctx.controls[c].Name), name)) return true;
+    if (ctx.run.codePage.NamesEqual(TrimBlanks(ctx.controls[c].Name), name)) return true;
   return false;
 }
 
@@ -60,10 +60,10 @@ int MainOfLastModule(const Context& ctx, bool publicOnly) {
 
 // A handler of a variable declared WithEvents in its own file: the variable's name, an
 // underscore, the event (the name may hold underscores itself, so it is matched whole).
-bool HandlesWithEventsVariable(const FileRecord& file, std::string_view procName) {
+bool HandlesWithEventsVariable(const Context& ctx, const FileRecord& file, std::string_view procName) {
   std::string_view event;
   for (const std::string& variable : file.WithEventsNames)
-    if (NameHasPrefix(procName, variable, event)) return true;
+    if (NameHasPrefix(ctx.run.codePage, procName, variable, event)) return true;
   return false;
 }
 
@@ -73,7 +73,9 @@ int StartupOfKey(const Context& ctx, std::string_view startup) {
   for (int f = 1; f <= ctx.files.Count(); ++f) {
     const FileRecord& file = ctx.files[f];
     if (!file.IsForm) continue;
-    if (TextEquals(TrimBlanks(file.FormName), startup) || TextEquals(TrimBlanks(file.ModuleName), startup))
+    const CodePage& codePage = ctx.run.codePage;
+    if (codePage.NamesEqual(TrimBlanks(file.FormName), startup) ||
+        codePage.NamesEqual(TrimBlanks(file.ModuleName), startup))
       return FormLoadOf(ctx, f);
   }
   return 0;  // "(None)", or a form the project does not have
@@ -105,7 +107,7 @@ bool IsDesignTimeProperty(const Context& ctx, int procIndex) {
   for (int p = file.DeclProc + 1; ValidProc(ctx, p) && ctx.procs[p].FileIndex == proc.FileIndex; ++p) {
     const ProcRecord& other = ctx.procs[p];
     if (isPublicProperty(other) && other.PropertyKind == kPropertyGet &&
-        TextEquals(TrimBlanks(other.Name), TrimBlanks(proc.Name)))
+        ctx.run.codePage.NamesEqual(TrimBlanks(other.Name), TrimBlanks(proc.Name)))
       return true;
   }
   return false;
@@ -137,13 +139,14 @@ bool IsEventProcedure(const Context& ctx, int procIndex) {
   if (proc.IsDeclarations || proc.IsDeclare) return false;
   if (!ValidFile(ctx, proc.FileIndex)) return false;
   const FileRecord& file = ctx.files[proc.FileIndex];
-  if (!file.WithEventsNames.empty() && HandlesWithEventsVariable(file, proc.Name)) return true;
+  if (!file.WithEventsNames.empty() && HandlesWithEventsVariable(ctx, file, proc.Name)) return true;
   if (!file.IsForm && !file.IsClass) return false;
   std::string_view prefix;
-  if (!EventPrefix(proc.Name, prefix)) return false;
+  if (!EventPrefix(ctx, proc.Name, prefix)) return false;
   if (TextEquals(prefix, "Form") || TextEquals(prefix, "MDIForm") || TextEquals(prefix, "Class"))
     return true;
-  if (std::string_view own = OwnEventPrefix(file); !own.empty() && TextEquals(prefix, own)) return true;
+  if (std::string_view own = OwnEventPrefix(file); !own.empty() && ctx.run.codePage.NamesEqual(prefix, own))
+    return true;
   return FileHasControl(ctx, file, prefix);
 }
 
@@ -203,7 +206,7 @@ std::vector<int> ControlEventProcedures(const Context& ctx, int fileIndex, int c
   for (int p = 1; p <= ctx.procs.Count(); ++p) {
     if (ctx.procs[p].FileIndex != fileIndex) continue;
     std::string_view prefix;
-    if (!EventPrefix(ctx.procs[p].Name, prefix) || !TextEquals(prefix, control)) continue;
+    if (!EventPrefix(ctx, ctx.procs[p].Name, prefix) || !ctx.run.codePage.NamesEqual(prefix, control)) continue;
     if (IsEventProcedure(ctx, p)) events.push_back(p);
   }
   return events;

@@ -221,7 +221,7 @@ std::optional<LookupResult> WordResolver::LookupWord(std::string_view word) {
 
 bool IsOwnName(const Context& ctx, int proc, std::string_view word) {
   if (proc < 1 || proc > ctx.ProcCount()) return false;
-  return TextEquals(RightTrim(ctx.procs[proc].Name), word);
+  return ctx.run.codePage.NamesEqual(RightTrim(ctx.procs[proc].Name), word);
 }
 
 }  // namespace qm

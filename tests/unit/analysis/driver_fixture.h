@@ -81,7 +81,7 @@ struct DriverFixture {
 
   int AddProc(int fileIndex, const std::string& name, std::uint8_t propertyKind = kNoProperty) {
     ProcRecord proc;
-    proc.Name = FixedText(name, kNameLength);
+    proc.Name = FixedText(name, kNameLength, CodePage::Windows1252());
     proc.FileIndex = fileIndex;
     proc.IsDeclarations = name.rfind("(declarations", 0) == 0;
     proc.PropertyKind = propertyKind;

@@ -11,7 +11,7 @@ namespace qm::test {
 namespace {
 
 // The grid's order as the selection sort gives it, step by step.
-std::vector<int> SelectionSortOrder(std::vector<std::string> names) {
+std::vector<int> SelectionSortOrder(std::vector<std::string> names, const CodePage& codePage = CodePage::Windows1252()) {
   std::vector<int> order(names.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   const std::string sentinel(1, '\xFF');
@@ -19,7 +19,7 @@ std::vector<int> SelectionSortOrder(std::vector<std::string> names) {
     std::string minimum = sentinel;
     size_t at = p;
     for (size_t j = p; j < names.size(); ++j)
-      if (TextCompare(names[j], minimum) < 0) {
+      if (codePage.CompareNames(names[j], minimum) < 0) {
         minimum = names[j];
         at = j;
       }
@@ -29,10 +29,10 @@ std::vector<int> SelectionSortOrder(std::vector<std::string> names) {
   return order;
 }
 
-std::vector<int> SortedOrder(std::vector<std::string> names) {
+std::vector<int> SortedOrder(std::vector<std::string> names, const CodePage& codePage = CodePage::Windows1252()) {
   std::vector<int> order(names.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  SortByNameAsSelectionSort(names, order);
+  SortByNameAsSelectionSort(codePage, names, order);
   return order;
 }
 
@@ -76,10 +76,26 @@ TEST(ProcedureGridSort, SameOrderAsTheSelectionSortOverManyTies) {
   }
 }
 
+// Under a double-byte code page 陰 (89 41) and 餌 (89 61) are two names, sorted by their
+// second byte; the Windows-1252 folding takes them for one, a tie that stays in place.
+TEST(ProcedureGridSort, TwinNamesOfADoubleByteCodePageAreTwoNames) {
+  const std::vector<std::string> twins{"\x89\x61", "\x89\x41", "\x89\x61"};
+  EXPECT_EQ(SortedOrder(twins), (std::vector<int>{0, 1, 2}));
+  const CodePage japanese(932);
+  EXPECT_EQ(SortedOrder(twins, japanese), (std::vector<int>{1, 0, 2}));
+  std::mt19937 random(19);
+  const std::string spellings[] = {"\x89\x41", "\x89\x61", "a", "A", "\x89\x41" "A", "\x89\x41" "a", "\xB1"};
+  for (int round = 0; round < 100; ++round) {
+    std::vector<std::string> names(random() % 60);
+    for (std::string& name : names) name = spellings[random() % std::size(spellings)];
+    ASSERT_EQ(SortedOrder(names, japanese), SelectionSortOrder(names, japanese)) << ::testing::PrintToString(names);
+  }
+}
+
 TEST(ProcedureGridSort, NamesMoveWithTheirIndices) {
   std::vector<std::string> names{"Zeta", "alpha", "Mid"};
   std::vector<int> indices{7, 8, 9};
-  SortByNameAsSelectionSort(names, indices);
+  SortByNameAsSelectionSort(CodePage::Windows1252(), names, indices);
   EXPECT_EQ(names, (std::vector<std::string>{"alpha", "Mid", "Zeta"}));
   EXPECT_EQ(indices, (std::vector<int>{8, 9, 7}));
 }

@@ -142,6 +142,16 @@ TEST(Declarations, DeclareStatements) {
   EXPECT_TRUE(ctx.idents.Count() == 0);  // Declare lines declare no variables
 }
 
+// A Declare's name is cut to whole characters: "ア" (83 41) after 63 letters is left out.
+TEST(Declarations, DeclareNamesAreCutBeforeATwoByteCharacter) {
+  const std::string name = std::string(63, 'g') + "\x83\x41";
+  TestContext t;
+  t.ctx.run.codePage = CodePage(932);
+  ParseText(t, "C:\\P\\M.BAS", Lines({("Declare Sub " + name + " Lib \"user\" ()").c_str()}));
+  ASSERT_EQ(t.ctx.declares.Count(), 1);
+  EXPECT_EQ(t.ctx.declares[1].Proc.Name, std::string(63, 'g'));
+}
+
 TEST(Declarations, DeclareInAFormIsPrivateUnlessItSaysPublic) {
   TestContext t;
   int form = test::AddSourceFile(

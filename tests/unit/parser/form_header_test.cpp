@@ -104,6 +104,29 @@ class ColourView final : public MainView {
   }
 };
 
+// A form name of 63 letters and "ア" (83 41) is cut before the character, not after its
+// first byte: under 932 the stored name holds whole characters only.
+TEST(FormHeader, FormNamesAreCutBeforeATwoByteCharacter) {
+  const std::string longName = std::string(63, 'f') + "\x83\x41";
+  const struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"text form", Lines({"VERSION 4.00", ("Begin VB.Form " + longName).c_str(), "End"})},
+      {"binary form", std::string("\xFF\xCC", 2) + std::string(13, '\x01') + longName + std::string("\0\x11", 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int codePage : {932, 1252}) {
+      TestContext t;
+      t.ctx.run.codePage = CodePage(codePage);
+      int f = AddFileRecord(t, "C:\\P\\MAIN.FRM");
+      ReadHeader(t, f, c.bytes);
+      EXPECT_EQ(t.ctx.files[f].FormName, codePage == 932 ? longName.substr(0, 63) : longName.substr(0, 64));
+    }
+  }
+}
+
 TEST(FormHeader, BinaryFileTurnsTheBinaryCountRed) {
   TestContext t;
   ColourView view;

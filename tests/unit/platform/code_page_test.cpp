@@ -86,6 +86,41 @@ TEST(CodePage, LowerCaseForNamesLeavesTwoByteCharactersWhole) {
   for (const Case& c : cases) EXPECT_EQ(CodePage(c.codePage).Lower(c.in), c.out) << c.codePage;
 }
 
+// Names compared: the Windows-1252 order under every single-byte code page; under a
+// double-byte one only A-Z folded outside two-byte characters.
+TEST(CodePage, ComparesNamesAsTheAnalysisDoes) {
+  struct Case {
+    int codePage;
+    const char* a;
+    const char* b;
+    int order;
+  } cases[] = {
+      {932, "\x89\x41", "\x89\x61", -1},          // 陰 and 餌: two names
+      {932, "\x89\x41x", "\x89\x41X", 0},         // ASCII letters fold
+      {932, "\x83\x41", "\x83\x41_", -1},         // a prefix first
+      {932, "\xC3", "\xE3", -1},                  // single-byte katakana keep their bytes
+      {932, "A\x89\x41", "_", 1},                 // "_" before letters, as in 1252
+      {936, "\xCA\xFD" "ab", "\xCA\xFD" "AB", 0},
+      {950, "\xB3\x5C", "\xB3\x7C", -1},
+      {1252, "\x89\x41", "\x89\x61", 0},          // the 1252 rules take them for one
+      {1252, "\xC0", "\xE0", 0},
+      {1253, "\xC1z", "\xE1Z", 0},
+  };
+  for (const Case& c : cases) {
+    const CodePage codePage(c.codePage);
+    SCOPED_TRACE(std::to_string(c.codePage) + " " + c.a);
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    EXPECT_EQ(sign(codePage.CompareNames(c.a, c.b)), c.order);
+    EXPECT_EQ(sign(codePage.CompareNames(c.b, c.a)), -c.order);
+    EXPECT_EQ(codePage.NamesEqual(c.a, c.b), c.order == 0);
+    // The order is that of the folded names.
+    EXPECT_EQ(sign(codePage.Lower(c.a).compare(codePage.Lower(c.b))), c.order);
+  }
+  EXPECT_TRUE(CodePage(932).StartsWithName("\x89\x41_Click", "\x89\x41"));
+  EXPECT_FALSE(CodePage(932).StartsWithName("\x89\x61_Click", "\x89\x41"));
+  EXPECT_FALSE(CodePage(932).StartsWithName("\x89\x41_Click", "\x89"));  // half a character
+}
+
 TEST(NameCase, CapitalsWithoutAccentsFindGreekNames) {
   CodePage greek(1253);
   EXPECT_EQ(NameCaseKey(greek, "\xD7\xC7\xCC\xC9\xCA\xC1.BAS"),  // ΧΗΜΙΚΑ.BAS

@@ -98,6 +98,21 @@ TEST(FindProcedureItems, SearchesStoredNamesWithWildcards) {
   };
   for (const Case& c : cases) EXPECT_EQ(Data(FindProcedureItems(t.ctx, c.search)), c.procs) << c.search;
   EXPECT_EQ(FindProcedureItems(t.ctx, "form_l").front().text, "Form_Load\tMAIN.FRM");
+
+  // Under 932 "陰" (89 41) and "餌" (89 61) are two names, and "?" takes a whole character.
+  test::TestContext j;
+  j.ctx.run.codePage = CodePage(932);
+  int module = AddFileRecord(j.ctx, "C:\\P\\M.BAS");
+  AddProc(j.ctx, module, "\x89\x41");
+  AddProc(j.ctx, module, "\x89\x61" "A");
+  AddProc(j.ctx, module, "\x89\x61" "b");
+  const Case twins[] = {
+      {"\x89\x61", {2, 3}},
+      {"\x89\x41", {1}},
+      {"?a", {2}},
+      {"? ", {1}},
+  };
+  for (const Case& c : twins) EXPECT_EQ(Data(FindProcedureItems(j.ctx, c.search)), c.procs) << c.search;
 }
 
 TEST(ProcSearch, ComplexityAndLoopListsRightAlignTheirNumbers) {

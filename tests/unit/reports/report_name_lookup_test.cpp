@@ -64,5 +64,30 @@ TEST(FileLookup, FindsByDisplayNameFileNameOrPath) {
   EXPECT_EQ(twice.choices, (std::vector<std::string>{"C:\\VB\\UTIL.BAS", "C:\\VB\\OLD\\UTIL.BAS"}));
 }
 
+// Under 932 "陰" (89 41) and "餌" (89 61) are two names, and "ァ" (83 40) holds no "@".
+TEST(ProcedureLookup, TwinNamesOfADoubleByteCodePageAreTwoNames) {
+  ReportFixture f;
+  f.t.ctx.run.codePage = CodePage(932);
+  int main = f.File("C:\\VB\\MAIN.BAS", "Module1");
+  f.Declarations(main);
+  int yin = f.Proc(main, "\x89\x41");
+  int bait = f.Proc(main, "\x89\x61");
+  f.Proc(main, "\x83\x40Total");
+  const struct Case { const char* text; NameLookup::Status status; int index; } cases[] = {
+      {"\x89\x41", NameLookup::Status::Found, yin},
+      {"Module1.\x89\x61", NameLookup::Status::Found, bait},
+      {"module1.\x89\x41", NameLookup::Status::Found, yin},
+      {"x.@", NameLookup::Status::Unknown, 0},
+  };
+  for (const Case& c : cases) {
+    NameLookup r = FindProcedureByCliName(f.t.ctx, c.text);
+    EXPECT_EQ(r.status, c.status) << c.text;
+    EXPECT_EQ(r.index, c.index) << c.text;
+    if (c.status == NameLookup::Status::Unknown) {
+      EXPECT_TRUE(r.choices.empty()) << c.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qm::test

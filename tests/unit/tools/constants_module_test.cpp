@@ -27,7 +27,7 @@ void AddIdent(test::TestContext& t, int file, const std::string& name, bool isCo
   r.Name = name;
   r.IsConst = isConst;
   r.IsGlobal = true;
-  r.Bounds = FixedText(value, kBoundsLength);
+  r.Bounds = FixedText(value, kBoundsLength, CodePage::Windows1252());
   r.TypeName = isConst ? "" : "Integer";
   r.FileIndex = file;
   r.RefCount = refs;

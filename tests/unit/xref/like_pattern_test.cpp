@@ -40,7 +40,25 @@ TEST(LikeMatch, WildcardRules) {
       {"abc", "*[a", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(LikeMatch(c.text, c.pattern), c.match) << '"' << c.text << "\" Like \"" << c.pattern << '"';
+    EXPECT_EQ(LikeMatch(c.text, c.pattern, CodePage::Windows1252()), c.match) << '"' << c.text << "\" Like \"" << c.pattern << '"';
+}
+
+// Under a double-byte code page a wildcard takes a whole character, and the second byte
+// of one is no wildcard: "ー" is 81 5B, its second byte a "[".
+TEST(LikeMatch, TwoByteCharactersAreOneCharacter) {
+  struct Case { const char* text; const char* pattern; bool match; } cases[] = {
+      {"\x95\x5C\x8E\xA6", "?\x8E\xA6", true},          // 表示 Like ?示
+      {"\x95\x5C\x8E\xA6", "??", true},
+      {"\x95\x5C\x8E\xA6", "???", false},
+      {"\x81\x5B" "abc", "\x81\x5B*", true},            // ーabc Like ー*
+      {"\x95\x5C", "[\x95\x5C\x8E\xA6]", true},        // 表 Like [表示]
+      {"\x95\x41", "[\x95\x5C\x8E\xA6]", false},       // 95 41 shares only the first byte
+      {"\x95\x5C", "[\x95\x40-\x95\x7E]", true},       // a range of two-byte characters
+      {"x\x95\x5C" "y", "*\x5C*", false},                 // a second byte is not a character
+  };
+  const CodePage japanese(932);
+  for (const Case& c : cases)
+    EXPECT_EQ(LikeMatch(c.text, c.pattern, japanese), c.match) << c.pattern;
 }
 
 }  // namespace

@@ -133,6 +133,41 @@ TEST(IsEventProcedure, ByTheNameBeforeTheLastUnderscore) {
   }
 }
 
+// Under 932 a control "陰" (89 41) has no event "餌_Click" (89 61): the Windows-1252
+// folding took them for one name. A second byte 5F ("ダ" is 83 5F) is no underscore.
+TEST(IsEventProcedure, TwoByteCharactersUnderADoubleByteCodePage) {
+  struct Case {
+    const char* name;
+    std::initializer_list<const char*> controls;
+    const char* proc;
+    int codePage;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"twin control", {"\x89\x41"}, "\x89\x61_Click", 932, false},
+      {"twin control, folded by 1252", {"\x89\x41"}, "\x89\x61_Click", 1252, true},
+      {"the control itself", {"\x89\x41"}, "\x89\x41_Click", 932, true},
+      {"ASCII still folded", {"cmd\x89\x41"}, "CMD\x89\x41_Click", 932, true},
+      {"second byte 5F", {"cmd"}, "cmd_\x83\x5F", 932, true},
+      {"second byte 5F, by bytes", {"cmd_\x83"}, "cmd_\x83\x5F", 932, false},
+  };
+  for (const Case& c : cases) {
+    test::TestContext t;
+    t.ctx.run.codePage = CodePage(c.codePage);
+    ProjectBuilder b{t.ctx};
+    int p = b.Proc(b.File(Kind::Form, c.controls), c.proc);
+    EXPECT_EQ(IsEventProcedure(t.ctx, p), c.expected) << c.name;
+  }
+  // The handler of a WithEvents variable is matched by its whole name too.
+  test::TestContext t;
+  t.ctx.run.codePage = CodePage(932);
+  ProjectBuilder b{t.ctx};
+  int file = b.File(Kind::Module);
+  t.ctx.files[file].WithEventsNames = {"\x89\x41"};
+  EXPECT_FALSE(IsEventProcedure(t.ctx, b.Proc(file, "\x89\x61_Changed")));
+  EXPECT_TRUE(IsEventProcedure(t.ctx, b.Proc(file, "\x89\x41_Changed")));
+}
+
 TEST(IsEventProcedure, SectionsDeclaresAndOtherFilesControlsAreNotEvents) {
   test::TestContext t;
   ProjectBuilder b{t.ctx};
