@@ -21,8 +21,8 @@ void EnhancedDisplay::AddLine(std::string_view text) {
   if (fontSize == kEnhancedDefaultSize) fontSize = 0;
 }
 
-void EnhancedDisplay::AddPair(std::string_view label, std::string_view value) {
-  std::string line(label.substr(0, kEnhancedLabelWidth));
+void EnhancedDisplay::AddPair(std::string_view label, std::string_view value, const CodePage& codePage) {
+  std::string line(label.substr(0, codePage.WholeCharactersWithin(label, kEnhancedLabelWidth)));
   line.resize(kEnhancedLabelWidth, ' ');
   line += value;
   AddLine(line);

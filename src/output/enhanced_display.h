@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/code_page.h"
+
 namespace qm {
 
 inline constexpr std::string_view kEnhancedDefaultFont = "Courier New";
@@ -45,8 +47,9 @@ struct EnhancedDisplay {
   // Stores a line with the current attributes. The window's own font and size are then
   // forgotten, so that naming them applies to that one line only.
   void AddLine(std::string_view text);
-  // A pair: the label blank-padded or cut to exactly 60 characters, then the value.
-  void AddPair(std::string_view label, std::string_view value);
+  // A pair: the label blank-padded or cut to exactly 60 bytes, then the value. A
+  // two-byte character the cut would split is left out, and a blank takes its place.
+  void AddPair(std::string_view label, std::string_view value, const CodePage& codePage);
   // Heading attributes on (16 pt Times New Roman bold, after an empty line when lines
   // are already held) or back to the body font.
   void Heading(bool on);

@@ -1,5 +1,6 @@
 #include "output/enhanced_display_target.h"
 
+#include "model/context.h"
 #include "platform/ansi_text.h"
 
 namespace qm {
@@ -23,7 +24,7 @@ bool EnhancedDisplayTarget::End() {
 void EnhancedDisplayTarget::Line(std::string_view text) { Current().AddLine(text); }
 
 void EnhancedDisplayTarget::Pair(std::string_view label, std::string_view value) {
-  Current().AddPair(label, value);
+  Current().AddPair(label, value, s_.ctx.run.codePage);
 }
 
 void EnhancedDisplayTarget::Heading(std::string_view caption, std::string_view second) {

@@ -1,7 +1,5 @@
 #include "output/report_writer.h"
 
-#include <algorithm>
-
 #include "analysis/elapsed_time.h"
 #include "output/debug_window_target.h"
 #include "output/display_target.h"
@@ -12,6 +10,7 @@
 #include "output/rich_text_target.h"
 #include "output/text_file_target.h"
 #include "output/write_target.h"
+#include "parser/form_text.h"
 #include "platform/ansi_text.h"
 #include "platform/clipboard.h"
 #include "model/context.h"
@@ -24,13 +23,6 @@ constexpr const char* kOpenFailed = "Error opening output file. Redirecting to d
 constexpr const char* kOpenFailedToStream =
     "Error opening output file. Redirecting to standard output.";
 
-// A '\\' that is the second byte of a two-byte character separates nothing.
-std::string_view NameWithoutDirectory(const CodePage& codePage, std::string_view path) {
-  size_t slash = codePage.FindLastCharacter(path, '\\');
-  size_t colon = codePage.FindLastCharacter(path, ':');
-  size_t cut = slash == std::string_view::npos ? colon : colon == std::string_view::npos ? slash : std::max(slash, colon);
-  return cut == std::string_view::npos ? path : path.substr(cut + 1);
-}
 
 }  // namespace
 
@@ -136,7 +128,7 @@ std::string ReportWriter::FooterLine() const {
   if (p.VbVersion >= 4) {
     footer += " - ";
     if (!p.VersionProductName.empty()) footer += p.VersionProductName + " ";
-    else footer += s_.ctx.run.codePage.Lower(NameWithoutDirectory(s_.ctx.run.codePage, p.File)) + " ";
+    else footer += s_.ctx.run.codePage.Lower(form_text::NameWithExtension(p.File, s_.ctx.run.codePage)) + " ";
     if (!p.Version.empty()) footer += "v" + p.Version;
   }
   return footer;
@@ -155,7 +147,7 @@ void ReportWriter::ReportHeading(std::string_view caption, std::string_view seco
 }
 
 void ReportWriter::ReportTitle(std::string_view title) {
-  std::string project = "Project: " + std::string(NameWithoutDirectory(s_.ctx.run.codePage, s_.ctx.project.File));
+  std::string project = "Project: " + std::string(form_text::NameWithExtension(s_.ctx.project.File, s_.ctx.run.codePage));
   Target().Title(project, title);
 }
 

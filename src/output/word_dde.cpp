@@ -1,6 +1,7 @@
 #include "output/word_dde.h"
 
 #include "model/context.h"
+#include "parser/form_text.h"
 #include "platform/dde.h"
 
 namespace qm {
@@ -14,7 +15,7 @@ bool DdeExecute(DdeClient* dde, const std::string& linkTopic, const std::string&
 bool OpenInWord(Context& ctx, const std::string& dosPath) {
   if (!DdeExecute(ctx.svc.dde, kWordTopic, "[FileOpen(\"" + dosPath + "\")]")) return false;
   if (ctx.svc.events) ctx.svc.events->ProcessEvents();
-  std::string name = dosPath.substr(dosPath.find_last_of("\\:") + 1);
+  std::string name(form_text::NameWithExtension(dosPath, ctx.run.codePage));
   DdeExecute(ctx.svc.dde, kWordTopic, "[Activate(\"" + name + "\")]");
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "parser/form_text.h"
 #include "parser/lexical.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
@@ -32,10 +33,8 @@ void AddIdentifier(Context& ctx, const DeclScope& scope, std::string_view keywor
 }
 
 // Whether a library name has an extension (a period in its last component).
-bool HasExtension(std::string_view name) {
-  size_t dir = name.find_last_of("\\:");
-  size_t dot = name.find_last_of('.');
-  return dot != npos && (dir == npos || dot > dir);
+bool HasExtension(std::string_view name, const CodePage& codePage) {
+  return form_text::NameWithExtension(name, codePage).find('.') != npos;
 }
 
 std::string LocateLibrary(Context& ctx, const std::string& library) {
@@ -43,7 +42,7 @@ std::string LocateLibrary(Context& ctx, const std::string& library) {
   auto& known = ctx.analysisCache.libraryPaths;
   if (auto it = known.find(library); it != known.end()) return it->second;
   std::string found;
-  if (HasExtension(library)) {
+  if (HasExtension(library, ctx.run.codePage)) {
     found = FindOnSearchPath(ctx, library);
   } else {
     for (const char* ext : {".dll", ".exe", ".drv"}) {

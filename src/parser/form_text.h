@@ -16,8 +16,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // The n-th word (1-based) of line, words being ended by a blank, a line feed or a "-",
 // trimmed of blanks; "" when the line has fewer words.
 std::string_view HeaderWord(std::string_view line, int n);
-// The name with extension of a DOS path (the text after its last "\\" or ":").
-std::string_view NameWithExtension(std::string_view path, const CodePage& codePage = CodePage::Windows1252());
+// The name with extension of a DOS path (the text after its last "\\" or ":"; under a
+// double-byte code page the second byte of a two-byte character is neither).
+std::string_view NameWithExtension(std::string_view path, const CodePage& codePage);
 // The text after the first occurrence of c; "" when c does not occur.
 std::string_view TextAfter(std::string_view text, char c);
 // The leading number of text as Basic's Val reads it (blanks skipped, optional sign,

@@ -98,9 +98,11 @@ FileKindTexts FileKindCaption(const Context& ctx, int fileIndex) {
     t.nameShown = f.FormName;
     t.showsFormIcon = true;
   } else if (f.IsClass) {
+    // A class file's header names no form: its name is the module name (VB_Name).
+    const std::string& name = f.FormName.empty() ? f.ModuleName : f.FormName;
     t.kindLabel = "Class:";
-    t.caption = "Class: " + f.FormName;
-    t.nameShown = f.FormName;
+    t.caption = "Class: " + name;
+    t.nameShown = name;
     t.icon = FileKindIcon::Class;
   } else {
     t.kindLabel = f.IsLibrary ? "Library:" : "Module:";

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "model/table_limits.h"
+#include "parser/form_text.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
 #include "symbols/procedure_title.h"
@@ -14,9 +15,8 @@ namespace {
 bool ValidProc(const Context& ctx, int p) { return p >= 1 && p <= ctx.ProcCount(); }
 bool ValidFile(const Context& ctx, int f) { return f >= 1 && f <= ctx.FileCount(); }
 
-std::string NameWithoutDirectory(const std::string& path) {
-  size_t slash = path.find_last_of("\\:");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+std::string NameWithoutDirectory(const Context& ctx, const std::string& path) {
+  return std::string(form_text::NameWithExtension(path, ctx.run.codePage));
 }
 
 // Collects outline items up to a limit; a full outline or an exhausted memory stops
@@ -185,7 +185,7 @@ CallTreeOutline BuildProcTreeAll(Context& ctx, size_t limit) {
   outline.caption = "Procedure Call Tree";
   OutlineBuilder builder(outline, limit, kCallTreeTooLargeAll);
   ClearProcTreeFlags(ctx);
-  if (!builder.Add(NameWithoutDirectory(ctx.project.File), 0)) return outline;
+  if (!builder.Add(NameWithoutDirectory(ctx, ctx.project.File), 0)) return outline;
   int previousFile = 0;
   for (int p = 1; p <= ctx.ProcCount(); ++p) {
     int f = ctx.procs[p].FileIndex;
@@ -232,7 +232,7 @@ CallTreeOutline BuildFileTree(Context& ctx, size_t limit) {
   outline.caption = "File Call Tree";
   OutlineBuilder builder(outline, limit, kCallTreeTooLarge);
   ClearFileTreeFlags(ctx);
-  if (!builder.Add(NameWithoutDirectory(ctx.project.File), 0)) return outline;
+  if (!builder.Add(NameWithoutDirectory(ctx, ctx.project.File), 0)) return outline;
   try {
     for (int f = 1; f <= ctx.FileCount(); ++f) {
       if (!ctx.files[f].IsBasic) continue;

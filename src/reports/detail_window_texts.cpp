@@ -95,6 +95,12 @@ std::string ProcDeclarationLine(Context& ctx, const ProcRecord& proc, std::strin
   return line;
 }
 
+std::string FilePathForPerson(const Context& ctx, int fileIndex) {
+  if (!ValidFile(ctx, fileIndex)) return {};
+  const std::string& dosPath = ctx.files[fileIndex].Name;
+  return ctx.svc.fs ? PathForPerson(*ctx.svc.fs, ctx.run.codePage, dosPath) : dosPath;
+}
+
 std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex) {
   std::vector<ListRow> items;
   if (!ValidFile(ctx, fileIndex)) return items;

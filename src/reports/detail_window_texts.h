@@ -37,6 +37,9 @@ std::string ProcDeclarationLine(Context& ctx, const ProcRecord& proc, std::strin
 // The controls of a form below the form itself: indented by level, a control array
 // once with its member count, its class and the number of its event procedures.
 std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex);
+// The path of a file of the table as the windows show it: on disk as the host spells it,
+// else the DOS path the project names; "" for no such file.
+std::string FilePathForPerson(const Context& ctx, int fileIndex);
 // Files the file calls (calls = true) or is called by, by name.
 std::vector<ListRow> DependencyItems(const Context& ctx, int fileIndex, bool calls);
 

@@ -107,8 +107,8 @@ bool AddToPackingList(PackingList& list, std::string_view dosPath, const CodePag
   return true;
 }
 
-std::vector<std::string> SplitDialogSelection(FileSystem& fs, std::string_view returned) {
-  std::string whole = AnsiUpper(TrimBlanks(returned));
+std::vector<std::string> SplitDialogSelection(const CodePage& codePage, FileSystem& fs, std::string_view returned) {
+  std::string whole = codePage.Upper(TrimBlanks(returned));
   if (whole.empty()) return {};
   // Host names may hold blanks: a name that exists as a whole is one file.
   if (FileExists(fs, whole) || whole.find(' ') == std::string::npos) return {whole};
@@ -123,7 +123,7 @@ std::vector<std::string> SplitDialogSelection(FileSystem& fs, std::string_view r
     i = end;
   }
   std::string dir = words.front();
-  if (dir.back() != '\\') dir += '\\';
+  if (!codePage.EndsWithCharacter(dir, '\\')) dir += '\\';
   std::vector<std::string> out;
   for (size_t w = 1; w < words.size(); ++w) out.push_back(dir + words[w]);
   return out;
@@ -152,7 +152,7 @@ FileDialogRequest AddFilesRequest() {
 void AddFilesCommand(Context& ctx, PackingList& list) {
   std::string returned = ctx.svc.dialogs->OpenFile(AddFilesRequest());
   if (returned.empty()) return;
-  AddChosenFiles(ctx, list, SplitDialogSelection(*ctx.svc.fs, returned));
+  AddChosenFiles(ctx, list, SplitDialogSelection(ctx.run.codePage, *ctx.svc.fs, returned));
 }
 
 FileDialogRequest SelectListFileRequest() {

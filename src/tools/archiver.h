@@ -44,8 +44,10 @@ bool AddToPackingList(PackingList& list, std::string_view dosPath,
                       const CodePage& codePage = CodePage::Windows1252());
 
 // The names an open dialog returned: a single path, or a directory followed by file
-// names separated by blanks, each joined to the directory. Upper case.
-std::vector<std::string> SplitDialogSelection(FileSystem& fs, std::string_view returned);
+// names separated by blanks, each joined to the directory. Upper case in the code page;
+// a directory that ends in the second byte 5C of a two-byte character ("表" is 95 5C)
+// still gets its backslash.
+std::vector<std::string> SplitDialogSelection(const CodePage& codePage, FileSystem& fs, std::string_view returned);
 // Adds chosen files: a ".LST" file adds the files it lists (relative lines against its
 // own folder, host paths as they map back), any other file itself.
 void AddChosenFiles(Context& ctx, PackingList& list, const std::vector<std::string>& dosPaths);

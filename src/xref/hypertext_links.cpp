@@ -1,5 +1,6 @@
 #include "xref/hypertext_links.h"
 
+#include "parser/form_text.h"
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
 #include "symbols/declaration_text.h"
@@ -31,9 +32,7 @@ std::string DoubleAmpersands(std::string_view text) {
 
 std::string NameWithoutDirectory(const Context& ctx, int file) {
   if (!ValidFile(ctx, file)) return "";
-  const std::string& name = ctx.files[file].Name;
-  size_t slash = name.find_last_of("\\:");
-  return slash == std::string::npos ? name : name.substr(slash + 1);
+  return std::string(form_text::NameWithExtension(ctx.files[file].Name, ctx.run.codePage));
 }
 
 std::string TrimmedName(const IdentRecord& ident) { return std::string(RightTrim(ident.Name)); }

@@ -141,7 +141,7 @@ class CodePageWindowTest : public QObject {
   }
 
   // Under /CODEPAGE 932 the procedure list shows the names of two-byte characters, and
-  // clicking one and then "Procedure details" shows it and its file.
+  // clicking one and then "Procedure details" shows it and its file as named on disk.
   void aJapaneseProjectUnderTheCodePageSwitch() {
     QTemporaryDir dir;
     Session run({"/CODEPAGE", "932"});
@@ -163,7 +163,7 @@ class CodePageWindowTest : public QObject {
     QWidget* details = run.window->Windows().Find("ProcData");
     QVERIFY(details && details->isVisible());
     QCOMPARE(details->findChild<QLabel*>("ProcName")->text(), QString::fromUtf8("データ表示"));
-    QCOMPARE(details->findChild<QLabel*>("Filename")->text(), QString::fromUtf8("データ表示.BAS"));
+    QCOMPARE(details->findChild<QLabel*>("Filename")->text(), dir.filePath(QString::fromUtf8("データ表示.bas")));
   }
 };
 

@@ -157,7 +157,7 @@ class DetailsWindowsTest : public QObject {
     QWidget* w = run.details->procData();
     QCOMPARE(w->windowTitle(), QString("Function: LoadItems"));
     QCOMPARE(Text(w, "ProcName"), QString("LoadItems"));
-    QCOMPARE(Text(w, "Filename"), QString("INVENTORY.BAS"));
+    QCOMPARE(Text(w, "Filename"), QString(QUILLMAP_SOURCE_DIR "/examples/vb4/Inventory.bas"));
     QVERIFY2(Text(w, "Declaration").startsWith("Public Function LoadItems(ByVal FileName As String)"),
              qPrintable(Text(w, "Declaration")));
     QCOMPARE(Text(w, "CodeLines"), QString::number(run.ctx.procs[load].LineCount));

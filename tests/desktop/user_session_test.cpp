@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -301,8 +302,8 @@ class UserSessionTest : public QObject {
     }
   }
 
-  // The file details name the file as it is on disk, and Esc closes them and the
-  // procedure details.
+  // The file and procedure details name the file as it is on disk (the project says
+  // FRMMAIN.FRM), and Esc closes them.
   void detailWindowsShowHostPathsAndCloseOnEscape() {
     Session run;
     run.Open("examples/vb4/INVENTRY.VBP");
@@ -320,6 +321,7 @@ class UserSessionTest : public QObject {
     QTest::mouseClick(run.Find<QPushButton>("ShowProcDet"), Qt::LeftButton);
     QWidget* proc = run.window->Windows().Find("ProcData");
     QVERIFY(proc && proc->isVisible());
+    QCOMPARE(proc->findChild<QLabel*>("Filename")->text(), Session::Host("examples/vb4/frmMain.frm"));
     proc->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(proc));
     QTest::keyClick(proc, Qt::Key_Escape);
@@ -418,6 +420,23 @@ class UserSessionTest : public QObject {
     for (int row = 0; row < qm::test::RowCount(list); ++row) rows << qm::test::RowText(list, row);
     const QString expected = "TemperatureChanged\tPublic Event TemperatureChanged(ByVal Degrees As Single)\t";
     QVERIFY2(rows.filter(expected).size() == 1, qPrintable(rows.join(" | ")));
+  }
+
+  // The file details of a class name the class, in the caption and beside "Class:".
+  void classDetailsNameTheClass() {
+    const struct { const char* project; const char* file; const char* name; } cases[] = {
+        {"examples/vb4/INVENTRY.VBP", "ITEM.CLS", "Item"},
+        {"examples/vb6/Kiln.vbp", "CKILN.CLS", "CKiln"},
+    };
+    for (const auto& c : cases) {
+      Session run;
+      run.Open(c.project);
+      QWidget* details = run.ShowFileDetails(c.file);
+      QVERIFY(details && details->isVisible());
+      QCOMPARE(details->windowTitle(), QString("Class: %1").arg(c.name));
+      QCOMPARE(details->findChild<QLabel*>("FileNameLabel")->text(), QString("Class:"));
+      QCOMPARE(details->findChild<QLabel*>("FormName")->text(), QString(c.name));
+    }
   }
 
   // In the plain display the values of a report's label TAB value lines start at one
@@ -583,6 +602,51 @@ class UserSessionTest : public QObject {
 
   // The person gives the file its permission back while the error box is up and
   // presses Retry: the file is analysed, and its row no longer says it is unreadable.
+  // A dialog opened from the hypertext view opens over the view, and what is chosen in
+  // it shows in the view, which stays in front of the main window.
+  void hypertextDialogsOpenOverTheView() {
+    Session run;
+    run.Open("examples/vb6/Kiln.vbp");
+    auto* grid = run.Find<QListView>("Grid");
+    int row = 0;
+    while (row < qm::test::RowCount(grid) && !qm::test::RowText(grid, row).endsWith("\tSetState")) ++row;
+    QVERIFY(row < qm::test::RowCount(grid));
+    grid->scrollTo(grid->model()->index(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, row).center());
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    qm::HyperTextForm* form = run.Hypertext();
+    QVERIFY(form && form->isVisible());
+    run.window->setGeometry(0, 0, 500, 400);
+    form->setGeometry(600, 420, 640, 480);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+
+    struct Opened { QPoint centre; QWidget* owner = nullptr; } calledBy, find;
+    WhenModal([&calledBy](QWidget* modal) {
+      calledBy = {modal->frameGeometry().center(), modal->parentWidget()};
+      auto* list = modal->findChild<QListWidget*>("List");
+      QVERIFY(list && list->count() > 0);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+      QTest::mouseClick(modal->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>("CalledByButton"), Qt::LeftButton);
+    QVERIFY2(form->frameGeometry().contains(calledBy.centre), "Called by opened away from the view");
+    QCOMPARE(form->windowTitle(), QString("CKILN.CLS - Sample"));
+
+    WhenModal([&find](QWidget* modal) {
+      find = {modal->frameGeometry().center(), modal->parentWidget()};
+      QTest::keyClicks(modal->findChild<QLineEdit*>("Text"), "StartFiring");
+      QTest::keyClick(modal->findChild<QLineEdit*>("Text"), Qt::Key_Return);
+      QTest::keyClick(modal->findChild<QListWidget*>("List"), Qt::Key_Return);
+    });
+    form->findChild<QAction*>("mViewFind")->trigger();
+    QVERIFY2(form->frameGeometry().contains(find.centre), "Find opened away from the view");
+    QCOMPARE(form->windowTitle(), QString("CKILN.CLS - StartFiring"));
+    // The window manager raises a dialog's owner with it: the view, not the main window.
+    QCOMPARE(calledBy.owner, form);
+    QCOMPARE(find.owner, form);
+  }
+
   void retryOfAFileMadeReadableClearsItsMark() {
     MemorySession run;
     run.fs.AddFile("C:\\P\\P.MAK", "A.BAS\r\nB.BAS\r\n");

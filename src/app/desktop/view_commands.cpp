@@ -36,15 +36,15 @@ ViewCommands::ViewCommands(Context& ctx, MainWindow& window, DesktopOutput& outp
   window_.SetCommand(Command::HypertextOptions, [this] { ShowHypertextOptions(ctx_, &window_); });
   HypertextHooks hyper;
   hyper.listSelect = [this](const std::vector<CallerLine>& lines, const std::string& caption,
-                            const std::string& okCaption, QWidget*) {
-    ListSelect* dialog = details_->SelectionDialog();
+                            const std::string& okCaption, QWidget* over) {
+    ListSelect* dialog = details_->SelectionDialog(over);
     dialog->List()->clear();
     dialog->setWindowTitle(AnsiToQString(ctx_.run.codePage, caption));
     dialog->OkButton()->setText(AnsiToQString(ctx_.run.codePage, okCaption));
     for (const CallerLine& line : lines) AddListItem(dialog->List(), ctx_.run.codePage, line.text, line.proc);
     return dialog->Choose();
   };
-  hyper.find = [this](QWidget*) { return details_->FindProcedure(); };
+  hyper.find = [this](QWidget* over) { return details_->FindProcedure(over); };
   hyper.procedureDetails = [this](int proc, QWidget*) { details_->ShowProcedureDetails(proc); };
   SetHypertextHooks(&window_, hyper);
 

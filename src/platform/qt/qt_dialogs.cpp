@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "parser/form_text.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 
@@ -153,9 +154,7 @@ std::string QtDialogs::RunFileDialog(const FileDialogRequest& request, bool save
       startDos.clear();
     } else {
       // A name that maps to no host folder yet: offer its name part alone.
-      auto slash = request.fileName.find_last_of("\\:");
-      suggested = codePage_->ToUtf8(slash == std::string::npos ? request.fileName
-                                                                : request.fileName.substr(slash + 1));
+      suggested = codePage_->ToUtf8(form_text::NameWithExtension(request.fileName, *codePage_));
     }
   }
   if (!startDos.empty())

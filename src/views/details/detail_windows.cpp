@@ -1,5 +1,6 @@
 #include "views/details/detail_windows.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -84,14 +85,24 @@ void DetailWindows::ShowIdentWindow() {
   ShowModeless(identData_.data());
 }
 
-int DetailWindows::FindProcedure() {
+// A window manager keeps a dialog's owner just under it: owned by the main window, a
+// dialog opened from another window would bring the main window up over that window.
+void DetailWindows::OwnDialog(QWidget* dialog, QWidget* over) const {
+  if (!over) over = QApplication::activeWindow();
+  QWidget* owner = over && over != dialog ? over->window() : owner_.data();
+  if (dialog->parentWidget() != owner) dialog->setParent(owner, dialog->windowFlags());
+}
+
+int DetailWindows::FindProcedure(QWidget* over) {
   if (!find_) find_ = new FindDialog(*this, owner_);
+  OwnDialog(find_, over);
   find_->exec();
   return find_ ? find_->Tag().toInt() : 0;
 }
 
-ListSelect* DetailWindows::SelectionDialog() {
+ListSelect* DetailWindows::SelectionDialog(QWidget* over) {
   if (!listSelect_) listSelect_ = new ListSelect(owner_);
+  OwnDialog(listSelect_, over);
   return listSelect_;
 }
 

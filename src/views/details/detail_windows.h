@@ -53,8 +53,9 @@ class DetailWindows final : public QObject {
   void ShowFileDetails(int f);
   // The variable and constant window, its list refilled.
   void ShowIdentWindow();
-  // The modal Find dialog: the chosen procedure, 0 when none.
-  int FindProcedure();
+  // The modal Find dialog over window over (the active window when null): the chosen
+  // procedure, 0 when none.
+  int FindProcedure(QWidget* over = nullptr);
   // The uses of non-local identifier k in the selection dialog; a confirmed use opens
   // the hypertext view at that procedure with the identifier highlighted.
   void ShowIdentReferences(int k);
@@ -68,8 +69,9 @@ class DetailWindows final : public QObject {
   void ShowIdentDeclaration(int k);
   bool GrayWindows() const { return hooks_.grayWindows && hooks_.grayWindows(); }
 
-  // The selection dialog, created on first use; callers fill its List and run it.
-  ListSelect* SelectionDialog();
+  // The selection dialog over window over (the active window when null), created on
+  // first use; callers fill its List and run it.
+  ListSelect* SelectionDialog(QWidget* over = nullptr);
   // "&Dull gray windows" toggled: the variable and constant window follows at once.
   void ApplyWindowColors();
   // Every window closed and destroyed (a new project is opened).
@@ -85,6 +87,8 @@ class DetailWindows final : public QObject {
 
  private:
   void Busy(bool on);
+  // Makes the window a modal dialog opens from its owner.
+  void OwnDialog(QWidget* dialog, QWidget* over) const;
 
   Context& ctx_;
   QPointer<QWidget> owner_;

@@ -198,8 +198,7 @@ void FileData::Display() {
   setWindowTitle(AnsiToQString(ctx_.run.codePage, kind.caption));
   formName_->setText(AnsiToQString(ctx_.run.codePage, kind.nameShown));
   fileIcon_->setPixmap(KindPixmap(style(), kind.icon));
-  filename_->setText(ctx_.svc.fs ? AnsiToQString(ctx_.run.codePage, PathForPerson(*ctx_.svc.fs, ctx_.run.codePage, file_.Name))
-                                 : AnsiToQString(ctx_.run.codePage, file_.Name));
+  filename_->setText(AnsiToQString(ctx_.run.codePage, FilePathForPerson(ctx_, cur_)));
   codeLines_->setText(AnsiToQString(ctx_.run.codePage, LineCountText(file_, ctx_.project.VbVersion)));
   version_->setText(AnsiToQString(ctx_.run.codePage, FormatVersionText(file_.FormatVersion)));
   size_->setText(ctx_.svc.fs ? AnsiToQString(ctx_.run.codePage, FileListTextsOf(*ctx_.svc.fs, file_.Name).size) : QString());

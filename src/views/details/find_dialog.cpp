@@ -106,9 +106,9 @@ void FindDialog::reject() {
 void FindDialog::showEvent(QShowEvent* event) {
   tag_.clear();
   ApplyColors();
-  // Centred over the active window, else over the screen.
-  QWidget* over = QApplication::activeWindow();
-  QRect area = over && over != this ? over->frameGeometry()
+  // Centred over the window it was opened from (its owner), else over the screen.
+  QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+  QRect area = over ? over->frameGeometry()
                : screen()                ? screen()->availableGeometry()
                                          : QRect();
   if (!area.isNull()) move(area.center() - QPoint(width() / 2, height() / 2));

@@ -141,7 +141,8 @@ void ProcData::Display() {
   if (cur_ < 1 || cur_ > ctx_.ProcCount()) return;
   setWindowTitle(AnsiToQString(ctx_.run.codePage, ProcDetailsCaption(ctx_, cur_, proc_)));
   procName_->setText(AnsiToQString(ctx_.run.codePage, TrimBlanks(proc_.Name)));
-  filename_->setText(AnsiToQString(ctx_.run.codePage, FileNameOnly(ctx_, proc_.FileIndex)));
+  const std::string path = FilePathForPerson(ctx_, proc_.FileIndex);
+  filename_->setText(AnsiToQString(ctx_.run.codePage, path));
 
   if (proc_.StartLine != 0 && !proc_.IsDeclare) {
     declarationLabel_->show();
@@ -149,7 +150,7 @@ void ProcData::Display() {
     std::string line = ProcDeclarationLine(ctx_, proc_, &error);
     declaration_->setText(AnsiToQString(ctx_.run.codePage, line));
     if (!error.empty() && ctx_.svc.dialogs)
-      ctx_.svc.dialogs->MessageBox(error, "Cannot read file " + FileNameOnly(ctx_, proc_.FileIndex),
+      ctx_.svc.dialogs->MessageBox(error, "Cannot read file " + path,
                                    MessageIcon::Exclamation, MessageButtons::Ok);
   } else {
     declarationLabel_->hide();

@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "parser/form_text.h"
 #include "platform/ansi_text.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
@@ -37,11 +38,6 @@ namespace {
 
 constexpr char kNotCompleteMessage[] =
     "This information is not available now because the analysis is not complete.";
-
-std::string FileNameOnly(const std::string& path) {
-  size_t slash = path.find_last_of("\\:");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A wait pointer for the length of one command.
 struct BusyPointer {
@@ -227,7 +223,7 @@ void HyperTextForm::FillFileList() {
   fileList_->clear();
   for (int f = 1; f <= ctx_.FileCount(); ++f) {
     const FileRecord& file = ctx_.files[f];
-    if (file.IsBasic && !file.IsBinary) fileList_->addItem(AnsiToQString(ctx_.run.codePage, FileNameOnly(file.Name)), f);
+    if (file.IsBasic && !file.IsBinary) fileList_->addItem(AnsiToQString(ctx_.run.codePage, form_text::NameWithExtension(file.Name, ctx_.run.codePage)), f);
   }
 }
 

@@ -2,17 +2,13 @@
 
 #include <QApplication>
 
+#include "parser/form_text.h"
 #include "views/hypertext/hypertext_form.h"
 #include "xref/hypertext_styles.h"
 
 namespace qm {
 
 namespace {
-
-std::string FileNameOnly(const std::string& path) {
-  size_t slash = path.find_last_of("\\:");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The hooks live beside the views they are given to, as long as the owner.
 class HookKeeper final : public QObject {
@@ -82,7 +78,7 @@ void ShowHypertextCommand(Context& ctx, int selectedFile, int selectedProc, QWid
     return;
   }
   const FileRecord& file = ctx.files[selectedFile];
-  const std::string name = FileNameOnly(file.Name);
+  const std::string name(form_text::NameWithExtension(file.Name, ctx.run.codePage));
   if (!file.IsBasic) {
     Tell(ctx, "Cannot show hypertext, file " + name + " is not a Basic file.", MessageIcon::Exclamation);
     return;

@@ -60,6 +60,22 @@ TEST(EnhancedOutput, LineAttributes) {
   EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"option 0", "hide enhanced 2", "show enhanced 2"}));
 }
 
+// Under 932 a label whose 60th byte begins "ア" (83 41) is cut before it and padded, so
+// the value still starts in column 61.
+TEST(EnhancedOutput, APairsLabelIsCutBeforeATwoByteCharacter) {
+  OutputFixture f;
+  f.t.ctx.run.codePage = CodePage(932);
+  f.writer.SetOutputType(kOutputEnhancedDisplay);
+  f.writer.BeginReport();
+  f.writer.ReportPair(std::string(59, 'L') + "\x83\x41" "tail", "v");
+  f.writer.ReportPair(std::string(58, 'L') + "\x83\x41" "tail", "v");
+  f.writer.EndReport();
+  const EnhancedDisplay& d = f.writer.Enhanced(1);
+  ASSERT_GE(d.lines.size(), 2u);
+  EXPECT_EQ(d.lines[0].text, std::string(59, 'L') + " v");
+  EXPECT_EQ(d.lines[1].text, std::string(58, 'L') + "\x83\x41" "v");
+}
+
 TEST(EnhancedOutput, CopyJoinsTrimmedLines) {
   OutputFixture f;
   f.writer.SetOutputType(kOutputEnhancedDisplay);

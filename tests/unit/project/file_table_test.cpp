@@ -106,6 +106,11 @@ TEST(FileTable, DisplayNameAndKindCaption) {
     f.FormName = "CStack";
     f.ModuleName = "CStack";
   });
+  // As a class file's header leaves it: no form name, the VB_Name as module name.
+  int attributed = add("C:\\P\\QUEUE.CLS", [](FileRecord& f) {
+    f.IsClass = true;
+    f.ModuleName = "CQueue";
+  });
 
   EXPECT_EQ(FileDisplayName(t.ctx, res), "proj.res");
   EXPECT_EQ(FileDisplayName(t.ctx, mod), "Utilities");
@@ -121,6 +126,7 @@ TEST(FileTable, DisplayNameAndKindCaption) {
       {child, "MDI Child:", "Form: frmDoc", "frmDoc", FileKindIcon::MdiChild, true},
       {form, "Form:", "Form: frmAbout", "frmAbout", FileKindIcon::Form, true},
       {cls, "Class:", "Class: CStack", "CStack", FileKindIcon::Class, false},
+      {attributed, "Class:", "Class: CQueue", "CQueue", FileKindIcon::Class, false},
       {lib, "Library:", "Library: USER.EXE", "user.exe", FileKindIcon::Module, false},
       {mod, "Module:", "Module: UTIL.BAS", "Utilities", FileKindIcon::Module, false},
       {gauge, "User Control:", "User Control: Gauge", "Gauge", FileKindIcon::UserControl, false},

@@ -143,8 +143,27 @@ TEST(PackingList, AddFilesTakesListFilesAndSplitsTheDialogAnswer) {
 
   // A single name with a blank is one file when it exists.
   f.t.fs.AddFile("C:\\VB\\MY FILES\\X.BAS", "");
-  EXPECT_EQ(SplitDialogSelection(f.t.fs, "C:\\VB\\MY FILES\\X.BAS"),
+  EXPECT_EQ(SplitDialogSelection(f.t.ctx.run.codePage, f.t.fs, "C:\\VB\\MY FILES\\X.BAS"),
             (std::vector<std::string>{"C:\\VB\\MY FILES\\X.BAS"}));
+}
+
+// Under 932 the folder "表" (95 5C) ends in a byte 5C that is no backslash, and the second
+// byte 61 of "ヂ" (83 61) is no small letter.
+TEST(PackingList, TheDialogAnswerKeepsTwoByteCharactersWhole) {
+  const struct Case {
+    int codePage;
+    const char* returned;
+    std::vector<std::string> paths;
+  } cases[] = {
+      {932, "c:\\vb\\\x95\x5C a.bas \x83\x61.frm", {"C:\\VB\\\x95\x5C\\A.BAS", "C:\\VB\\\x95\x5C\\\x83\x61.FRM"}},
+      {932, "c:\\vb\\ a.bas", {"C:\\VB\\A.BAS"}},
+      {932, "c:\\vb\\\x95\x5C\\x.bas", {"C:\\VB\\\x95\x5C\\X.BAS"}},
+      {1252, "c:\\vb\\\x95\x5C a.bas", {"C:\\VB\\\x95\x5C" "A.BAS"}},  // there 5C is a backslash
+  };
+  for (const Case& c : cases) {
+    ArchiveFixture f;
+    EXPECT_EQ(SplitDialogSelection(CodePage(c.codePage), f.t.fs, c.returned), c.paths) << c.returned;
+  }
 }
 
 TEST(PackingList, WritesHostPathsOfSelectedItemsToANewTemporaryFile) {
