@@ -55,6 +55,14 @@ int ExactEntry(const Context& ctx, const Index& index, int pos, std::string_view
   return 0;
 }
 
+// The first eight bytes of a folded name, the first one highest, pad after its end.
+std::uint64_t Prefix(std::string_view folded, char pad) {
+  std::uint64_t prefix = 0;
+  for (size_t i = 0; i < 8; ++i)
+    prefix = prefix << 8 | static_cast<unsigned char>(i < folded.size() ? folded[i] : pad);
+  return prefix;
+}
+
 // CompareEntry against a name folded already, for an entry folded already: the same
 // answers, with the bytes compared without folding them again at every step.
 int CompareFoldedEntry(std::string_view stored, size_t trimmed, std::string_view name) {
@@ -247,10 +255,15 @@ GlobalIndexSearches::Folded GlobalIndexSearches::FoldIndex(const Index& index) {
   // Positions are 1-based.
   folded.starts.assign(2, 0);
   folded.trimmed.push_back(0);
+  folded.prefixes.reserve(static_cast<size_t>(index.Count()) + 1);
+  folded.prefixes.push_back(0);
   for (const auto& entry : index) {
+    const size_t from = folded.texts.size();
     for (char c : entry.Name) folded.texts += AnsiToLower(c);
     folded.starts.push_back(folded.texts.size());
     folded.trimmed.push_back(RightTrim(entry.Name).size());
+    // Blanks, as the comparison pads a stored name.
+    folded.prefixes.push_back(Prefix(std::string_view(folded.texts).substr(from), ' '));
   }
   return folded;
 }
@@ -262,10 +275,17 @@ int GlobalIndexSearches::Search(const Folded& index, std::string_view name) cons
   folded_.resize(name.size());
   for (size_t i = 0; i < name.size(); ++i) folded_[i] = AnsiToLower(name[i]);
   const std::string_view texts(index.texts);
+  // Where the eight bytes differ, the first byte that differs decides (a zero where the
+  // name ended sorts it first, as its end does), unless the names are equal: names of
+  // eight bytes or more then have equal prefixes, shorter ones the same length.
+  const std::uint64_t prefix = Prefix(folded_, '\0');
+  const bool shortName = folded_.size() < 8;
   return PowerOfTwoSearch(static_cast<int>(index.trimmed.size()) - 1, [&](int k) {
     const size_t at = static_cast<size_t>(k);
-    return CompareFoldedEntry(texts.substr(index.starts[at], index.starts[at + 1] - index.starts[at]),
-                              index.trimmed[at], folded_);
+    const std::string_view stored = texts.substr(index.starts[at], index.starts[at + 1] - index.starts[at]);
+    if (index.prefixes[at] != prefix && (!shortName || index.trimmed[at] != folded_.size()))
+      return index.prefixes[at] > prefix ? 1 : -1;
+    return CompareFoldedEntry(stored, index.trimmed[at], folded_);
   });
 }
 

@@ -2,6 +2,7 @@
 // searches over them. Which of two same-named entries a search finds depends on both.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@ class GlobalIndexSearches {
     std::string texts;              // every entry's name folded, one after another
     std::vector<size_t> starts;     // entry k's text: texts[starts[k], starts[k + 1])
     std::vector<size_t> trimmed;    // entry k's name without its trailing blanks: its length
+    std::vector<std::uint64_t> prefixes;  // entry k's first eight bytes, blank-padded
   };
   template <typename Index>
   static Folded FoldIndex(const Index& index);
