@@ -38,12 +38,6 @@ std::vector<std::string> HostPathsOfFiles(Context& ctx) {
   return paths;
 }
 
-const std::string& HostPathOfFile(const std::vector<std::string>& hostPaths, int fileIndex) {
-  static const std::string kNone;
-  if (fileIndex >= 1 && static_cast<size_t>(fileIndex) < hostPaths.size()) return hostPaths[static_cast<size_t>(fileIndex)];
-  return hostPaths.empty() ? kNone : hostPaths.front();
-}
-
 std::optional<std::string> RelativeBelow(std::string_view path, std::string_view folder) {
   // Paths of one machine are mostly plain already, and then a path lies below the folder
   // exactly when it starts with the folder and a '/': no need to take them apart.

@@ -14,8 +14,6 @@ namespace qm {
 
 // Where each file of the table is on this machine, by file index (0: the project file).
 std::vector<std::string> HostPathsOfFiles(Context& ctx);
-// The host path of a file from them: the project file's for an index outside the table.
-const std::string& HostPathOfFile(const std::vector<std::string>& hostPaths, int fileIndex);
 
 // path relative to folder when it lies below it (lexically, both absolute); nullopt
 // otherwise.

@@ -40,16 +40,13 @@ FindingSet FindFindings(Context& ctx, const RuleChoice& rules) {
     if (lookUp.joinable()) lookUp.join();
     if (lookUpFailed) std::rethrow_exception(lookUpFailed);
   };
-  auto keep = [&](Finding& f) {
-    if (!rules.Allows(f.rule)) return false;
-    f.hostPath = HostPathOfFile(hostPaths, f.file);
-    return true;
-  };
+  auto keep = [&](Finding& f) { return rules.Allows(f.rule); };
   set.findings = CollectFindings(ctx, keep, lookedUp);
   lookedUp();
   PlaceInSource(ctx, set.findings);
   if (ctx.svc.fs) ctx.svc.fs->EndOperation();
-  set.projectName = HostPathOfFile(hostPaths, 0);
+  set.hostPaths = std::move(hostPaths);
+  set.projectName = set.hostPaths.empty() ? std::string() : set.hostPaths.front();
   set.projectFolder = std::filesystem::path(set.projectName).parent_path().string();
   return set;
 }

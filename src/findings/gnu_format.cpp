@@ -22,7 +22,7 @@ bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const 
     for (size_t i = begin; i < end; ++i) {
       const Finding& f = set.findings[i];
       if (f.suppressed) continue;
-      chunk += paths.Shown(f.hostPath);
+      chunk += paths.Shown(set.HostPathOf(f));
       chunk += ':';
       AppendNumber(chunk, f.line);
       chunk += levels.Of(f.rule);

@@ -42,11 +42,12 @@ class FindingParts {
   LastText file_;
 };
 
-void AppendFinding(std::string& out, FindingParts& parts, const CodePage& codePage, const Finding& f) {
+void AppendFinding(std::string& out, FindingParts& parts, const FindingSet& set, const Finding& f) {
+  const CodePage& codePage = set.codePage;
   out += parts.Head(f.rule);
   AppendJsonAnsi(out, codePage, f.message);
   out += ",\"file\":";
-  out += parts.FileOf(f.hostPath);
+  out += parts.FileOf(set.HostPathOf(f));
   out += ",\"line\":";
   AppendNumber(out, f.line);
   out += ",\"module\":";
@@ -72,7 +73,7 @@ bool WriteFindings(const FindingSet& set, std::string_view first, std::string_vi
     for (size_t i = begin; i < end; ++i) {
       if (set.findings[i].suppressed) continue;
       chunk += i == shownFirst ? first : between;
-      AppendFinding(chunk, parts, set.codePage, set.findings[i]);
+      AppendFinding(chunk, parts, set, set.findings[i]);
       chunk += after;
     }
   };

@@ -100,13 +100,14 @@ std::string_view BaselineText(BaselineState state) {
   }
 }
 
-void AppendResult(std::string& out, ResultParts& parts, const CodePage& codePage, const Finding& f) {
+void AppendResult(std::string& out, ResultParts& parts, const CodePage& codePage, const Finding& f,
+                  const std::string& hostPath) {
   out += parts.Head(f.rule);
   AppendJsonAnsiBody(out, codePage, f.message);
   // Viewers show messages as sentences.
   if (!f.message.empty() && f.message.back() != '.') out += '.';
   out += "\"},\"locations\":[{\"physicalLocation\":{\"artifactLocation\":";
-  out += parts.ArtifactOf(f.hostPath);
+  out += parts.ArtifactOf(hostPath);
   out += ",\"region\":{\"startLine\":";
   AppendNumber(out, f.line < 1 ? 1 : f.line);
   out += "}}";
@@ -137,7 +138,9 @@ bool WriteResults(const FindingSet& set, const TextWriter& write) {
     ResultParts parts(heads, set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
       chunk += i == 0 ? "[\n        " : ",\n        ";
-      AppendResult(chunk, parts, set.codePage, i < found ? set.findings[i] : set.absent[i - found]);
+      // An absent finding is where the baseline had it.
+      const Finding& f = i < found ? set.findings[i] : set.absent[i - found];
+      AppendResult(chunk, parts, set.codePage, f, i < found ? set.HostPathOf(f) : f.hostPath);
     }
   };
   return WriteInChunks(count, kFindingsPerChunk, format, write) && write("\n      ]");

@@ -477,8 +477,9 @@ std::optional<std::string> HostFileSystem::ToDosPath(const std::string& hostPath
   std::string& spelled = spelledNames_[dos];
   if (spelled != host) {
     spelled = host;
-    resolved_.clear();  // a missing file's host path may follow the spelling
-    folders_.clear();
+    // A missing file's host path may follow the spelling; the files found keep theirs
+    // (a search path's folders are spelled while a project's files are resolved).
+    std::erase_if(resolved_, [](const auto& entry) { return entry.second.found == Found::kFileMissing; });
   }
   return dos;
 }

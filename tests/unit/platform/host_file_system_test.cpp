@@ -160,6 +160,17 @@ TEST_F(HostFileSystemTest, AFileWrittenInsideAnOperationIsSeen) {
   EXPECT_FALSE(fs.Stat("C:\\VB\\NEW.TXT"));
 }
 
+TEST_F(HostFileSystemTest, AMissingFileFollowsASpellingGivenLaterInTheOperation) {
+  FileSystemOperation op(fs);
+  EXPECT_EQ(fs.ToHostPath("C:\\VB\\PROJ\\FORM2.FRM").value_or(""), tmp / "Vb/Proj/Form2.frm");
+  EXPECT_EQ(fs.ToHostPath("C:\\VB\\REPORT.TXT").value_or(""), tmp / "Vb/REPORT.TXT");
+  ASSERT_EQ(fs.ToDosPath(tmp / "Vb/Report.txt").value_or(""), "C:\\VB\\REPORT.TXT");
+  EXPECT_EQ(fs.ToHostPath("C:\\VB\\REPORT.TXT").value_or(""), tmp / "Vb/Report.txt");
+  EXPECT_EQ(fs.ToHostPath("C:\\VB\\PROJ\\FORM2.FRM").value_or(""), tmp / "Vb/Proj/Form2.frm");
+  ASSERT_TRUE(fs.WriteFile("C:\\VB\\REPORT.TXT", "x", false, nullptr));
+  EXPECT_EQ(tmp.Content("Vb/Report.txt"), "x");
+}
+
 TEST_F(HostFileSystemTest, WritesReplaceThroughARenameAndLeaveNoTemporaryFile) {
   std::string error;
   std::string old = tmp / "Vb/Proj/Form2.frm";
