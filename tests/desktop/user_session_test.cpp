@@ -774,6 +774,22 @@ class UserSessionTest : public QObject {
     QCOMPARE(hidden, 0);
   }
 
+  // The pictures window names its file as it is spelt on disk.
+  void picturesWindowNamesTheFileAsOnDisk() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    auto* files = run.Find<QListView>("FileList");
+    int row = 0;
+    while (row < qm::test::RowCount(files) && !qm::test::RowText(files, row).startsWith("FRMMAIN.FRX")) ++row;
+    QVERIFY(row < qm::test::RowCount(files));
+    const QPoint at = qm::test::RowRect(files, row).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+    QWidget* pictures = run.window->findChild<QWidget*>("FrxPictures");
+    QVERIFY(pictures && pictures->isVisible());
+    QCOMPARE(pictures->windowTitle(), QString("Pictures in frmMain.frx"));
+  }
+
   void retryOfAFileMadeReadableClearsItsMark() {
     MemorySession run;
     run.fs.AddFile("C:\\P\\P.MAK", "A.BAS\r\nB.BAS\r\n");
