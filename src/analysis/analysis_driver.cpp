@@ -150,8 +150,10 @@ void FillProcedureGrid(Context& ctx, StepRunner& steps) {
   steps.Run("showing procedures", 0, [&] { byFile = ProceduresByFile(ctx); });
   for (int f = 1; f < static_cast<int>(byFile.size()); ++f) {
     PumpEvents(ctx);
-    steps.Run("showing procedures", f,
-              [&] { AddFileGridRows(ctx, f, byFile[static_cast<size_t>(f)]); });
+    steps.Run("showing procedures", f, [&] {
+      std::vector<int>& procs = byFile[static_cast<size_t>(f)];
+      if (!procs.empty() && !ctx.svc.view->TakeGridFile(f, procs)) AddFileGridRows(ctx, f, procs);
+    });
     PumpEvents(ctx);
     StopIfRequested(ctx.status);
   }

@@ -102,21 +102,88 @@ std::string FileNameWithExtension(const std::string& path, const CodePage& codeP
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void AddFileGridRows(Context& ctx, int fileIndex, const std::vector<int>& procIndices) {
-  if (procIndices.empty() || !ctx.svc.view) return;
+std::vector<int> GridOrder(const Context& ctx, const std::vector<int>& procIndices) {
   std::vector<std::string> names;
   names.reserve(procIndices.size());
   for (int p : procIndices) names.emplace_back(RightTrim(ctx.procs[p].Name));
   std::vector<int> order = procIndices;
   SortByNameAsSelectionSort(ctx.run.codePage, names, order);
+  return order;
+}
 
-  std::string first = FileNameWithExtension(ctx.files[fileIndex].Name, ctx.run.codePage);
-  for (size_t k = 0; k < order.size(); ++k) {
-    std::string row = k == 0 ? first : std::string();
-    row += '\t';
-    row += ProcedureTitle(ctx, order[k]);
-    ctx.svc.view->AddGridRow(row, order[k]);
+std::string GridRowText(const Context& ctx, int fileIndex, int procIndex, bool firstOfFile) {
+  std::string row =
+      firstOfFile ? FileNameWithExtension(ctx.files[fileIndex].Name, ctx.run.codePage) : std::string();
+  row += '\t';
+  row += ProcedureTitle(ctx, procIndex);
+  return row;
+}
+
+void AddFileGridRows(Context& ctx, int fileIndex, const std::vector<int>& procIndices) {
+  if (procIndices.empty() || !ctx.svc.view) return;
+  const std::vector<int> order = GridOrder(ctx, procIndices);
+  for (size_t k = 0; k < order.size(); ++k)
+    ctx.svc.view->AddGridRow(GridRowText(ctx, fileIndex, order[k], k == 0), order[k]);
+}
+
+void ProcedureGridRows::Clear() {
+  files_.clear();
+  rowCount_ = 0;
+}
+
+void ProcedureGridRows::AddFile(int fileIndex, std::vector<int> procIndices) {
+  if (procIndices.empty()) return;
+  const int rows = static_cast<int>(procIndices.size());
+  files_.push_back({fileIndex, rowCount_, std::move(procIndices), rows == 1});
+  rowCount_ += rows;
+}
+
+ProcedureGridRows::FileRows* ProcedureGridRows::FileOfRow(int row) {
+  if (row < 0 || row >= rowCount_) return nullptr;
+  auto after = std::upper_bound(files_.begin(), files_.end(), row,
+                                [](int r, const FileRows& file) { return r < file.firstRow; });
+  return &*(after - 1);
+}
+
+template <typename Files>
+auto* ProcedureGridRows::FileRowsOf(Files& files, int fileIndex) {
+  auto at = std::lower_bound(files.begin(), files.end(), fileIndex,
+                             [](const FileRows& file, int f) { return file.fileIndex < f; });
+  return at != files.end() && at->fileIndex == fileIndex ? &*at : nullptr;
+}
+
+const std::vector<int>& ProcedureGridRows::Ordered(const Context& ctx, FileRows& file) {
+  if (!file.sorted) {
+    file.procs = GridOrder(ctx, file.procs);
+    file.sorted = true;
   }
+  return file.procs;
+}
+
+int ProcedureGridRows::ProcedureAt(const Context& ctx, int row) {
+  FileRows* file = FileOfRow(row);
+  return file ? Ordered(ctx, *file)[static_cast<size_t>(row - file->firstRow)] : 0;
+}
+
+std::string ProcedureGridRows::TextAt(const Context& ctx, int row) {
+  FileRows* file = FileOfRow(row);
+  if (!file) return {};
+  const int proc = Ordered(ctx, *file)[static_cast<size_t>(row - file->firstRow)];
+  return GridRowText(ctx, file->fileIndex, proc, row == file->firstRow);
+}
+
+int ProcedureGridRows::RowOf(const Context& ctx, int procIndex) {
+  if (procIndex < 1 || procIndex > ctx.ProcCount()) return -1;
+  FileRows* file = FileRowsOf(files_, ctx.procs[procIndex].FileIndex);
+  if (!file) return -1;
+  const std::vector<int>& order = Ordered(ctx, *file);
+  auto at = std::find(order.begin(), order.end(), procIndex);
+  return at == order.end() ? -1 : file->firstRow + static_cast<int>(at - order.begin());
+}
+
+int ProcedureGridRows::FirstRowOf(int fileIndex) const {
+  const FileRows* file = FileRowsOf(files_, fileIndex);
+  return file ? file->firstRow : -1;
 }
 
 std::vector<std::vector<int>> ProceduresByFile(const Context& ctx) {

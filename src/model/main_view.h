@@ -32,6 +32,11 @@ class MainView {
   virtual bool ShowsProcedureGrid() const { return false; }
   // A Grid row ("NAME.BAS\tTitle" or "\tTitle") carrying a procedure index.
   virtual void AddGridRow(const std::string& text, int procIndex) {}
+  // The Grid rows of one file, its procedures in table order (the files come in
+  // ascending order), for a view that makes the rows itself when they are shown: true
+  // when it takes them (and may take procIndices' contents), false when the rows are
+  // to come one by one through AddGridRow.
+  virtual bool TakeGridFile(int fileIndex, std::vector<int>& procIndices) { return false; }
   // A label of the main window by its control name (AllFiles, SourceFiles, PhaseNr,
   // ProjectTitle, ...), text in Windows-1252.
   virtual void SetLabel(std::string_view control, const std::string& text) {}

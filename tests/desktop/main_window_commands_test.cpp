@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "analysis/open_project.h"
+#include "analysis/procedure_grid.h"
 #include "app/desktop/main_window.h"
 #include "app/desktop/output/desktop_output.h"
 #include "app/startup_paths.h"
@@ -77,8 +78,8 @@ struct DesktopRun : qm::test::DesktopServices<qm::QtDialogs> {
     window->AddFileRow(name.substr(name.find_last_of('\\') + 1) + "\t2024-01-02\t1 kB", index);
     return index;
   }
-  // A procedure of a file with its Grid row; the first one of a Basic file is its
-  // declarations section.
+  // A procedure of a file (its Grid row comes with ShowGrid); the first one of a Basic
+  // file is its declarations section.
   int AddProc(int fileIndex, const std::string& name) {
     ctx.procs.Append();
     qm::ProcRecord& proc = ctx.procs.Last();
@@ -90,8 +91,13 @@ struct DesktopRun : qm::test::DesktopServices<qm::QtDialogs> {
       file.DeclProc = index;
       proc.IsDeclarations = true;
     }
-    window->AddGridRow("\t" + name, index);
     return index;
+  }
+  // The Grid rows of every procedure, as an analysis gives them to the window.
+  void ShowGrid() {
+    std::vector<std::vector<int>> byFile = qm::ProceduresByFile(ctx);
+    for (int f = 1; f < static_cast<int>(byFile.size()); ++f)
+      if (!byFile[f].empty()) window->TakeGridFile(f, byFile[f]);
   }
   // MAIN.BAS (declarations 1, Main 2), FORM1.FRM (declarations 3, Form_Load 4), the
   // library USER (GetTickCount 5), FORM1.FRX, APP.RES.
@@ -106,6 +112,7 @@ struct DesktopRun : qm::test::DesktopServices<qm::QtDialogs> {
     AddProc(frm, "(declarations)");
     AddProc(frm, "Form_Load");
     AddProc(lib, "GetTickCount");
+    ShowGrid();
     ctx.status.AnalysisState = state;
   }
 

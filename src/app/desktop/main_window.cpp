@@ -26,6 +26,7 @@
 #include "app/desktop/about_dialog.h"
 #include "app/desktop/default_icon.h"
 #include "app/desktop/gauge.h"
+#include "app/desktop/procedure_grid_model.h"
 #include "app/desktop/row_list_model.h"
 #include "app/temp_files.h"
 #include "output/editor_launch.h"
@@ -166,10 +167,10 @@ QWidget* MainWindow::BuildLists() {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
 
-  auto makeList = [](const char* name, QList<int> stops, QObject* owner, RowListModel*& model) {
+  auto makeList = [](const char* name, QList<int> stops, QObject* owner, auto* model) {
     auto* list = new QListView;
     list->setObjectName(name);
-    model = new RowListModel(list);
+    model->setParent(list);
     list->setModel(model);
     list->setItemDelegate(new TabStopDelegate(std::move(stops), owner));
     list->setUniformItemSizes(true);
@@ -180,10 +181,12 @@ QWidget* MainWindow::BuildLists() {
 
   auto* label1 = new QLabel("Fil&es:");
   label1->setObjectName("Label1");
+  fileRows_ = new RowListModel;
   fileList_ = makeList("FileList", {110, 160, 190}, this, fileRows_);
   label1->setBuddy(fileList_);
   auto* label2 = new QLabel("&Procedures:");
   label2->setObjectName("Label2");
+  gridRows_ = new ProcedureGridModel(ctx_, nullptr);
   grid_ = makeList("Grid", {100}, this, gridRows_);
   label2->setBuddy(grid_);
 
@@ -409,12 +412,20 @@ void MainWindow::AddFileRow(const std::string& text, int fileIndex) {
 
 void MainWindow::AppendFileRowText(int fileIndex, const std::string& text) {
   fileRows_->Commit();
-  fileRows_->AppendText(fileRows_->RowOf(fileIndex), AnsiToQString(ctx_.run.codePage, text));
+  const int row = fileRows_->RowOf(fileIndex);
+  if (fileRows_->AppendText(row, AnsiToQString(ctx_.run.codePage, text))) RepaintHeldFileRow(row);
 }
 
 void MainWindow::RemoveFileRowEnding(int fileIndex, const std::string& text) {
   fileRows_->Commit();
-  fileRows_->RemoveEnding(fileRows_->RowOf(fileIndex), AnsiToQString(ctx_.run.codePage, text));
+  const int row = fileRows_->RowOf(fileIndex);
+  if (fileRows_->RemoveEnding(row, AnsiToQString(ctx_.run.codePage, text))) RepaintHeldFileRow(row);
+}
+
+// While an analysis holds the file list's changes back, a row in sight is still
+// painted anew; only that row, with no new layout of the list.
+void MainWindow::RepaintHeldFileRow(int row) {
+  if (fileRows_->HoldsChanges()) fileList_->update(fileRows_->index(row));
 }
 
 void MainWindow::SelectFirstFile() {
@@ -422,9 +433,10 @@ void MainWindow::SelectFirstFile() {
   if (fileRows_->rowCount() > 0) SetCurrentRow(fileList_, 0);
 }
 
-void MainWindow::AddGridRow(const std::string& text, int procIndex) {
-  gridRows_->Queue(AnsiToQString(ctx_.run.codePage, text), procIndex);
+bool MainWindow::TakeGridFile(int fileIndex, std::vector<int>& procIndices) {
+  gridRows_->QueueFile(fileIndex, std::move(procIndices));
   if (!ctx_.status.AnalysisRunning) gridRows_->Commit();
+  return true;
 }
 
 void MainWindow::SetLabel(std::string_view control, const std::string& text) {
@@ -487,6 +499,7 @@ void MainWindow::AnalysisStarted() {
   gauge_->Clear();
   SetLabel("TimeLabel", "00:00");
   interrupt_->start(1000);
+  fileRows_->HoldChanges();  // the marks the files get as they are parsed
   mFileOpen_->setEnabled(false);
   Item("mProjectListProcedures")->setEnabled(false);
   for (QPushButton* button : {showFileDet_, showIdentDet_, showProcDet_, showHypertext_})
@@ -496,6 +509,7 @@ void MainWindow::AnalysisStarted() {
 
 void MainWindow::AnalysisEnded(bool) {
   fileRows_->Commit();  // also after a project that could not be read
+  fileRows_->ReleaseChanges();
   gridRows_->Commit();  // also when stopped while the grid was filled
   ShowPendingLabels();
   interrupt_->stop();
@@ -505,6 +519,7 @@ void MainWindow::AnalysisEnded(bool) {
 
 void MainWindow::PhaseOneFinished() {
   fileRows_->Commit();
+  fileRows_->ReleaseChanges();
   gridRows_->Commit();
   ShowPendingLabels();
   showIdentDet_->setEnabled(true);

@@ -38,6 +38,7 @@ namespace qm {
 
 class Gauge;
 class OutputController;
+class ProcedureGridModel;
 class RowListModel;
 
 // A caption as a label without an access key shows it: "&&" gives "&", a single "&"
@@ -105,7 +106,7 @@ class MainWindow final : public QMainWindow, public MainView {
   void RemoveFileRowEnding(int fileIndex, const std::string& text) override;
   void SelectFirstFile() override;
   bool ShowsProcedureGrid() const override { return true; }
-  void AddGridRow(const std::string& text, int procIndex) override;
+  bool TakeGridFile(int fileIndex, std::vector<int>& procIndices) override;
   void SetLabel(std::string_view control, const std::string& text) override;
   // A colour value below 0 gives the label back the window's text colour.
   void SetLabelColor(std::string_view control, int colorValue) override;
@@ -192,6 +193,7 @@ class MainWindow final : public QMainWindow, public MainView {
   void MoveGridToFile(int fileIndex);
   // Makes a row of one of the two lists current and selected, and scrolls to it.
   void SetCurrentRow(QListView* list, int row);
+  void RepaintHeldFileRow(int row);
   void ShowPendingLabels();
   bool ListKeyPressed(QListView* list, QKeyEvent* key);
   bool ListMousePressed(QListView* list, QMouseEvent* mouse);
@@ -232,7 +234,7 @@ class MainWindow final : public QMainWindow, public MainView {
   QListView* grid_ = nullptr;
   QListWidget* hiddenList_ = nullptr;
   RowListModel* fileRows_ = nullptr;  // rows by file index
-  RowListModel* gridRows_ = nullptr;  // rows by procedure index
+  ProcedureGridModel* gridRows_ = nullptr;  // rows by procedure index
   bool syncingLists_ = false;
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
   std::map<QLabel*, std::string> pendingLabels_;       // texts set, not yet shown

@@ -7,6 +7,7 @@
 
 #include "app/desktop/file_information.h"
 #include "app/desktop/main_window.h"
+#include "app/desktop/procedure_grid_model.h"
 #include "app/desktop/row_list_model.h"
 #include "project/file_table.h"
 
@@ -55,10 +56,7 @@ void MainWindow::MoveGridToFile(int fileIndex) {
   if (file.IsBasic && !file.IsBinary) {
     row = gridRows_->RowOf(file.DeclProc);
   } else if (file.IsLibrary) {
-    for (int r = 0; r < gridRows_->rowCount() && row < 0; ++r) {
-      int proc = gridRows_->IndexAt(r);
-      if (proc >= 1 && proc <= ctx_.ProcCount() && ctx_.procs[proc].FileIndex == fileIndex) row = r;
-    }
+    row = gridRows_->FirstRowOf(fileIndex);
   }
   if (row < 0) return;
   syncingLists_ = true;

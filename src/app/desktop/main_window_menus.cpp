@@ -10,7 +10,7 @@
 #include "app/code_page_setting.h"
 #include "app/desktop/code_page_dialog.h"
 #include "app/desktop/main_window.h"
-#include "app/desktop/row_list_model.h"
+#include "app/desktop/procedure_grid_model.h"
 #include "output/output_choice.h"
 #include "platform/settings.h"
 

@@ -19,6 +19,7 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
 
 void RowListModel::Clear() {
   queued_.clear();
+  firstChanged_ = lastChanged_ = -1;
   if (rows_.empty()) return;
   beginResetModel();
   rows_.clear();
@@ -37,20 +38,38 @@ void RowListModel::Commit() {
   endInsertRows();
 }
 
-void RowListModel::AppendText(int row, const QString& more) {
-  if (row < 0 || row >= rowCount() || more.isEmpty()) return;
+bool RowListModel::AppendText(int row, const QString& more) {
+  if (row < 0 || row >= rowCount() || more.isEmpty()) return false;
   rows_[static_cast<size_t>(row)].text += more;
-  const QModelIndex changed = index(row);
-  emit dataChanged(changed, changed, {Qt::DisplayRole});
+  Changed(row);
+  return true;
 }
 
-void RowListModel::RemoveEnding(int row, const QString& ending) {
-  if (row < 0 || row >= rowCount() || ending.isEmpty()) return;
+bool RowListModel::RemoveEnding(int row, const QString& ending) {
+  if (row < 0 || row >= rowCount() || ending.isEmpty()) return false;
   QString& text = rows_[static_cast<size_t>(row)].text;
-  if (!text.endsWith(ending)) return;
+  if (!text.endsWith(ending)) return false;
   text.chop(ending.size());
-  const QModelIndex changed = index(row);
-  emit dataChanged(changed, changed, {Qt::DisplayRole});
+  Changed(row);
+  return true;
+}
+
+void RowListModel::Changed(int row) {
+  if (!holding_) {
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+    return;
+  }
+  firstChanged_ = firstChanged_ < 0 ? row : std::min(firstChanged_, row);
+  lastChanged_ = std::max(lastChanged_, row);
+}
+
+void RowListModel::ReleaseChanges() {
+  holding_ = false;
+  if (firstChanged_ < 0) return;
+  const int first = firstChanged_, last = std::min(lastChanged_, rowCount() - 1);
+  firstChanged_ = lastChanged_ = -1;
+  if (first <= last) emit dataChanged(index(first), index(last), {Qt::DisplayRole});
 }
 
 int RowListModel::IndexAt(int row) const {

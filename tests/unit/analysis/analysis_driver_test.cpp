@@ -143,28 +143,38 @@ TEST(AnalysisDriver, PhaseOneVisitsOnlyTheFilesListedAtItsStart) {
 }
 
 TEST(AnalysisDriver, GridListsProceduresOfEachFileSortedByName) {
-  DriverFixture f;
-  int mod = f.AddFile("C:\\P\\MODULE1.BAS");
-  f.AddFile("C:\\P\\MAIN.FRX");
-  int cls = f.AddFile("C:\\P\\ACCOUNT.CLS");
-  int decl = f.AddProc(mod, "(declarations)");
-  int zeta = f.AddProc(mod, "Zeta");
-  int alpha = f.AddProc(mod, "alpha");
-  int beta = f.AddProc(mod, "Beta");
-  int clsDecl = f.AddProc(cls, "(declarations)");
-  int let = f.AddProc(cls, "Amount", kPropertyLet);
-  int get = f.AddProc(cls, "Amount", kPropertyGet);
-  f.Analyse();
+  // Rows given one by one, and rows the view makes from the files' procedures when shown.
+  for (bool onDemand : {false, true}) {
+    SCOPED_TRACE(onDemand ? "rows made on demand" : "rows one by one");
+    DriverFixture f;
+    ProcedureGridRows rows;
+    if (onDemand) f.view.rowsOnDemand = &rows;
+    int mod = f.AddFile("C:\\P\\MODULE1.BAS");
+    f.AddFile("C:\\P\\MAIN.FRX");
+    int cls = f.AddFile("C:\\P\\ACCOUNT.CLS");
+    int decl = f.AddProc(mod, "(declarations)");
+    int zeta = f.AddProc(mod, "Zeta");
+    int alpha = f.AddProc(mod, "alpha");
+    int beta = f.AddProc(mod, "Beta");
+    int clsDecl = f.AddProc(cls, "(declarations)");
+    int let = f.AddProc(cls, "Amount", kPropertyLet);
+    int get = f.AddProc(cls, "Amount", kPropertyGet);
+    f.Analyse();
 
-  EXPECT_EQ(f.view.gridRows, (std::vector<Row>{
-                                 {"MODULE1.BAS\t(declarations)", decl},
-                                 {"\talpha", alpha},
-                                 {"\tBeta", beta},
-                                 {"\tZeta", zeta},
-                                 {"ACCOUNT.CLS\t(declarations)", clsDecl},
-                                 {"\tAmount [Property Let]", let},  // equal names keep table order
-                                 {"\tAmount [Property Get]", get},
-                             }));
+    std::vector<Row> shown = f.view.gridRows;
+    // Read last row first: a file's order must not depend on which row is read first.
+    for (int r = rows.RowCount() - 1; r >= 0; --r)
+      shown.insert(shown.begin(), {rows.TextAt(f.ctx(), r), rows.ProcedureAt(f.ctx(), r)});
+    EXPECT_EQ(shown, (std::vector<Row>{
+                         {"MODULE1.BAS\t(declarations)", decl},
+                         {"\talpha", alpha},
+                         {"\tBeta", beta},
+                         {"\tZeta", zeta},
+                         {"ACCOUNT.CLS\t(declarations)", clsDecl},
+                         {"\tAmount [Property Let]", let},  // equal names keep table order
+                         {"\tAmount [Property Get]", get},
+                     }));
+  }
 }
 
 TEST(AnalysisDriver, NoGridIsBuiltWhereNoneIsShown) {

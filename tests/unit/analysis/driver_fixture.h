@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/procedure_grid.h"
 #include "support/test_context.h"
 #include "symbols/fixed_text.h"
 
@@ -34,6 +35,13 @@ class DriverView final : public MainView {
   bool ShowsProcedureGrid() const override { return showsGrid; }
   void AddGridRow(const std::string& text, int procIndex) override {
     gridRows.emplace_back(text, procIndex);
+  }
+  // Takes the files' procedures, to make the rows when asked, as the desktop does.
+  ProcedureGridRows* rowsOnDemand = nullptr;
+  bool TakeGridFile(int fileIndex, std::vector<int>& procIndices) override {
+    if (!rowsOnDemand) return false;
+    rowsOnDemand->AddFile(fileIndex, std::move(procIndices));
+    return true;
   }
   void SetProjectIcon(const std::string& bytes) override { icon = bytes; }
   void AnalysisStarted() override { events.push_back("AnalysisStarted"); }

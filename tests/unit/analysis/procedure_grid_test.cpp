@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/ansi_text.h"
+#include "symbols/fixed_text.h"
 
 namespace qm::test {
 namespace {
@@ -98,6 +99,62 @@ TEST(ProcedureGridSort, NamesMoveWithTheirIndices) {
   SortByNameAsSelectionSort(CodePage::Windows1252(), names, indices);
   EXPECT_EQ(names, (std::vector<std::string>{"alpha", "Mid", "Zeta"}));
   EXPECT_EQ(indices, (std::vector<int>{8, 9, 7}));
+}
+
+// MAIN.BAS (procedures 1 Zeta, 2 alpha, 5 Mid), EMPTY.BAS without any, FORM1.FRM
+// (3 Load, 4 (declarations)).
+struct GridProject {
+  Context ctx;
+  ProcedureGridRows rows;
+  GridProject() {
+    for (const char* name : {"C:\\P\\MAIN.BAS", "C:\\P\\EMPTY.BAS", "C:\\P\\FORM1.FRM"}) {
+      ctx.files.Append();
+      ctx.files.Last().Name = name;
+    }
+    const std::pair<const char*, int> procs[] = {
+        {"Zeta", 1}, {"alpha", 1}, {"Load", 3}, {"(declarations)", 3}, {"Mid", 1}};
+    for (const auto& [name, file] : procs) {
+      ctx.procs.Append();
+      ctx.procs.Last().Name = FixedText(name, kNameLength);
+      ctx.procs.Last().FileIndex = file;
+    }
+    std::vector<std::vector<int>> byFile = ProceduresByFile(ctx);
+    for (int f = 1; f <= ctx.FileCount(); ++f) rows.AddFile(f, byFile[static_cast<size_t>(f)]);
+  }
+};
+
+TEST(ProcedureGridRows, RowsAndProceduresFindEachOther) {
+  GridProject p;
+  ASSERT_EQ(p.rows.RowCount(), 5);
+  // Asked for a procedure first, before any of its file's rows was read.
+  EXPECT_EQ(p.rows.RowOf(p.ctx, 3), 4);
+  EXPECT_EQ(p.rows.RowOf(p.ctx, 5), 1);
+  const struct Case {
+    int row;
+    int proc;
+    const char* text;
+  } cases[] = {
+      {0, 2, "MAIN.BAS\talpha"}, {1, 5, "\tMid"},  {2, 1, "\tZeta"},
+      {3, 4, "FORM1.FRM\t(declarations)"}, {4, 3, "\tLoad"},
+      // Outside the rows.
+      {-1, 0, ""}, {5, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(p.rows.ProcedureAt(p.ctx, c.row), c.proc);
+    EXPECT_EQ(p.rows.TextAt(p.ctx, c.row), c.text);
+    if (c.proc) {
+      EXPECT_EQ(p.rows.RowOf(p.ctx, c.proc), c.row);
+    }
+  }
+  EXPECT_EQ(p.rows.FirstRowOf(1), 0);
+  EXPECT_EQ(p.rows.FirstRowOf(2), -1);  // a file without procedures has no rows
+  EXPECT_EQ(p.rows.FirstRowOf(3), 3);
+  EXPECT_EQ(p.rows.RowOf(p.ctx, 0), -1);
+  EXPECT_EQ(p.rows.RowOf(p.ctx, 6), -1);
+  p.rows.Clear();
+  EXPECT_EQ(p.rows.RowCount(), 0);
+  EXPECT_EQ(p.rows.RowOf(p.ctx, 3), -1);
 }
 
 }  // namespace
