@@ -115,7 +115,7 @@ struct GridProject {
         {"Zeta", 1}, {"alpha", 1}, {"Load", 3}, {"(declarations)", 3}, {"Mid", 1}};
     for (const auto& [name, file] : procs) {
       ctx.procs.Append();
-      ctx.procs.Last().Name = FixedText(name, kNameLength);
+      ctx.procs.Last().Name = FixedText(name, kNameLength, ctx.run.codePage);
       ctx.procs.Last().FileIndex = file;
     }
     std::vector<std::vector<int>> byFile = ProceduresByFile(ctx);
