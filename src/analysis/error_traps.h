@@ -31,6 +31,6 @@ void WriteDiagnosticLists(Context& ctx);
 // dir + "\" + name, without doubling the backslash of a drive root; a two-byte
 // character whose trail byte is 0x5C does not end the folder in a backslash.
 std::string JoinDosPath(const std::string& dir, const std::string& name,
-                        const CodePage& codePage = CodePage::Windows1252());
+                        const CodePage& codePage);
 
 }  // namespace qm

@@ -52,7 +52,7 @@ bool LooksLikeText(std::string_view bytes) {
 std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
   ProjectGroup group;
   std::string error = ProjectFileProblem(*ctx.svc.fs, ctx.run.codePage, groupFile, groupFile);
-  if (!error.empty() || !ReadProjectGroup(*ctx.svc.fs, groupFile, group, error)) {
+  if (!error.empty() || !ReadProjectGroup(*ctx.svc.fs, ctx.run.codePage, groupFile, group, error)) {
     ctx.svc.dialogs->MessageBox(error, "", MessageIcon::Exclamation, MessageButtons::Ok);
     return "";
   }
@@ -95,7 +95,7 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   Services& svc = ctx.svc;
   svc.dialogs->SetBusy(true);
   std::string name = fileName.empty() ? AskForProject(ctx) : fileName;
-  if (IsGroupFileName(name)) name = ChooseFromGroup(ctx, name);
+  if (IsGroupFileName(name, ctx.run.codePage)) name = ChooseFromGroup(ctx, name);
   if (name.empty()) {
     svc.dialogs->SetBusy(false);
     return false;

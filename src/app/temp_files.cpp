@@ -10,7 +10,7 @@ namespace qm {
 void RegisterTempFile(Context& ctx, const std::string& dosPath) {
   std::vector<std::string>& files = ctx.run.temporaryFiles;
   bool known = std::any_of(files.begin(), files.end(),
-                           [&](const std::string& f) { return TextEquals(f, dosPath); });
+                           [&](const std::string& f) { return ctx.run.codePage.NamesEqual(f, dosPath); });
   if (!known) files.push_back(dosPath);
 }
 
@@ -22,10 +22,12 @@ std::string NewTempFileName(Context& ctx, std::string_view prefix, std::string_v
   for (int n = 1; n <= 9999; ++n) {
     char number[8];
     std::snprintf(number, sizeof number, "%04d", n);
-    std::string name = AnsiUpper(dir + std::string(prefix) + number + "." + std::string(ext));
+    // The folder is a DOS path in the code page's capitals already: folding it by the
+    // Windows-1252 rules would change the second byte of a two-byte character.
+    std::string name = dir + AnsiUpper(std::string(prefix) + number + "." + std::string(ext));
     bool taken = fs->Stat(name).has_value() ||
                  std::any_of(ctx.run.temporaryFiles.begin(), ctx.run.temporaryFiles.end(),
-                             [&](const std::string& f) { return TextEquals(f, name); });
+                             [&](const std::string& f) { return ctx.run.codePage.NamesEqual(f, name); });
     if (taken) continue;
     RegisterTempFile(ctx, name);
     return name;

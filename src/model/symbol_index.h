@@ -4,28 +4,23 @@
 // records appended by any code are found; ResetSymbolTables empties them.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
+
+#include "model/name_ids.h"
 
 namespace qm {
 
-struct SymbolIndexHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-// Keys are the folded (lower-case) trimmed name, followed for scoped maps by the four
-// bytes of the file or procedure index. Values are table indexes.
-using SymbolKeyMap = std::unordered_map<std::string, int, SymbolIndexHash, std::equal_to<>>;
-
+// Names are interned folded (lower case) and trimmed; the maps hold table indexes by
+// name id. A project's merge looks a parameter up for every one it enters, and slots of
+// ids stay in the cache where a map of strings allocated a node for each entry.
 struct SymbolIndex {
   int identsIndexed = 0;  // entries 1..identsIndexed of the non-local table are in the maps
   int localsIndexed = 0;  // entries 1..localsIndexed of the local table
-  SymbolKeyMap firstGlobalByName;  // first non-local entry with IsGlobal
-  SymbolKeyMap firstInFile;        // first non-local entry with that FileIndex
-  SymbolKeyMap firstInProc;        // first local entry with that ProcIndex
+  NameIds names;                   // the folded names of the entries indexed
+  std::vector<int> firstGlobalOf;  // by name id: the first non-local entry with IsGlobal
+  ScopedIdMap firstInFile;         // (FileIndex, name id): the first non-local entry
+  ScopedIdMap firstInProc;         // (ProcIndex, name id): the first local entry
   std::string scratch;             // key buffer reused by lookups
 
   void Clear() { *this = SymbolIndex{}; }

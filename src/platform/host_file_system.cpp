@@ -129,12 +129,14 @@ void HostFileSystem::MapDrive(char letter, const std::string& hostFolder) {
   cache_.clear();
   stats_.clear();
   resolved_.clear();
+  folders_.clear();
 }
 
 void HostFileSystem::UseCodePage(const CodePage* codePage) {
   codePage_.Use(codePage);
   cache_.clear();
   resolved_.clear();
+  folders_.clear();
 }
 
 std::string HostFileSystem::DriveFolder(char letter) const {
@@ -147,6 +149,7 @@ void HostFileSystem::EndOperation() {
     cache_.clear();
     stats_.clear();
     resolved_.clear();
+    folders_.clear();
   }
 }
 
@@ -321,7 +324,16 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const DosPath& p) {
   const std::string& root = drives_[p.drive];
   if (root.empty()) return {Found::kNoDrive, ""};
   std::string host = root;
-  for (size_t i = 0; i < p.parts.size(); ++i) {
+  // A project's files mostly share a few folders: each folder is looked up once.
+  std::string folderKey(1, static_cast<char>('A' + p.drive));
+  for (size_t i = 0; i + 1 < p.parts.size(); ++i) (folderKey += '\\') += p.parts[i];
+  size_t i = 0;
+  if (auto it = folders_.find(folderKey); it != folders_.end()) {
+    host = it->second;
+    i = p.parts.empty() ? 0 : p.parts.size() - 1;
+  }
+  for (; i < p.parts.size(); ++i) {
+    if (i + 1 == p.parts.size() && depth_ > 0) folders_.try_emplace(folderKey, host);
     std::string name = FindEntry(host, p.parts[i]);
     if (name.empty()) {
       bool last = i + 1 == p.parts.size();
@@ -348,6 +360,7 @@ void HostFileSystem::Forget(const std::string& hostPath) {
   cache_.erase(hostPath);
   stats_.erase(hostPath);
   resolved_.clear();
+  folders_.clear();
 }
 
 ReadResult HostFileSystem::ReadFile(const std::string& dosPath) {
@@ -507,6 +520,7 @@ bool HostFileSystem::ChangeDirectory(const std::string& dosDir) {
   currentDrive_ = p.drive;
   currentDirs_[p.drive] = DosText(p);
   resolved_.clear();  // relative paths now start elsewhere
+  folders_.clear();
   return true;
 }
 

@@ -122,6 +122,9 @@ class HostFileSystem final : public FileSystem {
   // Resolve's answers by the DOS path as given, kept for the same time as the listings
   // they were found in: an analysis resolves each file several times.
   std::unordered_map<std::string, Resolved> resolved_;
+  // Host folders found for DOS folders ("C\\PROJ\\FORMS": the drive, then the parts as
+  // given), kept as resolved_ is.
+  std::unordered_map<std::string, std::string> folders_;
   // stat of a host path through the cache; false when the path does not exist.
   bool CachedStat(const std::string& hostPath, struct stat& st);
 };

@@ -39,7 +39,7 @@ std::string BinaryCompanionExtension(std::string_view extension) {
   return entry ? std::string(entry->companion) : std::string();
 }
 
-std::string FileKindName(const FileRecord& file) {
+std::string FileKindName(const FileRecord& file, const CodePage& codePage) {
   if (file.IsUserControl) return "UserControl";
   if (file.IsPropertyPage) return "PropertyPage";
   if (file.IsUserDocument) return "UserDocument";
@@ -48,7 +48,7 @@ std::string FileKindName(const FileRecord& file) {
   if (file.IsForm) return "Form";
   if (file.IsClass) return "Class";
   if (file.IsBasic) return "Module";
-  std::string ext = GetFileExt(file.Name);
+  std::string ext = GetFileExt(file.Name, codePage);
   if (file.IsLibrary) return "Library";
   for (std::string_view library : {"OCX", "DLL", "TLB", "OLB", "VBX"})
     if (TextEquals(ext, library)) return "Library";

@@ -186,7 +186,7 @@ std::string ResolvePath(FileSystem& fs, std::string_view base, std::string_view 
       if (cur.size() >= 2 && cur[1] == ':' && cur[0] != ' ' && cur[0] != ':')
         cur.resize(2);  // the drive itself, as GetFileDrive gives it
       else
-        cur = GetFileDrive(cur);
+        cur = GetFileDrive(cur, codePage);
       cur += '\\';
     } else {
       AppendBackslash(fs, cur, codePage);

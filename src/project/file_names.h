@@ -25,35 +25,37 @@ struct FileNameParts {
 // invalid name such as "AB:C" or ".BAS". Under a double-byte code page the second byte
 // of a two-byte character is never taken for a backslash.
 bool SplitFileName(std::string_view name, FileNameParts& parts,
-                   const CodePage& codePage = CodePage::Windows1252());
+                   const CodePage& codePage);
 // The inverse of SplitFileName; a device part yields the device name alone.
-std::string JoinFileName(const FileNameParts& parts, const CodePage& codePage = CodePage::Windows1252());
+std::string JoinFileName(const FileNameParts& parts, const CodePage& codePage);
 
 // The parts of a name, all empty when it cannot be split.
-FileNameParts SplitFileName(std::string_view name, const CodePage& codePage = CodePage::Windows1252());
+FileNameParts SplitFileName(std::string_view name, const CodePage& codePage);
 // One field of them.
-inline std::string GetFileDir(std::string_view name, const CodePage& codePage = CodePage::Windows1252()) {
+inline std::string GetFileDir(std::string_view name, const CodePage& codePage) {
   return SplitFileName(name, codePage).Dir;
 }
-inline std::string GetFileBaseName(std::string_view name, const CodePage& codePage = CodePage::Windows1252()) {
+inline std::string GetFileBaseName(std::string_view name, const CodePage& codePage) {
   return SplitFileName(name, codePage).BaseName;
 }
-inline std::string GetFileExt(std::string_view name, const CodePage& codePage = CodePage::Windows1252()) {
+inline std::string GetFileExt(std::string_view name, const CodePage& codePage) {
   return SplitFileName(name, codePage).Ext;
 }
-inline std::string GetFileNameExt(std::string_view name, const CodePage& codePage = CodePage::Windows1252()) {
+inline std::string GetFileNameExt(std::string_view name, const CodePage& codePage) {
   return SplitFileName(name, codePage).NameExt;
 }
-inline std::string GetFileDrive(std::string_view name) { return SplitFileName(name).Drive; }
+inline std::string GetFileDrive(std::string_view name, const CodePage& codePage) {
+  return SplitFileName(name, codePage).Drive;
+}
 
 // The name with its extension replaced or added (ext without the dot); empty when the
 // name cannot be split.
 std::string ChangeExtension(std::string_view name, std::string_view ext,
-                            const CodePage& codePage = CodePage::Windows1252());
+                            const CodePage& codePage);
 
 // Takes the first component off a path: a leading "X:" is dropped first; a leading
 // backslash comes back as "\" on its own.
-std::string NextPathComponent(std::string& path, const CodePage& codePage = CodePage::Windows1252());
+std::string NextPathComponent(std::string& path, const CodePage& codePage);
 // Returns the text before the first delimiter and removes it and the delimiter from
 // text; without a delimiter the whole text, leaving text empty.
 std::string GetToken(std::string& text, std::string_view delimiter);

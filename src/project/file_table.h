@@ -18,7 +18,7 @@ inline constexpr int kMaxFiles = 32767;
 int AddFile(Context& ctx, const std::string& name);
 // False for the listed-only kinds (FRX, MAK, VBX, OCX, DLL, EXE, DRV, 286, 386, RES, and
 // of Visual Basic 5/6 CTX, PGX, DOX, DCA, TLB, OLB, VBP, VBG).
-bool IsBasicFileName(std::string_view name, const CodePage& codePage = CodePage::Windows1252());
+bool IsBasicFileName(std::string_view name, const CodePage& codePage);
 // The module name when the file has one, else the lower-case name with extension.
 std::string FileDisplayName(const Context& ctx, int fileIndex);
 

@@ -13,9 +13,11 @@ bool IsGroupFirstLine(std::string_view firstLine) {
   return TextEquals(word, "VBGROUP");
 }
 
-bool IsGroupFileName(std::string_view name) { return TextEquals(GetFileExt(name), "VBG"); }
+bool IsGroupFileName(std::string_view name, const CodePage& codePage) {
+  return TextEquals(GetFileExt(name, codePage), "VBG");
+}
 
-bool ReadProjectGroup(FileSystem& fs, const std::string& dosPath, ProjectGroup& group,
+bool ReadProjectGroup(FileSystem& fs, const CodePage& codePage, const std::string& dosPath, ProjectGroup& group,
                       std::string& error) {
   group.projects.clear();
   ReadResult file = fs.ReadFile(dosPath);
@@ -27,10 +29,10 @@ bool ReadProjectGroup(FileSystem& fs, const std::string& dosPath, ProjectGroup& 
   std::string line;
   reader.ReadLine(line);
   if (!IsGroupFirstLine(line)) {
-    error = GetFileNameExt(dosPath) + " is not a project group (its first line is not VBGROUP).";
+    error = GetFileNameExt(dosPath, codePage) + " is not a project group (its first line is not VBGROUP).";
     return false;
   }
-  const std::string dir = GetFileDir(dosPath);
+  const std::string dir = GetFileDir(dosPath, codePage);
   std::vector<std::string> others;
   std::string startup;
   while (reader.ReadLine(line)) {
@@ -48,16 +50,17 @@ bool ReadProjectGroup(FileSystem& fs, const std::string& dosPath, ProjectGroup& 
     if (std::find(group.projects.begin(), group.projects.end(), project) == group.projects.end())
       group.projects.push_back(std::move(project));
   if (group.projects.empty()) {
-    error = GetFileNameExt(dosPath) + " names no project.";
+    error = GetFileNameExt(dosPath, codePage) + " names no project.";
     return false;
   }
   return true;
 }
 
-int FindGroupProject(const ProjectGroup& group, std::string_view name) {
+int FindGroupProject(const ProjectGroup& group, std::string_view name, const CodePage& codePage) {
   for (size_t i = 0; i < group.projects.size(); ++i) {
     const std::string& project = group.projects[i];
-    if (TextEquals(GetFileNameExt(project), name) || TextEquals(GetFileBaseName(project), name))
+    if (codePage.NamesEqual(GetFileNameExt(project, codePage), name) ||
+        codePage.NamesEqual(GetFileBaseName(project, codePage), name))
       return static_cast<int>(i);
   }
   return -1;

@@ -137,10 +137,11 @@ struct ReferencedProject {
   std::vector<std::string> publicClasses;
 };
 
-std::optional<ReferencedProject> ReadReferencedProject(FileSystem& fs, const std::string& dosPath) {
+std::optional<ReferencedProject> ReadReferencedProject(FileSystem& fs, const CodePage& codePage,
+                                                        const std::string& dosPath) {
   ReadResult file = fs.ReadFile(dosPath);
   if (!file.ok) return std::nullopt;
-  const std::string dir = GetFileDir(dosPath);
+  const std::string dir = GetFileDir(dosPath, codePage);
   ReferencedProject project;
   SourceReader reader(std::move(file.bytes));
   std::string line;
@@ -220,7 +221,7 @@ void ReadVbpKeys(Context& ctx, SourceReader& reader) {
     int index = addResolved(entry);
     if (index == 0) return;
     FileRecord& record = ctx.files[index];
-    if (std::optional<ReferencedProject> other = ReadReferencedProject(fs, record.Name)) {
+    if (std::optional<ReferencedProject> other = ReadReferencedProject(fs, ctx.run.codePage, record.Name)) {
       record.ReferencedProjectName = std::move(other->name);
       record.ReferencedClasses = std::move(other->publicClasses);
     }

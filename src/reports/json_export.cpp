@@ -82,7 +82,7 @@ void WriteStatistics(JsonWriter& w, const Context& ctx) {
   w.EndObject();
 }
 
-void WriteFile(JsonWriter& w, const FileRecord& f, int index, bool version5) {
+void WriteFile(JsonWriter& w, const CodePage& codePage, const FileRecord& f, int index, bool version5) {
   w.BeginObject();
   UsedEntries(w, "CalledBy", f.CalledBy, f.CalledByCount);
   w.Member("CalledByCount", f.CalledByCount);
@@ -115,7 +115,7 @@ void WriteFile(JsonWriter& w, const FileRecord& f, int index, bool version5) {
     w.Member("IsPropertyPage", f.IsPropertyPage);
     w.Member("IsUserControl", f.IsUserControl);
     w.Member("IsUserDocument", f.IsUserDocument);
-    w.Member("Kind", FileKindName(f));
+    w.Member("Kind", FileKindName(f, codePage));
   }
   w.Member("LastControl", f.LastControl);
   w.Member("MinButton", f.MinButton);
@@ -279,7 +279,7 @@ void WriteModelJson(const Context& ctx, std::ostream& out) {
     WriteControl(w, c, i, formOf[static_cast<size_t>(i)]);
   });
   WriteTable(w, "declares", ctx.declares, [&](const DeclareRecord& d, int i) { WriteDeclare(w, d, i); });
-  WriteTable(w, "files", ctx.files, [&](const FileRecord& f, int i) { WriteFile(w, f, i, version5); });
+  WriteTable(w, "files", ctx.files, [&](const FileRecord& f, int i) { WriteFile(w, ctx.run.codePage, f, i, version5); });
   WriteTable(w, "identRefs", ctx.identRefs, [&](const IdentRef& r, int i) { WriteIdentRef(w, r, i); });
   WriteTable(w, "identifiers", ctx.idents,
              [&](const IdentRecord& ident, int i) { WriteIdent(w, ctx, ident, i, version5); });

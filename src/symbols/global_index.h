@@ -2,7 +2,10 @@
 // searches over them. Which of two same-named entries a search finds depends on both.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/context.h"
 
@@ -20,5 +23,31 @@ void SortGlobalProcs(Context& ctx);
 int FindGlobalIdentifier(const Context& ctx, std::string_view name);
 // The procedure index of an entry of the global procedure index; 0 when not found.
 int FindGlobalProcedure(const Context& ctx, std::string_view name);
+
+// FindGlobalProcedure and FindGlobalIdentifier for many names, with the same answers:
+// the indexes' names are folded once, so that a step of a search compares bytes. Valid
+// while the indexes stay as they are.
+class GlobalIndexSearches {
+ public:
+  explicit GlobalIndexSearches(const Context& ctx);
+  int Procedure(std::string_view name) const;
+  int Identifier(std::string_view name) const;
+
+ private:
+  struct Folded {
+    std::string texts;              // every entry's name folded, one after another
+    std::vector<size_t> starts;     // entry k's text: texts[starts[k], starts[k + 1])
+    std::vector<size_t> trimmed;    // entry k's name without its trailing blanks: its length
+    std::vector<std::uint64_t> prefixes;  // entry k's first eight bytes, blank-padded
+  };
+  template <typename Index>
+  static Folded FoldIndex(const Index& index);
+  int Search(const Folded& index, std::string_view name) const;
+
+  const Context& ctx_;
+  Folded procs_;
+  Folded idents_;
+  mutable std::string folded_;  // the name searched for, folded
+};
 
 }  // namespace qm

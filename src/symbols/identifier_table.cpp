@@ -1,7 +1,6 @@
 #include "symbols/identifier_table.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "model/table_limits.h"
@@ -12,37 +11,32 @@ namespace qm {
 
 namespace {
 
-// Writes the folded name, then (for a scoped key) the scope's four bytes, into key.
-void MakeKey(const CodePage& codePage, std::string& key, std::string_view name, int scope, bool scoped) {
+// The folded name in key, reused from call to call.
+std::string_view FoldInto(const CodePage& codePage, std::string& key, std::string_view name) {
   key.assign(name);
   codePage.LowerInPlace(key.data(), key.size());
-  if (scoped) {
-    char bytes[sizeof scope];
-    std::memcpy(bytes, &scope, sizeof scope);
-    key.append(bytes, sizeof scope);
-  }
+  return key;
 }
 
-// Records index under key unless an earlier entry holds it already.
-void Remember(SymbolKeyMap& map, const std::string& key, int index) { map.try_emplace(key, index); }
+int NameIdOf(SymbolIndex& ix, const CodePage& codePage, std::string_view name) {
+  return ix.names.Add(FoldInto(codePage, ix.scratch, name));
+}
 
 void CatchUpIdents(const Context& ctx) {
   SymbolIndex& ix = ctx.symbolIndex;
   if (ctx.idents.Count() < ix.identsIndexed) {  // the table was emptied behind our back
-    ix.firstGlobalByName.clear();
-    ix.firstInFile.clear();
+    ix.firstGlobalOf.clear();
+    ix.firstInFile = ScopedIdMap{};
     ix.identsIndexed = 0;
   }
-  std::string key;
   for (int i = ix.identsIndexed + 1; i <= ctx.idents.Count(); ++i) {
     const IdentRecord& r = ctx.idents[i];
-    std::string_view name = RightTrim(r.Name);
-    MakeKey(ctx.run.codePage, key, name, r.FileIndex, true);
-    Remember(ix.firstInFile, key, i);
-    if (r.IsGlobal) {
-      MakeKey(ctx.run.codePage, key, name, 0, false);
-      Remember(ix.firstGlobalByName, key, i);
-    }
+    const int id = NameIdOf(ix, ctx.run.codePage, RightTrim(r.Name));
+    ix.firstInFile.PutFirst(r.FileIndex, id, i);
+    if (!r.IsGlobal) continue;
+    if (static_cast<size_t>(id) >= ix.firstGlobalOf.size()) ix.firstGlobalOf.resize(static_cast<size_t>(id) + 1, 0);
+    int& first = ix.firstGlobalOf[static_cast<size_t>(id)];
+    if (first == 0) first = i;
   }
   ix.identsIndexed = ctx.idents.Count();
 }
@@ -50,23 +44,24 @@ void CatchUpIdents(const Context& ctx) {
 void CatchUpLocals(const Context& ctx) {
   SymbolIndex& ix = ctx.symbolIndex;
   if (ctx.locals.Count() < ix.localsIndexed) {
-    ix.firstInProc.clear();
+    ix.firstInProc = ScopedIdMap{};
     ix.localsIndexed = 0;
   }
-  std::string key;
   for (int i = ix.localsIndexed + 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
-    MakeKey(ctx.run.codePage, key, RightTrim(r.Name), r.ProcIndex, true);
-    Remember(ix.firstInProc, key, i);
+    ix.firstInProc.PutFirst(r.ProcIndex, NameIdOf(ix, ctx.run.codePage, RightTrim(r.Name)), i);
   }
   ix.localsIndexed = ctx.locals.Count();
 }
 
-int Lookup(const Context& ctx, const SymbolKeyMap& map, std::string& key, std::string_view name, int scope,
-           bool scoped) {
-  MakeKey(ctx.run.codePage, key, name, scope, scoped);
-  auto it = map.find(std::string_view(key));
-  return it == map.end() ? 0 : it->second;
+// The id of a name looked up; 0 when no entry has it.
+int KnownNameId(const Context& ctx, std::string_view name) {
+  SymbolIndex& ix = ctx.symbolIndex;
+  return ix.names.Find(FoldInto(ctx.run.codePage, ix.scratch, name));
+}
+
+int FirstGlobal(const SymbolIndex& ix, int id) {
+  return id > 0 && static_cast<size_t>(id) < ix.firstGlobalOf.size() ? ix.firstGlobalOf[static_cast<size_t>(id)] : 0;
 }
 
 }  // namespace
@@ -143,9 +138,10 @@ void ReportLocalTableFull(Context& ctx) {
 
 int FindModuleIdentifier(const Context& ctx, std::string_view name, int fileIndex) {
   CatchUpIdents(ctx);
-  SymbolIndex& ix = ctx.symbolIndex;
-  int inFile = Lookup(ctx, ix.firstInFile, ix.scratch, name, fileIndex, true);
-  int global = Lookup(ctx, ix.firstGlobalByName, ix.scratch, name, 0, false);
+  const SymbolIndex& ix = ctx.symbolIndex;
+  const int id = KnownNameId(ctx, name);
+  int inFile = ix.firstInFile.Get(fileIndex, id);
+  int global = FirstGlobal(ix, id);
   if (inFile == 0) return global;
   if (global == 0) return inFile;
   return std::min(inFile, global);
@@ -153,14 +149,12 @@ int FindModuleIdentifier(const Context& ctx, std::string_view name, int fileInde
 
 int FindFileIdentifier(const Context& ctx, std::string_view name, int fileIndex) {
   CatchUpIdents(ctx);
-  SymbolIndex& ix = ctx.symbolIndex;
-  return Lookup(ctx, ix.firstInFile, ix.scratch, name, fileIndex, true);
+  return ctx.symbolIndex.firstInFile.Get(fileIndex, KnownNameId(ctx, name));
 }
 
 int FindLocalIdentifier(const Context& ctx, std::string_view name, int procIndex) {
   CatchUpLocals(ctx);
-  SymbolIndex& ix = ctx.symbolIndex;
-  return Lookup(ctx, ix.firstInProc, ix.scratch, name, procIndex, true);
+  return ctx.symbolIndex.firstInProc.Get(procIndex, KnownNameId(ctx, name));
 }
 
 void SetIdentTypes(Context& ctx) {

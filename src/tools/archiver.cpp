@@ -12,8 +12,8 @@ namespace qm {
 
 namespace {
 
-bool ExtensionIn(std::string_view path, std::initializer_list<std::string_view> exts) {
-  std::string ext = AnsiUpper(GetFileExt(path));
+bool ExtensionIn(const CodePage& codePage, std::string_view path, std::initializer_list<std::string_view> exts) {
+  std::string ext = AnsiUpper(GetFileExt(path, codePage));
   for (std::string_view e : exts)
     if (ext == e) return true;
   return false;
@@ -22,11 +22,11 @@ bool ExtensionIn(std::string_view path, std::initializer_list<std::string_view> 
 bool Preselected(const Context& ctx, const FileRecord& file) {
   // The files of a Visual Basic 5/6 project: its form-like files and their companions.
   if (ctx.project.VbVersion >= 5 &&
-      ExtensionIn(file.Name, {"CTL", "PAG", "DOB", "DSR", "CTX", "PGX", "DOX", "DCA"}))
+      ExtensionIn(ctx.run.codePage, file.Name, {"CTL", "PAG", "DOB", "DSR", "CTX", "PGX", "DOX", "DCA"}))
     return true;
   if (ctx.status.AnalysisState >= kPhase1Finished)
-    return file.IsBasic || ExtensionIn(file.Name, {"FRX", "RES"});
-  return ExtensionIn(file.Name, {"FRM", "FRX", "BAS", "TXT", "GLB", "RES", "CLS"});
+    return file.IsBasic || ExtensionIn(ctx.run.codePage, file.Name, {"FRX", "RES"});
+  return ExtensionIn(ctx.run.codePage, file.Name, {"FRM", "FRX", "BAS", "TXT", "GLB", "RES", "CLS"});
 }
 
 PackingItem* Find(PackingList& list, const std::string& lowerPath) {
@@ -133,7 +133,7 @@ void AddChosenFiles(Context& ctx, PackingList& list, const std::vector<std::stri
   for (const std::string& chosen : dosPaths) {
     std::string path = ctx.run.codePage.Upper(TrimBlanks(chosen));
     if (path.empty()) continue;
-    if (AnsiUpper(GetFileExt(path)) == "LST")
+    if (ExtensionIn(ctx.run.codePage, path, {"LST"}))
       AddListFileEntries(ctx, list, path);
     else
       AddToPackingList(list, path, ctx.run.codePage);

@@ -41,7 +41,7 @@ PackingList OpenPackingList(const Context& ctx);
 // Appends a path (any case) selected when it is not listed yet; a listed path keeps
 // its selection. True when it was appended.
 bool AddToPackingList(PackingList& list, std::string_view dosPath,
-                      const CodePage& codePage = CodePage::Windows1252());
+                      const CodePage& codePage);
 
 // The names an open dialog returned: a single path, or a directory followed by file
 // names separated by blanks, each joined to the directory. Upper case in the code page;

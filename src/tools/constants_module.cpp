@@ -238,7 +238,7 @@ CommandOutcome RunConstantsModuleCommand(Context& ctx, const std::string& output
   }
 
   std::string out = outputPath;
-  if (GetFileDrive(out).size() != 2) {
+  if (GetFileDrive(out, ctx.run.codePage).size() != 2) {
     // A host path: the file system only takes DOS paths.
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(outputPath, ec);

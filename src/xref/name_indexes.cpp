@@ -231,12 +231,13 @@ void BuildXrefIndexes(Context& ctx) {
   const std::vector<bool> globalProcNames = IdsNamedIn(ctx, ix, ctx.publicProcs);
   const std::vector<bool> globalIdentNames = IdsNamedIn(ctx, ix, ctx.globalIdents);
   // The searches compare folded texts, so a name's answer is that of its id's text.
+  const GlobalIndexSearches search(ctx);
   for (int id = 1; id < static_cast<int>(ids); ++id) {
     if (StoppedWhileBuilding(ctx, id)) return;
     const size_t i = static_cast<size_t>(id);
     if (!(ix.nameFlags[i] & kKnownNameFlag)) continue;
-    if (globalProcNames[i]) ix.globalProcOf[i] = FindGlobalProcedure(ctx, ix.names.Text(id));
-    if (globalIdentNames[i]) ix.globalIdentOf[i] = FindGlobalIdentifier(ctx, ix.names.Text(id));
+    if (globalProcNames[i]) ix.globalProcOf[i] = search.Procedure(ix.names.Text(id));
+    if (globalIdentNames[i]) ix.globalIdentOf[i] = search.Identifier(ix.names.Text(id));
   }
   ix.built = true;
 }

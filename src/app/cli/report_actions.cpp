@@ -50,7 +50,9 @@ int RunReports(Context& ctx, FileSystem& fs, const CliOptions& options, std::ost
   for (const CliOptions::Report& report : options.reports) {
     auto entry = FindReport(report.name);
     if (!entry) continue;  // the options were checked when parsed
-    ReportRequest request{report.argument, options.reportOptions};
+    // The command line is UTF-8; the names it looks for are in the project's code page.
+    ReportRequest request{ctx.run.codePage.FromUtf8(report.argument), options.reportOptions};
+    for (auto& [key, value] : request.options) value = ctx.run.codePage.FromUtf8(value);
     std::string problem = entry->run(ctx, writer, request);
     if (!problem.empty()) {
       err << "quillmap-cli: " << ctx.run.codePage.ToUtf8(problem) << "\n";

@@ -19,7 +19,7 @@ FileInfoChoice ChooseFileInformation(const Context& ctx, int fileIndex, bool asR
       return Message("Please switch to Visual Basic, save this file in text format and try again.");
     return {asReport ? FileInfoAction::DetailsReport : FileInfoAction::DetailsWindow, {}};
   }
-  std::string ext = AnsiLower(GetFileExt(file.Name));
+  std::string ext = AnsiLower(GetFileExt(file.Name, ctx.run.codePage));
   // The binary companions of the form-like files of Visual Basic 5/6 hold their pictures
   // as a form's .FRX does.
   if (ext == "frx" || ext == "ctx" || ext == "pgx" || ext == "dox" || ext == "dca")

@@ -216,6 +216,44 @@ TEST(CodePageCli, TwinPublicProceduresUnderADoubleByteCodePageAreCalledApart) {
   }
 }
 
+// A group "表.vbg" (95 5C: its second byte is a backslash) of the projects "陰.vbp" and
+// "餌.vbp", whose names only the Windows-1252 folding makes one: each is chosen by its
+// own name.
+TEST(CodePageCli, AGroupOfTwinProjectsUnderADoubleByteCodePage) {
+  const CodePage japanese(932);
+  TempFolder dir;
+  auto add = [&](const std::string& utf8Name, const std::string& utf8Text) {
+    const std::string bytes = japanese.FromUtf8(utf8Text);
+    return dir.AddFile(utf8Name, &bytes);
+  };
+  add("陰.vbp", "Type=Exe\r\nModule=A; A.BAS\r\n");
+  add("餌.vbp", "Type=Exe\r\nModule=B; B.BAS\r\n");
+  add("A.BAS", "Attribute VB_Name = \"A\"\r\nSub Main()\r\nEnd Sub\r\n");
+  add("B.BAS", "Attribute VB_Name = \"B\"\r\nSub Main()\r\nEnd Sub\r\n");
+  const std::string group = add("表.vbg", "VBGROUP 5.0\r\nStartupProject=陰.vbp\r\nProject=餌.vbp\r\n");
+  const std::pair<const char*, const char*> cases[] = {{"餌", "B.BAS"}, {"陰.vbp", "A.BAS"}, {"餌.VBP", "B.BAS"}};
+  for (const auto& [name, module] : cases) {
+    SCOPED_TRACE(name);
+    CliRun run = RunCli({group, "--codepage", "932", "--group-project", name, "--json", "--settings", dir / "Q.INI"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json files = json::parse(run.out)["files"];
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(NameOnly(files[0]["Name"]), module);
+  }
+}
+
+// The name a report asks for comes in UTF-8 and is looked for in the code page; a report
+// holds the project's bytes, and a message names the name as it was given.
+TEST(CodePageCli, AReportFindsTheNameItIsGivenInTheCodePage) {
+  GreekProject p;
+  CliRun found = RunCli({p.file, "--codepage", "1253", "--report", "procedure", "Χημικά_Click", "--settings", p.dir / "Q.INI"});
+  ASSERT_EQ(found.exitCode, 0) << found.err;
+  EXPECT_NE(found.out.find("\xD7\xE7\xEC\xE9\xEA\xDC_Click"), std::string::npos) << found.out;
+  CliRun unknown = RunCli({p.file, "--codepage", "1253", "--report", "procedure", "Χημικά_Drop", "--settings", p.dir / "Q.INI"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("unknown procedure 'Χημικά_Drop'"), std::string::npos) << unknown.err;
+}
+
 TEST(CodePageCli, TheSettingServesWhenTheOptionIsNotGiven) {
   GreekProject p;
   const std::string settings = "[Options]\r\nCodePage=1253\r\n";

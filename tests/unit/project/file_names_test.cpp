@@ -39,22 +39,22 @@ TEST(FileNames, SplitAndJoin) {
   };
   for (const auto& c : cases) {
     FileNameParts p;
-    EXPECT_EQ(SplitFileName(c.name, p), c.valid) << c.name;
+    EXPECT_EQ(SplitFileName(c.name, p, CodePage::Windows1252()), c.valid) << c.name;
     EXPECT_EQ(p.Drive, c.drive) << c.name;
     EXPECT_EQ(p.Dir, c.dir) << c.name;
     EXPECT_EQ(p.NameExt, c.nameExt) << c.name;
     EXPECT_EQ(p.BaseName, c.base) << c.name;
     EXPECT_EQ(p.Ext, c.ext) << c.name;
-    EXPECT_EQ(JoinFileName(p), c.joined) << c.name;
-    EXPECT_EQ(GetFileDir(c.name), c.dir) << c.name;
-    EXPECT_EQ(GetFileExt(c.name), c.ext) << c.name;
+    EXPECT_EQ(JoinFileName(p, CodePage::Windows1252()), c.joined) << c.name;
+    EXPECT_EQ(GetFileDir(c.name, CodePage::Windows1252()), c.dir) << c.name;
+    EXPECT_EQ(GetFileExt(c.name, CodePage::Windows1252()), c.ext) << c.name;
   }
 }
 
 TEST(FileNames, JoinAddsTheDriveOnlyWhenTheDirectoryLacksIt) {
-  EXPECT_EQ(JoinFileName({"C:", "\\VB", "A.BAS", "A", "BAS"}), "C:\\VB\\A.BAS");
-  EXPECT_EQ(JoinFileName({"c:", "C:\\VB", "A.BAS", "A", "BAS"}), "C:\\VB\\A.BAS");
-  EXPECT_EQ(JoinFileName({"C:", "", "A.BAS", "A", "BAS"}), "C:A.BAS");
+  EXPECT_EQ(JoinFileName({"C:", "\\VB", "A.BAS", "A", "BAS"}, CodePage::Windows1252()), "C:\\VB\\A.BAS");
+  EXPECT_EQ(JoinFileName({"c:", "C:\\VB", "A.BAS", "A", "BAS"}, CodePage::Windows1252()), "C:\\VB\\A.BAS");
+  EXPECT_EQ(JoinFileName({"C:", "", "A.BAS", "A", "BAS"}, CodePage::Windows1252()), "C:A.BAS");
 }
 
 TEST(FileNames, ChangeExtension) {
@@ -66,7 +66,7 @@ TEST(FileNames, ChangeExtension) {
       {".BAS", "frx", ""},
       {"AB:C", "vbp", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ChangeExtension(c.name, c.ext), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(ChangeExtension(c.name, c.ext, CodePage::Windows1252()), c.expected) << c.name;
 }
 
 TEST(FileNames, NextPathComponentAndGetToken) {
@@ -80,7 +80,7 @@ TEST(FileNames, NextPathComponentAndGetToken) {
   };
   for (const auto& c : comps) {
     std::string path = c.path;
-    EXPECT_EQ(NextPathComponent(path), c.comp) << c.path;
+    EXPECT_EQ(NextPathComponent(path, CodePage::Windows1252()), c.comp) << c.path;
     EXPECT_EQ(path, c.rest) << c.path;
   }
 

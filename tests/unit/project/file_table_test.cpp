@@ -59,7 +59,7 @@ TEST(FileTable, BasicSourceIsDecidedByExtension) {
       {"A.OLB", false}, {"A.VBP", false}, {"A.VBG", false},
       {"A.CTL", true},  {"A.PAG", true},  {"A.DOB", true},  {"A.DSR", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsBasicFileName(c.name), c.basic) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(IsBasicFileName(c.name, CodePage::Windows1252()), c.basic) << c.name;
 }
 
 TEST(FileTable, DisplayNameAndKindCaption) {

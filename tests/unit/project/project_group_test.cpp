@@ -18,12 +18,12 @@ TEST(ProjectGroup, StartupProjectFirstThenTheOthersOnce) {
                "Project=\r\n");
   ProjectGroup group;
   std::string error;
-  ASSERT_TRUE(ReadProjectGroup(t.fs, "C:\\VB\\G\\ALL.VBG", group, error)) << error;
+  ASSERT_TRUE(ReadProjectGroup(t.fs, t.ctx.run.codePage, "C:\\VB\\G\\ALL.VBG", group, error)) << error;
   EXPECT_EQ(group.projects, (std::vector<std::string>{"C:\\VB\\G\\MAIN.VBP", "C:\\VB\\G\\TOOLS\\TOOLS.VBP",
                                                       "C:\\VB\\SHARED\\LIB.VBP"}));
-  EXPECT_EQ(FindGroupProject(group, "lib.vbp"), 2);
-  EXPECT_EQ(FindGroupProject(group, "TOOLS"), 1);  // the extension may be left off
-  EXPECT_EQ(FindGroupProject(group, "Other.vbp"), -1);
+  EXPECT_EQ(FindGroupProject(group, "lib.vbp", t.ctx.run.codePage), 2);
+  EXPECT_EQ(FindGroupProject(group, "TOOLS", t.ctx.run.codePage), 1);  // the extension may be left off
+  EXPECT_EQ(FindGroupProject(group, "Other.vbp", t.ctx.run.codePage), -1);
 }
 
 TEST(ProjectGroup, WhatIsNoGroup) {
@@ -38,7 +38,7 @@ TEST(ProjectGroup, WhatIsNoGroup) {
     if (c.text) t.fs.AddFile("C:\\VB\\P.VBG", c.text);
     ProjectGroup group;
     std::string error;
-    EXPECT_FALSE(ReadProjectGroup(t.fs, "C:\\VB\\P.VBG", group, error)) << c.what;
+    EXPECT_FALSE(ReadProjectGroup(t.fs, t.ctx.run.codePage, "C:\\VB\\P.VBG", group, error)) << c.what;
     EXPECT_EQ(error, c.error) << c.what;
   }
 }

@@ -89,7 +89,7 @@ struct ProjectReportFixture {
 
   // body (ending in a line end) between the title block and the footer of a report.
   std::string Titled(const std::string& title, const std::string& body) const {
-    return std::string(60, '-') + "\nProject: " + GetFileNameExt(ctx.project.File) + "\t" +
+    return std::string(60, '-') + "\nProject: " + GetFileNameExt(ctx.project.File, ctx.run.codePage) + "\t" +
            title + "\n\n" + body + "\n\n" + writer.FooterLine() + "\n";
   }
 };

@@ -227,5 +227,37 @@ TEST(GlobalIndexSearch, GlobalIdentifiersThroughTheIndex) {
   EXPECT_EQ(FindGlobalIdentifier(ctx, "hidden"), 0) << "module-level only";
 }
 
+// The searches for many names answer as one search at a time does, for names that
+// differ in case, in length around the record length, by blanks or by bytes below the
+// blank, in any order of the indexes: the same step of a search compares the same way.
+TEST(GlobalIndexSearch, ManySearchesAnswerAsSingleOnes) {
+  std::mt19937 rng(5);
+  const std::string longName(70, 'q');
+  const std::string pool[] = {"a", "A", "ab", "a b", "a\x01", "ab ", "b", "\xC9t\xE9", "\xE9T\xC9",
+                              longName.substr(0, 63), longName.substr(0, 64), longName, "q", "zz", "\xFF"};
+  const size_t poolSize = sizeof pool / sizeof pool[0];
+  for (int round = 0; round < 200; ++round) {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    const int n = static_cast<int>(rng() % 30);
+    ctx.globalIdents.Clear();
+    std::vector<std::string> names;
+    for (int k = 1; k <= n; ++k) names.push_back(pool[rng() % poolSize]);
+    std::vector<Named> entries;
+    for (int k = 0; k < n; ++k) entries.push_back({names[static_cast<size_t>(k)].c_str(), k + 1});
+    FillPublicProcs(ctx, entries);
+    ctx.globalIdents = IdentTable(entries);
+    if (round % 2 == 0) {
+      SortGlobalProcs(ctx);
+      SortIdentRecords(ctx.globalIdents, 1, ctx.globalIdents.Count());
+    }
+    const GlobalIndexSearches searches(ctx);
+    for (const std::string& name : pool) {
+      ASSERT_EQ(searches.Procedure(name), FindGlobalProcedure(ctx, name)) << "round " << round << " " << name;
+      ASSERT_EQ(searches.Identifier(name), FindGlobalIdentifier(ctx, name)) << "round " << round << " " << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qm

@@ -95,11 +95,11 @@ TEST(PackingList, AddingAListedFileChangesNothing) {
   PackingList list = OpenPackingList(f.t.ctx);
   list.items[3].selected = false;  // notes.doc stays unselected
   size_t count = list.items.size();
-  EXPECT_FALSE(AddToPackingList(list, "C:\\VB\\PROJ\\NOTES.DOC"));
-  EXPECT_FALSE(AddToPackingList(list, "c:\\vb\\proj\\main.frm"));
+  EXPECT_FALSE(AddToPackingList(list, "C:\\VB\\PROJ\\NOTES.DOC", CodePage::Windows1252()));
+  EXPECT_FALSE(AddToPackingList(list, "c:\\vb\\proj\\main.frm", CodePage::Windows1252()));
   EXPECT_EQ(list.items.size(), count);
   EXPECT_FALSE(list.items[3].selected);
-  EXPECT_TRUE(AddToPackingList(list, "C:\\VB\\OTHER\\HELP.BAS"));
+  EXPECT_TRUE(AddToPackingList(list, "C:\\VB\\OTHER\\HELP.BAS", CodePage::Windows1252()));
   EXPECT_EQ(list.items.back().path, "c:\\vb\\other\\help.bas");
   EXPECT_TRUE(list.items.back().selected);
 }

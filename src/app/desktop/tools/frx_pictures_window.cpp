@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "analysis/error_traps.h"
 #include "app/desktop/tools/show_tools.h"
 #include "app/temp_files.h"
 #include "platform/qt/qt_text.h"
@@ -69,11 +70,10 @@ bool FrxPicturesWindow::Fill(int frxFileIndex) {
                                  MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
   }
-  std::string dir = ctx_.svc.writableDir;
-  if (!dir.empty() && dir.back() != '\\') dir += '\\';
   for (FrxPicture& picture : found.pictures) {
     // A picture that cannot be extracted is still listed and shown from memory.
-    std::string path = dir + "FRX" + std::to_string(picture.number) + ".TMP";
+    const std::string path = JoinDosPath(ctx_.svc.writableDir, "FRX" + std::to_string(picture.number) + ".TMP",
+                                         ctx_.run.codePage);
     std::string error;
     if (ctx_.svc.fs->WriteFile(path, picture.bytes, false, &error)) {
       // Deleted with the window or the next file's list; at the latest at exit.
