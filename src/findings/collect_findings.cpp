@@ -1,6 +1,7 @@
 #include "findings/collect_findings.h"
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 #include <span>
 #include <tuple>
@@ -118,6 +119,39 @@ std::vector<size_t> CutIntoParts(const FileWork& work, size_t groups, size_t par
   return cuts;
 }
 
+// Puts the parts' findings into one list in part order, each part as soon as it and all
+// before it are made: the thread that made the part completing a run moves the run while
+// the others go on making later parts, so that little of the moving is left for the end.
+class PartsInOrder {
+ public:
+  PartsInOrder(std::vector<std::vector<Finding>>& parts, std::vector<Finding>& out)
+      : parts_(parts), out_(out), done_(parts.size(), false) {}
+
+  void Done(size_t part) {
+    std::unique_lock lock(mutex_);
+    done_[part] = true;
+    if (moving_) return;  // the thread moving a run takes this part too when its turn comes
+    moving_ = true;
+    while (next_ < parts_.size() && done_[next_]) {
+      std::vector<Finding>& made = parts_[next_];
+      lock.unlock();
+      std::move(made.begin(), made.end(), std::back_inserter(out_));
+      std::vector<Finding>().swap(made);
+      lock.lock();
+      ++next_;
+    }
+    moving_ = false;
+  }
+
+ private:
+  std::vector<std::vector<Finding>>& parts_;
+  std::vector<Finding>& out_;
+  std::mutex mutex_;
+  std::vector<bool> done_;
+  size_t next_ = 0;      // the first part not moved
+  bool moving_ = false;  // a thread is moving parts
+};
+
 }  // namespace
 
 std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, const std::function<void()>& beforeFiles,
@@ -140,6 +174,13 @@ std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, co
   const int parts = static_cast<int>(cuts.size() - 1);
 
   std::vector<std::vector<Finding>> made(static_cast<size_t>(parts));
+  std::vector<Finding> found;
+  // Room for the most there can be, so that nothing moves twice: pages of it that no
+  // finding fills are never touched, so they cost nothing.
+  size_t most = 0;
+  for (size_t g = 0; g < groups; ++g) most += work.Bound(g);
+  found.reserve(most);
+  PartsInOrder inOrder(made, found);
   RunInParts(parts, helpers, [&](int part) {
     FindingBuilder builder(ctx, places);
     std::optional<ListedDeadLocals> listed = code.ListedLocals();
@@ -147,8 +188,6 @@ std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, co
     size_t bound = 0;
     for (size_t g = cuts[static_cast<size_t>(part)]; g < cuts[static_cast<size_t>(part) + 1]; ++g)
       bound += work.Bound(g);
-    // Room for the most there can be: pages of it that no finding fills are never
-    // touched, so they cost nothing.
     out.reserve(bound);
     std::vector<size_t> order;
     for (size_t g = cuts[static_cast<size_t>(part)]; g < cuts[static_cast<size_t>(part) + 1]; ++g) {
@@ -173,13 +212,8 @@ std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, co
         out.push_back(std::move(f));
       }
     }
+    inOrder.Done(static_cast<size_t>(part));
   });
-  if (parts == 1) return std::move(made.front());
-  size_t total = 0;
-  for (const std::vector<Finding>& part : made) total += part.size();
-  std::vector<Finding> found;
-  found.reserve(total);
-  for (std::vector<Finding>& part : made) std::move(part.begin(), part.end(), std::back_inserter(found));
   return found;
 }
 
