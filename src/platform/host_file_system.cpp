@@ -232,6 +232,7 @@ HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& hostDir) {
   ++listings_;
   DIR* dir = ::opendir(hostDir.c_str());
   if (!dir) return listing;
+  listing.dir.reset(dir);
   listing.ok = true;
   while (struct dirent* e = ::readdir(dir)) {
     std::string name = e->d_name;
@@ -239,7 +240,6 @@ HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& hostDir) {
     std::string dos = codePage_->FromUtf8(name);
     listing.entries.push_back({std::move(name), std::move(dos)});
   }
-  ::closedir(dir);
   listing.folded.reserve(listing.entries.size());
   for (size_t i = 0; i < listing.entries.size(); ++i) {
     auto [name, added] = listing.folded.try_emplace(codePage_->Upper(listing.entries[i].dosName), FoldedName{i});
@@ -408,11 +408,21 @@ bool HostFileSystem::CachedStat(const std::string& hostPath, struct stat& st) {
   auto it = stats_.find(hostPath);
   if (it == stats_.end()) {
     struct stat fresh {};
-    if (::stat(hostPath.c_str(), &fresh) != 0) fresh.st_mode = 0;
+    if (StatHost(hostPath, fresh) != 0) fresh.st_mode = 0;
     it = stats_.emplace(hostPath, fresh).first;
   }
   st = it->second;
   return st.st_mode != 0;
+}
+
+int HostFileSystem::StatHost(const std::string& hostPath, struct stat& st) const {
+  const size_t slash = hostPath.find_last_of('/');
+  if (slash != std::string::npos && slash + 1 < hostPath.size()) {
+    auto folder = cache_.find(slash == 0 ? std::string("/") : hostPath.substr(0, slash));
+    if (folder != cache_.end() && folder->second.dir)
+      return ::fstatat(::dirfd(folder->second.dir.get()), hostPath.c_str() + slash + 1, &st, 0);
+  }
+  return ::stat(hostPath.c_str(), &st);
 }
 
 std::vector<std::string> HostFileSystem::ListDirectory(const std::string& dosDir) {

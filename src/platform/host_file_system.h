@@ -4,9 +4,11 @@
 // stand for.
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,8 +70,14 @@ class HostFileSystem final : public FileSystem {
   // A folder is listed for one lookup as often as for many (a PATH folder of thousands
   // of programs, searched for a library): the order by host name, which only a short
   // name's search and a listing need, is sorted when first asked for.
+  struct CloseDir {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+  };
   struct Listing {
     bool ok = false;  // false: not a readable directory
+    // Open while the listing is kept: its entries are stat'ed relative to it, so that a
+    // project's thousands of files are not each looked up along their whole path.
+    std::unique_ptr<DIR, CloseDir> dir;
     std::vector<Entry> entries;  // as the directory gives them
     std::unordered_map<std::string, FoldedName> folded;  // by the DOS name in upper case
     // NameCaseKey of the name -> the entry first by host name; made when a name is not
@@ -127,6 +135,8 @@ class HostFileSystem final : public FileSystem {
   std::unordered_map<std::string, std::string> folders_;
   // stat of a host path through the cache; false when the path does not exist.
   bool CachedStat(const std::string& hostPath, struct stat& st);
+  // stat of a host path, relative to its folder when that is listed; 0 when it exists.
+  int StatHost(const std::string& hostPath, struct stat& st) const;
 };
 
 }  // namespace qm

@@ -126,6 +126,25 @@ TEST_F(HostFileSystemTest, StatGivesSizeAndLocalDate) {
   EXPECT_EQ(st->modified, (DateTime{1996, 3, 4, 10, 22, 33}));
 }
 
+// Inside an operation the files of a listed folder are stat'ed relative to it: links
+// are still followed, to a file as to a folder, and a link to nothing is no file.
+TEST_F(HostFileSystemTest, StatFollowsLinksInAListedFolder) {
+  std::string content = "Attribute VB_Name = \"Linked\"\r\n";
+  tmp.AddFile("Elsewhere/Target.bas", &content);
+  ASSERT_EQ(::symlink((tmp.path() + "/Elsewhere").c_str(), (tmp.path() + "/Vb/Shared").c_str()), 0);
+  ASSERT_EQ(::symlink((tmp.path() + "/Elsewhere/Target.bas").c_str(), (tmp.path() + "/Vb/Proj/Link.bas").c_str()), 0);
+  ASSERT_EQ(::symlink((tmp.path() + "/Nowhere.bas").c_str(), (tmp.path() + "/Vb/Proj/Dangling.bas").c_str()), 0);
+  FileSystemOperation op(fs);
+  ASSERT_TRUE(fs.Stat("C:\\VB\\PROJ\\MAIN.BAS"));  // the folder is listed now
+  for (const char* dos : {"C:\\VB\\PROJ\\LINK.BAS", "C:\\VB\\SHARED\\TARGET.BAS"}) {
+    std::optional<FileStat> st = fs.Stat(dos);
+    ASSERT_TRUE(st) << dos;
+    EXPECT_EQ(st->size, static_cast<std::int64_t>(content.size())) << dos;
+  }
+  EXPECT_FALSE(fs.Stat("C:\\VB\\PROJ\\DANGLING.BAS"));
+  EXPECT_TRUE(fs.IsDirectory("C:\\VB\\SHARED"));
+}
+
 TEST_F(HostFileSystemTest, ListsDirectoriesAsWindows1252Names) {
   std::vector<std::string> names = fs.ListDirectory("C:\\VB\\PROJ");
   EXPECT_EQ(names, (std::vector<std::string>{"FORM3.FRM", "Form2.frm", "MAIN.bas", "form3.frm",
