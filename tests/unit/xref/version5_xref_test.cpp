@@ -58,6 +58,25 @@ TEST(Version5Xref, InterfaceMembersCallTheirImplementations) {
   EXPECT_FALSE(IsEventProcedure(p.ctx(), p.Proc("IOutside_Run")));
 }
 
+// Under 932 the interfaces "陰" (89 41) and "餌" (89 61) are two: a class that implements
+// 餌 is called by 餌's member only.
+TEST(Version5Xref, TwinInterfacesOfADoubleByteCodePageAreTwo) {
+  XrefProject p;
+  p.ctx().run.codePage = CodePage(932);
+  auto interfaceClass = [](const std::string& name) {
+    return "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\nAttribute VB_Name = \"" + name +
+           "\"\r\nPublic Sub Area()\r\nEnd Sub\r\n";
+  };
+  p.Key("Type=Exe")
+      .Module("Start", "Sub Main()\nEnd Sub")
+      .Raw("Class=\x89\x41; YIN.CLS", "YIN.CLS", interfaceClass("\x89\x41"))
+      .Raw("Class=\x89\x61; BAIT.CLS", "BAIT.CLS", interfaceClass("\x89\x61"))
+      .Class("Square", "Implements \x89\x61\nPrivate Sub \x89\x61_Area()\nEnd Sub");
+  ASSERT_TRUE(p.Analyse());
+  EXPECT_EQ(p.Callees(p.Proc("Area", "\x89\x61")), (Names{"\x89\x61_Area"}));
+  EXPECT_EQ(p.Callees(p.Proc("Area", "\x89\x41")), (Names{}));
+}
+
 TEST(Version5Xref, StartupKeyDecides) {
   struct Case {
     const char* startup;  // "" = no Startup key

@@ -1,6 +1,6 @@
 // Small projects for the cross-reference tests: forms, modules and classes written as
 // Basic text, analysed by the real first and second phases, and readable answers
-// about the tables they leave.
+// about the tables they leave, its names compared as the context's code page compares them.
 #pragma once
 
 #include <string>
@@ -73,8 +73,8 @@ class XrefProject {
   int Proc(const std::string& name, const std::string& module = "") const {
     for (int i = 1; i <= t.ctx.ProcCount(); ++i) {
       const ProcRecord& p = t.ctx.procs[i];
-      if (!TextEquals(p.Name, name)) continue;
-      if (!module.empty() && !TextEquals(t.ctx.files[p.FileIndex].ModuleName, module)) continue;
+      if (!t.ctx.run.codePage.NamesEqual(p.Name, name)) continue;
+      if (!module.empty() && !t.ctx.run.codePage.NamesEqual(t.ctx.files[p.FileIndex].ModuleName, module)) continue;
       return i;
     }
     return 0;
@@ -82,12 +82,12 @@ class XrefProject {
   // The property procedure of that name and kind.
   int Property(const std::string& name, std::uint8_t kind) const {
     for (int i = 1; i <= t.ctx.ProcCount(); ++i)
-      if (TextEquals(t.ctx.procs[i].Name, name) && t.ctx.procs[i].PropertyKind == kind) return i;
+      if (t.ctx.run.codePage.NamesEqual(t.ctx.procs[i].Name, name) && t.ctx.procs[i].PropertyKind == kind) return i;
     return 0;
   }
   int File(const std::string& module) const {
     for (int f = 1; f <= t.ctx.FileCount(); ++f)
-      if (TextEquals(t.ctx.files[f].ModuleName, module)) return f;
+      if (t.ctx.run.codePage.NamesEqual(t.ctx.files[f].ModuleName, module)) return f;
     return 0;
   }
   // A local of proc, or a module-level identifier (proc empty) of that name.
@@ -99,17 +99,17 @@ class XrefProject {
     }();
     if (proc.empty()) {
       for (int i = 1; i <= t.ctx.idents.Count(); ++i)
-        if (TextEquals(t.ctx.idents[i].Name, name)) return t.ctx.idents[i];
+        if (t.ctx.run.codePage.NamesEqual(t.ctx.idents[i].Name, name)) return t.ctx.idents[i];
       return kNone;
     }
     int p = Proc(proc);
     for (int i = 1; i <= t.ctx.locals.Count(); ++i)
-      if (t.ctx.locals[i].ProcIndex == p && TextEquals(t.ctx.locals[i].Name, name)) return t.ctx.locals[i];
+      if (t.ctx.locals[i].ProcIndex == p && t.ctx.run.codePage.NamesEqual(t.ctx.locals[i].Name, name)) return t.ctx.locals[i];
     return kNone;
   }
   int IdentIndex(const std::string& name) const {
     for (int i = 1; i <= t.ctx.idents.Count(); ++i)
-      if (TextEquals(t.ctx.idents[i].Name, name)) return i;
+      if (t.ctx.run.codePage.NamesEqual(t.ctx.idents[i].Name, name)) return i;
     return 0;
   }
   // "assigned/referenced" counts of an identifier, e.g. "1/2".
