@@ -336,6 +336,58 @@ class MainWindowTest : public QObject {
     QCOMPARE(lines->text(), QString("4"));
   }
 
+  // The statistics keep their size while an analysis sets them, so that the window is
+  // not laid out again for each number; one that outgrows its label is shown whole,
+  // and afterwards the labels are free again.
+  void statisticsKeepTheirSizeDuringAnAnalysisUnlessOutgrown() {
+    DesktopRun run;
+    run.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+    auto* lines = run.Find<QLabel>("SourceLines");
+    auto* files = run.Find<QLabel>("AllFiles");
+    const QSize size = lines->size();
+    run.ctx.status.AnalysisRunning = true;
+    run.window->AnalysisStarted();
+    run.window->SetLabel("SourceLines", "4711");
+    QCoreApplication::processEvents();
+    QCOMPARE(lines->text(), QString("4711"));
+    QCOMPARE(lines->size(), size);
+    QCOMPARE(lines->maximumSize(), size);
+
+    const QString wide = "123456789";
+    QTest::qWait(50);  // past the interval in which new values wait
+    run.window->SetLabel("SourceLines", wide.toStdString());
+    QTRY_VERIFY(lines->width() >= lines->fontMetrics().horizontalAdvance(wide));
+    QCOMPARE(lines->text(), wide);
+    // The others stay in line with it on the right.
+    QCOMPARE(files->geometry().right(), lines->geometry().right());
+
+    run.window->AnalysisEnded(true);
+    run.ctx.status.AnalysisRunning = false;
+    QCOMPARE(files->maximumWidth(), QWIDGETSIZE_MAX);
+  }
+
+  // The marks the files get while phase 1 parses them reach the list in one change.
+  void fileRowMarksDuringAnAnalysisReachTheListAtOnce() {
+    DesktopRun run;
+    run.window->show();
+    run.window->AddFileRow("A.FRM\t2024-01-02\t1 kB", 1);
+    run.window->AddFileRow("B.FRM\t2024-01-02\t3 kB", 2);
+    QSignalSpy changes(run.FileList()->model(), &QAbstractItemModel::dataChanged);
+    run.ctx.status.AnalysisRunning = true;
+    run.window->AnalysisStarted();
+    run.window->AppendFileRowText(1, "\tText");
+    run.window->AppendFileRowText(2, "\tBinary");
+    QCOMPARE(qm::test::RowText(run.FileList(), 1), QString("B.FRM\t2024-01-02\t3 kB\tBinary"));
+    QCOMPARE(changes.size(), 0);
+    run.window->PhaseOneFinished();
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].value<QModelIndex>().row(), 0);
+    QCOMPARE(changes[0][1].value<QModelIndex>().row(), 1);
+    run.window->AnalysisEnded(true);
+    QCOMPARE(changes.size(), 1);
+  }
+
   void fileListRowsGetTheirSuffix() {
     DesktopRun run;
     run.window->AddFileRow("A.BAS\t2024-01-02\t1 kB", 1);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/elapsed_time.h"
 #include "analysis/open_project.h"
@@ -35,6 +36,7 @@
 #include "platform/settings.h"
 #include "project/file_names.h"
 #include "widgets/clickable_label.h"
+#include "widgets/eliding_label.h"
 #include "widgets/tab_stop_delegate.h"
 #include "widgets/window_placement.h"
 
@@ -148,7 +150,7 @@ QWidget* MainWindow::BuildHeader() {
   projectIcon_->setFixedSize(36, 36);
   projectIcon_->setAlignment(Qt::AlignCenter);
   projectIcon_->setPixmap(DefaultProjectIcon());
-  projectTitle_ = new QLabel;
+  projectTitle_ = new ElidingLabel;  // a long title must not widen the window past the screen
   projectTitle_->setObjectName("ProjectTitle");
   projectTitle_->setTextFormat(Qt::PlainText);
   QFont titleFont = projectTitle_->font();
@@ -188,6 +190,10 @@ QWidget* MainWindow::BuildLists() {
   label2->setObjectName("Label2");
   gridRows_ = new ProcedureGridModel(ctx_, nullptr);
   grid_ = makeList("Grid", {100}, this, gridRows_);
+  // Tens of thousands of procedures are laid out a few hundred at each pass of the
+  // event loop: during an analysis, a pass is one of the analysis's event pumps.
+  grid_->setLayoutMode(QListView::Batched);
+  grid_->setBatchSize(kGridLayoutBatch);
   label2->setBuddy(grid_);
 
   connect(fileList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -222,7 +228,9 @@ void MainWindow::AddStatistic(QGridLayout* grid, int row, const char* captionNam
   value->setMinimumWidth(value->fontMetrics().horizontalAdvance("0000000"));
   labels_[valueName] = value;
   grid->addWidget(captionLabel, row, 0);
-  grid->addWidget(value, row, 1);
+  // On the right of its cell: a value held at its size while a longer one grows stays
+  // in line with it.
+  grid->addWidget(value, row, 1, Qt::AlignRight);
   QList<ClickableLabel*> clickable{captionLabel, value};
   if (unitName) {
     auto* unit = new ClickableLabel("kB");
@@ -399,6 +407,7 @@ void MainWindow::ClearLists() {
   syncingLists_ = true;
   fileRows_->Clear();
   gridRows_->Clear();
+  heldRowsFirst_ = heldRowsLast_ = -1;
   syncingLists_ = false;
 }
 
@@ -422,10 +431,25 @@ void MainWindow::RemoveFileRowEnding(int fileIndex, const std::string& text) {
   if (fileRows_->RemoveEnding(row, AnsiToQString(ctx_.run.codePage, text))) RepaintHeldFileRow(row);
 }
 
-// While an analysis holds the file list's changes back, a row in sight is still
-// painted anew; only that row, with no new layout of the list.
+// While an analysis holds the file list's changes back, the rows changed that are in
+// sight are still painted anew when the labels are next shown; only those rows, with
+// no new layout of the list.
 void MainWindow::RepaintHeldFileRow(int row) {
-  if (fileRows_->HoldsChanges()) fileList_->update(fileRows_->index(row));
+  if (!fileRows_->HoldsChanges()) return;
+  heldRowsFirst_ = heldRowsFirst_ < 0 ? row : std::min(heldRowsFirst_, row);
+  heldRowsLast_ = std::max(heldRowsLast_, row);
+  if (!labelTimer_->isActive()) labelTimer_->start();
+}
+
+void MainWindow::ShowHeldFileRows() {
+  if (heldRowsFirst_ < 0) return;
+  const QRect area = fileList_->viewport()->rect();
+  const QModelIndex top = fileList_->indexAt(area.topLeft());
+  const QModelIndex bottom = fileList_->indexAt(area.bottomLeft());
+  const int first = std::max(heldRowsFirst_, top.isValid() ? top.row() : 0);
+  const int last = std::min(heldRowsLast_, bottom.isValid() ? bottom.row() : fileRows_->rowCount() - 1);
+  for (int row = first; row <= last; ++row) fileList_->update(fileRows_->index(row));
+  heldRowsFirst_ = heldRowsLast_ = -1;
 }
 
 void MainWindow::SelectFirstFile() {
@@ -444,13 +468,17 @@ void MainWindow::SetLabel(std::string_view control, const std::string& text) {
   if (it == labels_.end()) return;
   // The statistics are set again after every file: during an analysis the labels take
   // the newest values at most every kLabelIntervalMs, which is as often as the event
-  // pump lets them be seen.
+  // pump lets them be seen. Once values wait for the next time events run, more of
+  // them only join them: no clock is read for each of the thousands of values set.
   pendingLabels_[it->second] = text;
-  if (!ctx_.status.AnalysisRunning || !labelClock_.isValid() ||
-      labelClock_.elapsed() >= kLabelIntervalMs)
+  if (!ctx_.status.AnalysisRunning) {
     ShowPendingLabels();
-  else if (!labelTimer_->isActive())
-    labelTimer_->start();
+  } else if (!labelTimer_->isActive()) {
+    if (!labelClock_.isValid() || labelClock_.elapsed() >= kLabelIntervalMs)
+      ShowPendingLabels();
+    else
+      labelTimer_->start();
+  }
   // A new project starts without binary files: their count loses its warning colour.
   if (control == "BinaryFiles" && text == "0") {
     SetLabelColor("BinaryFiles", -1);
@@ -461,9 +489,10 @@ void MainWindow::SetLabel(std::string_view control, const std::string& text) {
 void MainWindow::ShowPendingLabels() {
   for (const auto& [label, text] : pendingLabels_) {
     QString shown = AnsiToQString(ctx_.run.codePage, text);
-    if (label->text() != shown) label->setText(shown);
+    if (label->text() != shown) heldLabels_.SetText(label, shown);
   }
   pendingLabels_.clear();
+  ShowHeldFileRows();
   labelClock_.start();
   labelTimer_->stop();
 }
@@ -500,6 +529,9 @@ void MainWindow::AnalysisStarted() {
   SetLabel("TimeLabel", "00:00");
   interrupt_->start(1000);
   fileRows_->HoldChanges();  // the marks the files get as they are parsed
+  // The statistics and the phase and time change all the time; the title does not.
+  for (const auto& [name, label] : labels_)
+    if (label != projectTitle_) heldLabels_.Hold(label);
   mFileOpen_->setEnabled(false);
   Item("mProjectListProcedures")->setEnabled(false);
   for (QPushButton* button : {showFileDet_, showIdentDet_, showProcDet_, showHypertext_})
@@ -512,6 +544,7 @@ void MainWindow::AnalysisEnded(bool) {
   fileRows_->ReleaseChanges();
   gridRows_->Commit();  // also when stopped while the grid was filled
   ShowPendingLabels();
+  heldLabels_.ReleaseAll();
   interrupt_->stop();
   stopButton_->hide();
   mFileOpen_->setEnabled(true);

@@ -21,6 +21,7 @@
 #include "model/context.h"
 #include "model/main_view.h"
 #include "output/output_types.h"
+#include "widgets/label_size_hold.h"
 #include "widgets/vb_color.h"
 
 class QAction;
@@ -194,6 +195,7 @@ class MainWindow final : public QMainWindow, public MainView {
   // Makes a row of one of the two lists current and selected, and scrolls to it.
   void SetCurrentRow(QListView* list, int row);
   void RepaintHeldFileRow(int row);
+  void ShowHeldFileRows();
   void ShowPendingLabels();
   bool ListKeyPressed(QListView* list, QKeyEvent* key);
   bool ListMousePressed(QListView* list, QMouseEvent* mouse);
@@ -236,11 +238,14 @@ class MainWindow final : public QMainWindow, public MainView {
   RowListModel* fileRows_ = nullptr;  // rows by file index
   ProcedureGridModel* gridRows_ = nullptr;  // rows by procedure index
   bool syncingLists_ = false;
+  int heldRowsFirst_ = -1, heldRowsLast_ = -1;  // file rows changed, not yet repainted
   std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
   std::map<QLabel*, std::string> pendingLabels_;       // texts set, not yet shown
   QElapsedTimer labelClock_;                            // since the labels were last shown
   QTimer* labelTimer_ = nullptr;                        // shows held-back labels
+  LabelSizeHold heldLabels_;                            // during an analysis
   static constexpr int kLabelIntervalMs = 40;
+  static constexpr int kGridLayoutBatch = 500;
   Gauge* gauge_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QPushButton* showIdentDet_ = nullptr;
