@@ -14,18 +14,19 @@ namespace {
 // The chunks being made and written: each chunk is taken by one thread, formatted into
 // its slot of a small ring and written by the caller's thread in order. A chunk is taken
 // only when its slot is free, i.e. the chunk a ring's length before it has been written.
+// How many chunks there are is known once the items are all there: a chunk that begins
+// past their end is the end of the text.
 class ChunkRing {
  public:
-  ChunkRing(size_t count, size_t perChunk, size_t slots, const RangeFormatter& format)
-      : count_(count), perChunk_(perChunk), chunks_((count + perChunk - 1) / perChunk), format_(format),
-        slots_(slots) {}
+  ChunkRing(const ItemsReady& ready, size_t perChunk, size_t slots, const RangeFormatter& format)
+      : ready_(ready), perChunk_(perChunk), format_(format), slots_(slots) {}
 
   // Formats chunks until none is left to take (or the writing stopped).
   void Help() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [&] { return stop_ || next_ >= chunks_ || next_ < written_ + slots_.size(); });
-      if (stop_ || next_ >= chunks_) return;
+      changed_.wait(lock, [&] { return stop_ || ended_ || next_ < written_ + slots_.size(); });
+      if (stop_ || ended_) return;
       Make(next_++, lock);
     }
   }
@@ -33,13 +34,14 @@ class ChunkRing {
   // Writes every chunk in order, formatting those no helper has taken yet.
   bool WriteAll(const TextWriter& write) {
     bool ok = true;
-    for (size_t chunk = 0; ok && chunk < chunks_; ++chunk) {
+    for (size_t chunk = 0; ok; ++chunk) {
       Slot& slot = slots_[chunk % slots_.size()];
       {
         std::unique_lock lock(mutex_);
         if (next_ == chunk) Make(next_++, lock);
         changed_.wait(lock, [&] { return slot.ready || failed_; });
         if (failed_) std::rethrow_exception(failed_);
+        if (slot.past) break;
       }
       ok = write(slot.text);
       std::lock_guard lock(mutex_);
@@ -61,34 +63,44 @@ class ChunkRing {
   struct Slot {
     std::string text;  // kept from chunk to chunk, so that its memory is used again
     bool ready = false;
+    bool past = false;  // the chunk begins past the items' end
   };
 
-  // Formats chunk into its slot, with the lock let go meanwhile.
+  // Formats chunk into its slot once its items are there, with the lock let go meanwhile.
   void Make(size_t chunk, std::unique_lock<std::mutex>& lock) {
     Slot& slot = slots_[chunk % slots_.size()];
     lock.unlock();
     std::exception_ptr failed;
+    bool past = false;
     try {
       slot.text.clear();
       const size_t begin = chunk * perChunk_;
-      format_(begin, std::min(begin + perChunk_, count_), slot.text);
+      bool all = false;
+      const size_t there = ready_(begin + perChunk_, all);
+      const size_t end = std::min(begin + perChunk_, there);
+      past = begin >= end;  // ready waits for a whole chunk unless the items end first
+      if (!past) format_(begin, end, slot.text);
     } catch (...) {
       failed = std::current_exception();
     }
     lock.lock();
     slot.ready = true;
+    slot.past = past;
+    if (past) ended_ = true;
     if (failed && !failed_) failed_ = failed;
     if (failed) stop_ = true;
     changed_.notify_all();
   }
 
-  const size_t count_, perChunk_, chunks_;
+  const ItemsReady& ready_;
+  const size_t perChunk_;
   const RangeFormatter& format_;
   std::vector<Slot> slots_;
   std::mutex mutex_;
   std::condition_variable changed_;
   size_t next_ = 0;     // the first chunk no thread has taken
   size_t written_ = 0;  // chunks written
+  bool ended_ = false;  // a chunk past the end has been found: none after it is taken
   bool stop_ = false;
   std::exception_ptr failed_;
 };
@@ -97,12 +109,28 @@ class ChunkRing {
 
 bool WriteInChunks(size_t count, size_t itemsPerChunk, const RangeFormatter& format, const TextWriter& write,
                    int helpers) {
+  const ItemsReady ready = [count](size_t, bool& all) {
+    all = true;
+    return count;
+  };
+  return WriteInChunks(ready, itemsPerChunk, format, write, helpers);
+}
+
+bool WriteInChunks(const ItemsReady& ready, size_t itemsPerChunk, const RangeFormatter& format,
+                   const TextWriter& write, int helpers) {
   const size_t perChunk = std::max<size_t>(itemsPerChunk, 1);
-  const size_t chunks = (count + perChunk - 1) / perChunk;
-  const size_t threads = std::min(static_cast<size_t>(std::max(helpers, 0)), chunks > 1 ? chunks - 1 : 0);
+  size_t threads = static_cast<size_t>(std::max(helpers, 0));
+  // Items all there already need no more helpers than there are chunks to make ahead of
+  // the first.
+  bool all = false;
+  const size_t there = ready(0, all);
+  if (all) {
+    const size_t chunks = (there + perChunk - 1) / perChunk;
+    threads = std::min(threads, chunks > 1 ? chunks - 1 : 0);
+  }
   // Two slots more than threads: one being written, one made ahead by the caller or a
   // helper that finished first.
-  ChunkRing ring(count, perChunk, threads + 2, format);
+  ChunkRing ring(ready, perChunk, threads + 2, format);
   std::vector<std::jthread> workers;
   workers.reserve(threads);
   for (size_t i = 0; i < threads; ++i) workers.emplace_back([&ring] { ring.Help(); });

@@ -17,6 +17,10 @@ using TextWriter = std::function<bool(std::string_view piece)>;
 // same time when chunks are made on several threads.
 using RangeFormatter = std::function<void(size_t begin, size_t end, std::string& chunk)>;
 
+// How many items there are to format so far: waits until at least wanted are there or
+// all are, returns how many are then and sets all when that is all of them.
+using ItemsReady = std::function<size_t(size_t wanted, bool& all)>;
+
 // Formats [0, count) in consecutive chunks of itemsPerChunk items (the last may be
 // shorter) and hands each chunk to write in turn, on the caller's thread. With helpers,
 // that many threads format the chunks ahead of the one being written, a few at most, so
@@ -24,6 +28,10 @@ using RangeFormatter = std::function<void(size_t begin, size_t end, std::string&
 // chunk is not taken. False as soon as write returns false; no chunk is written after.
 bool WriteInChunks(size_t count, size_t itemsPerChunk, const RangeFormatter& format, const TextWriter& write,
                    int helpers = FindingHelpers());
+// The same for items made while they are written: a chunk is formatted once ready says
+// its items are there, and the last one ends where ready says all end.
+bool WriteInChunks(const ItemsReady& ready, size_t itemsPerChunk, const RangeFormatter& format,
+                   const TextWriter& write, int helpers = FindingHelpers());
 
 // Findings in one chunk of an output: a chunk of the largest (SARIF) is about 1 MB, of
 // the smallest (gnu) 300 KB. Writes of that size cost the system half of what writes of

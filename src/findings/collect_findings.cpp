@@ -124,8 +124,8 @@ std::vector<size_t> CutIntoParts(const FileWork& work, size_t groups, size_t par
 // the others go on making later parts, so that little of the moving is left for the end.
 class PartsInOrder {
  public:
-  PartsInOrder(std::vector<std::vector<Finding>>& parts, std::vector<Finding>& out)
-      : parts_(parts), out_(out), done_(parts.size(), false) {}
+  PartsInOrder(std::vector<std::vector<Finding>>& parts, std::vector<Finding>& out, const FindingsMade& made)
+      : parts_(parts), out_(out), made_(made), done_(parts.size(), false) {}
 
   void Done(size_t part) {
     std::unique_lock lock(mutex_);
@@ -133,12 +133,19 @@ class PartsInOrder {
     if (moving_) return;  // the thread moving a run takes this part too when its turn comes
     moving_ = true;
     while (next_ < parts_.size() && done_[next_]) {
-      std::vector<Finding>& made = parts_[next_];
+      const size_t begin = out_.size();  // only the moving thread changes the list
+      while (next_ < parts_.size() && done_[next_]) {
+        std::vector<Finding>& made = parts_[next_];
+        lock.unlock();
+        std::move(made.begin(), made.end(), std::back_inserter(out_));
+        std::vector<Finding>().swap(made);
+        lock.lock();
+        ++next_;
+      }
+      const size_t end = out_.size();
       lock.unlock();
-      std::move(made.begin(), made.end(), std::back_inserter(out_));
-      std::vector<Finding>().swap(made);
+      if (made_) made_(begin, end);
       lock.lock();
-      ++next_;
     }
     moving_ = false;
   }
@@ -146,6 +153,7 @@ class PartsInOrder {
  private:
   std::vector<std::vector<Finding>>& parts_;
   std::vector<Finding>& out_;
+  const FindingsMade& made_;
   std::mutex mutex_;
   std::vector<bool> done_;
   size_t next_ = 0;      // the first part not moved
@@ -156,6 +164,13 @@ class PartsInOrder {
 
 std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, const std::function<void()>& beforeFiles,
                                      int helpers) {
+  std::vector<Finding> found;
+  CollectFindings(ctx, found, keep, beforeFiles, nullptr, helpers);
+  return found;
+}
+
+void CollectFindings(Context& ctx, std::vector<Finding>& found, const FindingFilter& keep,
+                     const std::function<void()>& beforeFiles, const FindingsMade& made, int helpers) {
   const FindingPlaces places(ctx);
   const CodeFindings code(ctx);
   // The findings about files are few: made once the tables' records are grouped.
@@ -173,18 +188,18 @@ std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, co
   const std::vector<size_t> cuts = CutIntoParts(work, groups, 4 * (static_cast<size_t>(std::max(helpers, 0)) + 1));
   const int parts = static_cast<int>(cuts.size() - 1);
 
-  std::vector<std::vector<Finding>> made(static_cast<size_t>(parts));
-  std::vector<Finding> found;
+  std::vector<std::vector<Finding>> madeParts(static_cast<size_t>(parts));
   // Room for the most there can be, so that nothing moves twice: pages of it that no
   // finding fills are never touched, so they cost nothing.
   size_t most = 0;
   for (size_t g = 0; g < groups; ++g) most += work.Bound(g);
+  found.clear();
   found.reserve(most);
-  PartsInOrder inOrder(made, found);
+  PartsInOrder inOrder(madeParts, found, made);
   RunInParts(parts, helpers, [&](int part) {
     FindingBuilder builder(ctx, places);
     std::optional<ListedDeadLocals> listed = code.ListedLocals();
-    std::vector<Finding>& out = made[static_cast<size_t>(part)];
+    std::vector<Finding>& out = madeParts[static_cast<size_t>(part)];
     size_t bound = 0;
     for (size_t g = cuts[static_cast<size_t>(part)]; g < cuts[static_cast<size_t>(part) + 1]; ++g)
       bound += work.Bound(g);
@@ -214,7 +229,6 @@ std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, co
     }
     inOrder.Done(static_cast<size_t>(part));
   });
-  return found;
 }
 
 }  // namespace qm

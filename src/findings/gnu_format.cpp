@@ -6,7 +6,9 @@
 
 namespace qm {
 
-bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const TextWriter& write) {
+bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const TextWriter& write,
+                      const MadeCount* made) {
+  AwaitStarted(made);
   // What follows the line number and what ends the line are the same for every finding
   // of a rule: made once.
   const RuleTexts levels([](const Rule& rule, std::string& text) {
@@ -30,7 +32,8 @@ bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const 
       chunk += tails.Of(f.rule);
     }
   };
-  return WriteInChunks(set.findings.size(), kFindingsPerChunk, format, write);
+  auto ready = [&](size_t wanted, bool& all) { return ItemsThere(made, set.findings, wanted, all); };
+  return WriteInChunks(ready, kFindingsPerChunk, format, write);
 }
 
 void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& out) {

@@ -7,12 +7,15 @@
 
 #include "findings/finding.h"
 #include "findings/chunked_text.h"
+#include "findings/made_count.h"
 
 namespace qm {
 
 // One line per finding that is not suppressed, handed to write piece by piece (false
 // when write failed). Paths are relative to currentDir when below it, else absolute.
-bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const TextWriter& write);
+// With made, the findings are written as they are made (see FindFindings).
+bool WriteGnuFindings(const FindingSet& set, std::string_view currentDir, const TextWriter& write,
+                      const MadeCount* made = nullptr);
 void WriteGnuFindings(const FindingSet& set, std::string_view currentDir, std::string& out);
 
 }  // namespace qm

@@ -63,21 +63,24 @@ void AppendFinding(std::string& out, FindingParts& parts, const FindingSet& set,
 
 // The findings that are not suppressed, each after what separates it from the one before.
 bool WriteFindings(const FindingSet& set, std::string_view first, std::string_view between,
-                   std::string_view after, const TextWriter& write) {
+                   std::string_view after, const TextWriter& write, const MadeCount* made) {
   const RuleTexts heads = FindingHeads();
-  size_t shownFirst = 0;
-  while (shownFirst < set.findings.size() && set.findings[shownFirst].suppressed) ++shownFirst;
   auto format = [&](size_t begin, size_t end, std::string& chunk) {
     chunk.reserve((end - begin) * 300);
     FindingParts parts(heads, set.projectFolder);
+    // The first finding shown is led by first, the others by between.
+    bool shownBefore = false;
+    for (size_t i = 0; i < begin && !shownBefore; ++i) shownBefore = !set.findings[i].suppressed;
     for (size_t i = begin; i < end; ++i) {
       if (set.findings[i].suppressed) continue;
-      chunk += i == shownFirst ? first : between;
+      chunk += shownBefore ? between : first;
+      shownBefore = true;
       AppendFinding(chunk, parts, set, set.findings[i]);
       chunk += after;
     }
   };
-  return WriteInChunks(set.findings.size(), kFindingsPerChunk, format, write);
+  auto ready = [&](size_t wanted, bool& all) { return ItemsThere(made, set.findings, wanted, all); };
+  return WriteInChunks(ready, kFindingsPerChunk, format, write);
 }
 
 bool HasShownFindings(const FindingSet& set) {
@@ -88,18 +91,19 @@ bool HasShownFindings(const FindingSet& set) {
 
 }  // namespace
 
-bool WriteJsonFindings(const FindingSet& set, const TextWriter& write) {
+bool WriteJsonFindings(const FindingSet& set, const TextWriter& write, const MadeCount* made) {
+  AwaitStarted(made);  // for the project's name
   std::string head = "{\n \"tool\": ";
   JsonObjectText(head).String("name", kToolName).String("version", kToolVersion).Close();
   head += ",\n \"project\": ";
   AppendJsonString(head, set.projectName);
   head += ",\n \"findings\": [";
-  return write(head) && WriteFindings(set, "\n  ", ",\n  ", "", write) &&
+  return write(head) && WriteFindings(set, "\n  ", ",\n  ", "", write, made) &&
          write(HasShownFindings(set) ? "\n ]\n}\n" : "]\n}\n");
 }
 
-bool WriteJsonLinesFindings(const FindingSet& set, const TextWriter& write) {
-  return WriteFindings(set, "", "", "\n", write);
+bool WriteJsonLinesFindings(const FindingSet& set, const TextWriter& write, const MadeCount* made) {
+  return WriteFindings(set, "", "", "\n", write, made);
 }
 
 void WriteJsonFindings(const FindingSet& set, std::string& out) {

@@ -5,6 +5,7 @@
 
 #include "findings/finding.h"
 #include "findings/chunked_text.h"
+#include "findings/made_count.h"
 
 namespace qm {
 
@@ -12,9 +13,10 @@ namespace qm {
 // one finding a line; each finding {"rule","name","level","message","file","line",
 // "module","procedure","identifier","fingerprint"}, its file relative to the project's
 // folder when below it, else absolute.
-// The text is handed to write piece by piece; false when write failed.
-bool WriteJsonFindings(const FindingSet& set, const TextWriter& write);
-bool WriteJsonLinesFindings(const FindingSet& set, const TextWriter& write);
+// The text is handed to write piece by piece; false when write failed. With made, the
+// findings are written as they are made (see FindFindings).
+bool WriteJsonFindings(const FindingSet& set, const TextWriter& write, const MadeCount* made = nullptr);
+bool WriteJsonLinesFindings(const FindingSet& set, const TextWriter& write, const MadeCount* made = nullptr);
 void WriteJsonFindings(const FindingSet& set, std::string& out);
 void WriteJsonLinesFindings(const FindingSet& set, std::string& out);
 

@@ -129,11 +129,17 @@ void AppendResult(std::string& out, ResultParts& parts, const CodePage& codePage
 }
 
 // The results, one a line, indented to their place in the log.
-bool WriteResults(const FindingSet& set, const TextWriter& write) {
-  const size_t found = set.findings.size(), count = found + set.absent.size();
-  if (count == 0) return write("[]");
+bool WriteResults(const FindingSet& set, const TextWriter& write, const MadeCount* made) {
+  // How many findings are made; the baseline's absent ones follow once all are.
+  auto findingsThere = [&](size_t wanted, bool& all) { return ItemsThere(made, set.findings, wanted, all); };
+  auto ready = [&](size_t wanted, bool& all) {
+    const size_t there = findingsThere(wanted, all);
+    return all ? there + set.absent.size() : there;
+  };
   const RuleTexts heads = ResultHeads();
   auto format = [&](size_t begin, size_t end, std::string& chunk) {
+    bool all = false;
+    const size_t found = findingsThere(0, all);  // all of [begin, end) when not all are made
     chunk.reserve((end - begin) * 512);
     ResultParts parts(heads, set.projectFolder);
     for (size_t i = begin; i < end; ++i) {
@@ -143,12 +149,15 @@ bool WriteResults(const FindingSet& set, const TextWriter& write) {
       AppendResult(chunk, parts, set.codePage, f, i < found ? set.HostPathOf(f) : f.hostPath);
     }
   };
-  return WriteInChunks(count, kFindingsPerChunk, format, write) && write("\n      ]");
+  if (!WriteInChunks(ready, kFindingsPerChunk, format, write)) return false;
+  bool all = false;
+  return write(ready(0, all) == 0 ? "[]" : "\n      ]");
 }
 
 }  // namespace
 
-bool WriteSarifFindings(const FindingSet& set, const TextWriter& write) {
+bool WriteSarifFindings(const FindingSet& set, const TextWriter& write, const MadeCount* made) {
+  AwaitStarted(made);  // for the project's folder
   // The log around the results is small: written as a tree, with a marker where the
   // results go.
   constexpr std::string_view kResultsMark = "\"@results@\"";
@@ -173,7 +182,7 @@ bool WriteSarifFindings(const FindingSet& set, const TextWriter& write) {
   const std::string frame = log.dump(2, ' ', false, json::error_handler_t::replace);
   const size_t mark = frame.find(kResultsMark);
   const std::string_view text(frame);
-  return write(text.substr(0, mark)) && WriteResults(set, write) &&
+  return write(text.substr(0, mark)) && WriteResults(set, write, made) &&
          write(text.substr(mark + kResultsMark.size())) && write("\n");
 }
 

@@ -5,6 +5,7 @@
 
 #include "findings/finding.h"
 #include "findings/chunked_text.h"
+#include "findings/made_count.h"
 
 namespace qm {
 
@@ -12,8 +13,9 @@ namespace qm {
 // inSource suppression), and after them the baseline's absent ones, one result a line.
 // Paths below the project folder are relative to %SRCROOT%, others absolute file://
 // URIs.
-// The text is handed to write piece by piece; false when write failed.
-bool WriteSarifFindings(const FindingSet& set, const TextWriter& write);
+// The text is handed to write piece by piece; false when write failed. With made, the
+// findings are written as they are made (see FindFindings).
+bool WriteSarifFindings(const FindingSet& set, const TextWriter& write, const MadeCount* made = nullptr);
 void WriteSarifFindings(const FindingSet& set, std::string& out);
 
 // The key under partialFingerprints that holds a finding's fingerprint.

@@ -2,7 +2,7 @@
 // (a form's or class's header lines counted in) and the suppression comments.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "findings/finding.h"
 #include "model/context.h"
@@ -12,6 +12,6 @@ namespace qm {
 // Turns the findings' code lines into the files' own lines, and marks the findings that
 // comments suppress: a file whose text mentions quillmap is read again for them (one
 // that cannot be read then suppresses nothing).
-void PlaceInSource(Context& ctx, std::vector<Finding>& findings);
+void PlaceInSource(Context& ctx, std::span<Finding> findings);
 
 }  // namespace qm

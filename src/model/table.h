@@ -19,7 +19,9 @@ class Table {
   const T& Last() const { return items_.back(); }
 
   // Adds an entry after the last; its index is the new Count().
-  T& Append(T item = T{}) { return items_.emplace_back(std::move(item)); }
+  T& Append() { return items_.emplace_back(); }
+  T& Append(const T& item) { return items_.emplace_back(item); }
+  T& Append(T&& item) { return items_.emplace_back(std::move(item)); }
   // Adds the entries first..last after the last, in order.
   template <typename It>
   void Append(It first, It last) {

@@ -69,13 +69,14 @@ HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLin
   return HeaderKind::kPlainCode;
 }
 
-bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
+bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader, bool wasRead,
                         const std::string& firstLine) {
   const CodePage& codePage = ctx.run.codePage;
   HeaderKind kind = DetectHeaderKind(ctx.files[fileIndex].Name, firstLine, codePage);
   SetFormLikeKind(ctx.files[fileIndex],
                   FormLikeKindOfName(NameWithExtension(ctx.files[fileIndex].Name, codePage), codePage));
-  if (ctx.files[fileIndex].IsForm) NoteMisreadForm(ctx, fileIndex, kind);
+  // A file that could not be read (not found, say) is listed as such, not as misread.
+  if (wasRead && ctx.files[fileIndex].IsForm) NoteMisreadForm(ctx, fileIndex, kind);
   switch (kind) {
     case HeaderKind::kBinaryForm2: {
       std::string name = BinaryFormName(reader, codePage);

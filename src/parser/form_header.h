@@ -30,7 +30,8 @@ HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLin
 // Inspects the first line (the reader is back at position 1) and reads the header:
 // sets IsForm, IsBinary, FormatVersion, FormName, the controls and ModuleName. Returns
 // false when the file was saved in binary format (nothing more of it is to be read).
-bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader,
+// wasRead is false for a file that could not be read: it is then not named as misread.
+bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader, bool wasRead,
                         const std::string& firstLine);
 // Adds "Binary" or "Text" to the file's FileList row (and colours the binary count).
 void ShowSourceFormat(Context& ctx, int fileIndex);

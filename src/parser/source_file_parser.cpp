@@ -217,7 +217,7 @@ void ParseText(Context& ctx, int fileIndex, bool readOk, std::string bytes,
   std::string firstLine;
   reader.ReadLine(firstLine);
   reader.Seek(1);
-  if (!ClassifySourceFile(ctx, fileIndex, reader, firstLine)) {
+  if (!ClassifySourceFile(ctx, fileIndex, reader, readOk, firstLine)) {
     ctx.files[fileIndex].CodeLines = 0;  // saved in binary format
     return;
   }

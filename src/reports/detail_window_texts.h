@@ -40,6 +40,8 @@ std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex);
 // The path of a file of the table as the windows show it: on disk as the host spells it,
 // else the DOS path the project names; "" for no such file.
 std::string FilePathForPerson(const Context& ctx, int fileIndex);
+// The name with extension of that path: "frmMain.frx" for the file on disk.
+std::string FileNameForPerson(const Context& ctx, int fileIndex);
 // Files the file calls (calls = true) or is called by, by name.
 std::vector<ListRow> DependencyItems(const Context& ctx, int fileIndex, bool calls);
 

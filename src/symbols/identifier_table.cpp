@@ -107,7 +107,7 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
   return AppendLocal(ctx, std::move(r));
 }
 
-int AppendLocal(Context& ctx, IdentRecord local) {
+int AppendLocal(Context& ctx, IdentRecord&& local) {
   auto& table = ctx.locals;
   const int limit = TableLimit(ctx, kMaxLocals);
   if (table.Count() >= limit) {
@@ -171,14 +171,20 @@ void SetIdentTypes(Context& ctx) {
   if (moduleFiles.empty()) return;
   // Declarations in a row mostly share their type: the last one's answer is kept.
   std::string lastType;
+  std::string folded;  // reused, so that a change of type costs no allocation
   int lastFile = 0;
   auto tie = [&](Table<IdentRecord>& table) {
     for (int i = 1; i <= table.Count(); ++i) {
       IdentRecord& r = table[i];
-      std::string_view type = TrimBlanks(r.TypeName);
+      const std::string& stored = r.TypeName;
+      if (stored.empty()) continue;
+      // Stored types are mostly without blanks around them: trimmed only when they have some.
+      std::string_view type = stored.front() != ' ' && stored.back() != ' ' ? std::string_view(stored) : TrimBlanks(stored);
       if (type.empty()) continue;
       if (type != lastType) {
-        auto it = moduleFiles.find(ctx.run.codePage.Lower(type));
+        folded.assign(type);
+        ctx.run.codePage.LowerInPlace(folded.data(), folded.size());
+        auto it = moduleFiles.find(folded);
         lastType.assign(type);
         lastFile = it == moduleFiles.end() ? 0 : it->second;
       }

@@ -22,7 +22,7 @@ int AddLocalIdentifier(Context& ctx, int procIndex, std::string_view keyword,
                        int paramKind);
 // The same for a record made already (ProcIndex set): the limit, the procedure's range
 // of locals and the local's FileIndex are seen to here.
-int AppendLocal(Context& ctx, IdentRecord local);
+int AppendLocal(Context& ctx, IdentRecord&& local);
 // The message of a full local table, once per run.
 void ReportLocalTableFull(Context& ctx);
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QObject>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -28,7 +29,10 @@ class TitleWidthKeeper final : public QObject {
 
  private:
   void Apply() {
+    // A title thousands of characters long (a procedure's name) is cut after all: a
+    // window wider than the screen could not be moved or made smaller.
     int width = TitleWidth(window_);
+    if (const QScreen* screen = window_->screen()) width = std::min(width, screen->availableGeometry().width());
     if (window_->minimumWidth() < width) window_->setMinimumWidth(width);
   }
 

@@ -1,5 +1,9 @@
 #include "xref/interface_calls.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/ansi_text.h"
 #include "xref/call_graph.h"
 
@@ -47,9 +51,13 @@ void ForEachImplementation(const Context& ctx, Visit visit) {
   for (int f = 1; f <= ctx.FileCount() && !any; ++f) any = !ctx.files[f].ImplementsNames.empty();
   if (!any) return;
   const std::vector<std::vector<int>> byFile = ProceduresByFile(ctx);
+  // Many classes implement the same few interfaces: each is looked for once.
+  std::unordered_map<std::string, int> interfaceFiles;
   for (int f = 1; f <= ctx.FileCount(); ++f) {
     for (const std::string& name : ctx.files[f].ImplementsNames) {
-      const int interfaceFile = FileOfModule(ctx, name);
+      auto [known, added] = interfaceFiles.try_emplace(name, 0);
+      if (added) known->second = FileOfModule(ctx, name);
+      const int interfaceFile = known->second;
       for (int p : byFile[static_cast<size_t>(f)]) {
         std::string_view member;
         if (NameHasPrefix(ctx.run.codePage, ctx.procs[p].Name, name, member)) visit(p, interfaceFile, member, byFile);

@@ -88,6 +88,8 @@ class QtServicesTest : public QObject {
     QCOMPARE(filters, QStringList({"Project files (*.vbp *.VBP *.mak *.MAK *.anl *.ANL)",
                                    "All files (*)"}));
     QCOMPARE(qm::ToQtNameFilters(""), QStringList());
+    // A name that lists its patterns itself shows them once.
+    QCOMPARE(qm::ToQtNameFilters("Text file (*.txt)|*.txt"), QStringList({"Text file (*.txt *.TXT)"}));
   }
 
   void eventPumpIsThrottled() {

@@ -263,10 +263,10 @@ class ToolWindowTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("line");
     QTest::newRow("vb4 picture record") << "vb4/INVENTRY.VBP" << "FRMMAIN.FRX"
-                                        << "Pictures in frmmain.frx" << "1. frmMain.Icon\t(Icon) \t774 bytes";
-    QTest::newRow("vb6 user control picture") << "vb6/Kiln.vbp" << "GAUGE.CTX" << "Pictures in gauge.ctx"
+                                        << "Pictures in frmMain.frx" << "1. frmMain.Icon\t(Icon) \t774 bytes";
+    QTest::newRow("vb6 user control picture") << "vb6/Kiln.vbp" << "GAUGE.CTX" << "Pictures in Gauge.ctx"
                                               << "1. Gauge.Picture\t(Icon) \t774 bytes";
-    QTest::newRow("vb3 icon") << "vb3/ORDERS.MAK" << "ORDERS.FRX" << "Pictures in orders.frx"
+    QTest::newRow("vb3 icon") << "vb3/ORDERS.MAK" << "ORDERS.FRX" << "Pictures in Orders.frx"
                               << "1. frmOrders.Icon\t(Icon) \t766 bytes";
   }
   void picturesOfTheSampleForms() {
@@ -311,7 +311,7 @@ class ToolWindowTest : public QObject {
     QWidget mainWindow;
     QVERIFY(!qm::ShowFrxPictures(run.ctx, frxIndex, &mainWindow));
     QCOMPARE(run.dialogs.messages().size(), size_t(1));
-    QCOMPARE(run.dialogs.messages()[0].text, std::string("Cannot read file 'orders.frx'"));
+    QCOMPARE(run.dialogs.messages()[0].text, std::string("Cannot read file 'ORDERS.FRX'"));
     QVERIFY(!run.dialogs.messages()[0].title.empty());
     QCOMPARE(run.dialogs.messages()[0].icon, qm::MessageIcon::Exclamation);
     QTRY_VERIFY(mainWindow.findChildren<qm::FrxPicturesWindow*>().isEmpty());

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -645,6 +648,146 @@ class UserSessionTest : public QObject {
     // The window manager raises a dialog's owner with it: the view, not the main window.
     QCOMPARE(calledBy.owner, form);
     QCOMPARE(find.owner, form);
+  }
+
+  // Esc closes a call tree also once one of its buttons was clicked.
+  void callTreeClosesOnEscapeAfterItsButtons() {
+    Session run;
+    run.Open("examples/vb6/Kiln.vbp");
+    run.Find<QAction>("mViewProcTree0")->trigger();
+    QPointer<QWidget> tree = run.window->Windows().Find("OLTree");
+    QVERIFY(tree && tree->isVisible());
+    tree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tree));
+    auto* expand = tree->findChild<QPushButton*>("Expand");
+    QTest::mouseClick(expand, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), expand);
+    QTest::keyClick(expand, Qt::Key_Escape);
+    QTRY_VERIFY(!tree || !tree->isVisible());
+  }
+
+  // Names thousands of characters long (a project title, a procedure's name) are cut
+  // where a window ends: every window can still be made as small as the screen.
+  void longNamesLeaveWindowsTheirSize() {
+    QTemporaryDir dir;
+    const QString title(3000, 'H'), proc = "Long" + QString(3000, 'q');
+    auto write = [&dir](const QString& name, const QString& text) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(text.toLatin1());
+    };
+    write("LONG.VBP", "Type=Exe\r\nModule=modLong; modLong.bas\r\nName=\"" + title + "\"\r\n");
+    write("modLong.bas", "Attribute VB_Name = \"modLong\"\r\nSub " + proc + "()\r\nEnd Sub\r\n"
+                         "Sub Caller()\r\n  " + proc + "\r\nEnd Sub\r\n");
+    Session run;
+    run.dialogs.QueueFileName(*run.fs.ToDosPath(dir.filePath("LONG.VBP").toStdString()));
+    run.Find<QAction>("mFileOpen")->trigger();
+    const int screenWidth = run.window->screen()->availableGeometry().width();
+    // What the window asks of the window manager at least, and what it takes.
+    auto fits = [screenWidth](QWidget* window) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      window->resize(std::min(600, screenWidth), 400);
+      return window->minimumSizeHint().width() <= screenWidth && window->width() <= screenWidth;
+    };
+    QCOMPARE(run.Find<QLabel>("ProjectTitle")->text(), "LONG (" + title + ")");
+    QVERIFY2(fits(run.window), qPrintable(QString::number(run.window->width())));
+
+    auto* grid = run.Find<QListView>("Grid");
+    int row = 0;
+    while (row < qm::test::RowCount(grid) && !qm::test::RowText(grid, row).contains("\tLongqqq")) ++row;
+    QVERIFY(row < qm::test::RowCount(grid));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, row).center());
+    QTest::mouseClick(run.Find<QPushButton>("ShowProcDet"), Qt::LeftButton);
+    QWidget* details = run.window->Windows().Find("ProcData");
+    QVERIFY(details && details->isVisible());
+    QVERIFY2(fits(details), qPrintable(QString::number(details->width())));
+
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    qm::HyperTextForm* form = run.Hypertext();
+    QVERIFY(form && form->isVisible());
+    int dialogWidth = 0;
+    WhenModal([&dialogWidth](QWidget* modal) {
+      dialogWidth = modal->width();
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>("CalledByButton"), Qt::LeftButton);
+    QVERIFY(dialogWidth > 0);
+    QVERIFY2(dialogWidth <= screenWidth, qPrintable(QString::number(dialogWidth)));
+  }
+
+  // A project whose form is missing opens without a message that calls the form
+  // misread: its row says it was not found.
+  void missingFormIsNotCalledMisread() {
+    QTemporaryDir dir;
+    QFile project(dir.filePath("MISSING.VBP"));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write("Type=Exe\r\nModule=modA; modA.bas\r\nForm=gone.frm\r\n");
+    project.close();
+    QFile module(dir.filePath("modA.bas"));
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.write("Attribute VB_Name = \"modA\"\r\nSub Hello()\r\nEnd Sub\r\n");
+    module.close();
+    Session run;
+    run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);  // answers a message, were there one
+    run.dialogs.QueueFileName(*run.fs.ToDosPath(dir.filePath("MISSING.VBP").toStdString()));
+    run.Find<QAction>("mFileOpen")->trigger();
+    QVERIFY2(run.dialogs.messages().empty(), qPrintable(run.LastMessage()));
+    auto* files = run.Find<QListView>("FileList");
+    QStringList rows;
+    for (int row = 0; row < qm::test::RowCount(files); ++row) rows << qm::test::RowText(files, row);
+    QVERIFY2(rows.filter(QRegularExpression("^GONE\\.FRM\tNot found")).size() == 1, qPrintable(rows.join(" | ")));
+  }
+
+  // A print job without a printer asks for its PDF file where report files are asked
+  // for (the project's folder at first, though the program was started elsewhere), and
+  // its file type lists the patterns once.
+  void pdfFileOfAPrintJobIsAskedForBesideTheProject() {
+    Session run;
+    QVERIFY(qm::OpenProject(run.ctx, run.SourceDos("examples/vb6/Kiln.vbp")));  // as named on the command line
+    QTest::mouseClick(run.Find<QRadioButton>("OutputType1"), Qt::LeftButton, {}, QPoint(5, 5));
+    QString folder, fileType;
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      folder = dialog->directory().absolutePath();
+      fileType = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+      dialog->reject();
+    });
+    run.Find<QAction>("mReportProject")->trigger();
+    QCOMPARE(folder, QFileInfo(Session::Host("examples/vb6")).absoluteFilePath());
+    QCOMPARE(fileType, QString("PDF file (*.pdf *.PDF)"));
+  }
+
+  // The code page dialog shows every code page without scrolling.
+  void codePageDialogShowsEveryCodePage() {
+    Session run;
+    int hidden = -1;
+    WhenModal([&hidden](QWidget* modal) {
+      auto* list = modal->findChild<QListWidget*>("CodePageList");
+      QVERIFY(list && list->count() > 0);
+      hidden = 0;
+      for (int row = 0; row < list->count(); ++row)
+        if (!list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) ++hidden;
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    run.Find<QAction>("mOptionsCodePage")->trigger();
+    QCOMPARE(hidden, 0);
+  }
+
+  // The pictures window names its file as it is spelt on disk.
+  void picturesWindowNamesTheFileAsOnDisk() {
+    Session run;
+    run.Open("examples/vb4/INVENTRY.VBP");
+    auto* files = run.Find<QListView>("FileList");
+    int row = 0;
+    while (row < qm::test::RowCount(files) && !qm::test::RowText(files, row).startsWith("FRMMAIN.FRX")) ++row;
+    QVERIFY(row < qm::test::RowCount(files));
+    const QPoint at = qm::test::RowRect(files, row).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+    QWidget* pictures = run.window->findChild<QWidget*>("FrxPictures");
+    QVERIFY(pictures && pictures->isVisible());
+    QCOMPARE(pictures->windowTitle(), QString("Pictures in frmMain.frx"));
   }
 
   void retryOfAFileMadeReadableClearsItsMark() {

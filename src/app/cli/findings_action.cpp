@@ -1,6 +1,8 @@
 #include "app/cli/findings_action.h"
 
+#include <exception>
 #include <filesystem>
+#include <thread>
 
 #include "findings/baseline.h"
 #include "findings/finding_run.h"
@@ -44,21 +46,41 @@ RuleChoice ChosenRules(const CliOptions& options) {
   return choice;
 }
 
-bool WriteFormatted(const FindingSet& set, const std::string& format, const TextWriter& write) {
-  if (format == "sarif") return WriteSarifFindings(set, write);
-  if (format == "json") return WriteJsonFindings(set, write);
-  if (format == "jsonl") return WriteJsonLinesFindings(set, write);
-  return WriteGnuFindings(set, std::filesystem::current_path().string(), write);
+// With made, the findings are written while they are made.
+bool WriteFormatted(const FindingSet& set, const std::string& format, const TextWriter& write,
+                    const MadeCount* made = nullptr) {
+  if (format == "sarif") return WriteSarifFindings(set, write, made);
+  if (format == "json") return WriteJsonFindings(set, write, made);
+  if (format == "jsonl") return WriteJsonLinesFindings(set, write, made);
+  return WriteGnuFindings(set, std::filesystem::current_path().string(), write, made);
 }
 
-// The findings in format to a file, written while they are formatted.
+// The findings in format to a file, written while they are formatted. A making that
+// failed leaves the old file as it was, and its error is told by the caller.
 bool WriteOut(const std::string& hostPath, const FindingSet& set, const std::string& format,
-              std::ostream& err) {
+              std::ostream& err, const MadeCount* made = nullptr) {
   std::string error;
-  auto produce = [&](const PieceWriter& write) { return WriteFormatted(set, format, write); };
+  auto produce = [&](const PieceWriter& write) {
+    return WriteFormatted(set, format, write, made) && !(made && made->Failed());
+  };
   if (WriteFileAtomically(hostPath, produce, false, &error, false)) return true;
-  err << "quillmap-cli: " << hostPath << ": " << error << '\n';
+  if (!(made && made->Failed())) err << "quillmap-cli: " << hostPath << ": " << error << '\n';
   return false;
+}
+
+// The findings in the format asked for, to the output file or out.
+bool WriteFindingsOut(const FindingSet& set, const CliOptions& options, std::ostream& out, std::ostream& err,
+                      const MadeCount* made = nullptr) {
+  if (!options.output.empty()) return WriteOut(options.output, set, options.findings, err, made);
+  WriteFormatted(
+      set, options.findings,
+      [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        return true;
+      },
+      made);
+  out.flush();
+  return true;
 }
 
 }  // namespace
@@ -76,30 +98,40 @@ int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std:
   // leak checkers count them as reachable.
   static FindingSet* const kept = new FindingSet;
   FindingSet& set = *kept;
-  set = FindFindings(ctx, ChosenRules(options));
-  if (!options.baseline.empty()) {
-    std::string text, error;
-    if (!ReadHostFile(options.baseline, text, &error)) {
-      err << "quillmap-cli: " << options.baseline << ": " << error << '\n';
-      return kExitProjectUnreadable;
-    }
-    auto baseline = ParseBaseline(text, set.projectFolder, set.codePage, error);
-    if (!baseline) {
-      err << "quillmap-cli: " << options.baseline << ": " << error << '\n';
-      return kExitProjectUnreadable;
-    }
-    ApplyBaseline(*baseline, set);
-  }
-  if (!options.findings.empty()) {
-    if (options.output.empty()) {
-      WriteFormatted(set, options.findings, [&out](std::string_view piece) {
-        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-        return true;
+  const RuleChoice rules = ChosenRules(options);
+  if (!options.findings.empty() && options.baseline.empty()) {
+    // The first findings are written while the last are still being made.
+    MadeCount made;
+    std::exception_ptr failed;
+    bool written = false;
+    {
+      std::jthread making([&] {
+        try {
+          FindFindings(ctx, rules, set, made);
+        } catch (...) {
+          failed = std::current_exception();
+        }
       });
-      out.flush();
-    } else if (!WriteOut(options.output, set, options.findings, err)) {
-      return kExitProjectUnreadable;
+      written = WriteFindingsOut(set, options, out, err, &made);
     }
+    if (failed) std::rethrow_exception(failed);
+    if (!written) return kExitProjectUnreadable;
+  } else {
+    set = FindFindings(ctx, rules);
+    if (!options.baseline.empty()) {
+      std::string text, error;
+      if (!ReadHostFile(options.baseline, text, &error)) {
+        err << "quillmap-cli: " << options.baseline << ": " << error << '\n';
+        return kExitProjectUnreadable;
+      }
+      auto baseline = ParseBaseline(text, set.projectFolder, set.codePage, error);
+      if (!baseline) {
+        err << "quillmap-cli: " << options.baseline << ": " << error << '\n';
+        return kExitProjectUnreadable;
+      }
+      ApplyBaseline(*baseline, set);
+    }
+    if (!options.findings.empty() && !WriteFindingsOut(set, options, out, err)) return kExitProjectUnreadable;
   }
   // A JSON findings document holds no absent findings, so it is the baseline as it is.
   if (!options.writeBaseline.empty() && !WriteOut(options.writeBaseline, set, "json", err))

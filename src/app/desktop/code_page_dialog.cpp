@@ -22,6 +22,8 @@ CodePageDialog::CodePageDialog(int current, QWidget* parent) : QDialog(parent), 
     item->setData(Qt::UserRole, number);
     if (number == current) list_->setCurrentItem(item);
   }
+  // Tall enough for every code page: a list cut at its foot looks as if it had no more.
+  list_->setMinimumHeight(list_->sizeHintForRow(0) * list_->count() + 2 * list_->frameWidth());
   auto* buttons = new QDialogButtonBox;
   QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
   ok->setObjectName("OK");

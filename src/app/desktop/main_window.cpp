@@ -36,6 +36,7 @@
 #include "platform/settings.h"
 #include "project/file_names.h"
 #include "widgets/clickable_label.h"
+#include "widgets/eliding_label.h"
 #include "widgets/tab_stop_delegate.h"
 #include "widgets/window_placement.h"
 
@@ -149,7 +150,7 @@ QWidget* MainWindow::BuildHeader() {
   projectIcon_->setFixedSize(36, 36);
   projectIcon_->setAlignment(Qt::AlignCenter);
   projectIcon_->setPixmap(DefaultProjectIcon());
-  projectTitle_ = new QLabel;
+  projectTitle_ = new ElidingLabel;  // a long title must not widen the window past the screen
   projectTitle_->setObjectName("ProjectTitle");
   projectTitle_->setTextFormat(Qt::PlainText);
   QFont titleFont = projectTitle_->font();

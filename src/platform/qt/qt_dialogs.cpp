@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "parser/form_text.h"
 #include "platform/ansi_text.h"
@@ -87,7 +88,11 @@ QStringList ToQtNameFilters(const std::string& filter) {
       for (const QString& variant : {p.toLower(), p.toUpper()})
         if (!patterns.contains(variant)) patterns << variant;
     }
-    result << AnsiToQString(CodePage(), parts[i]) + " (" + patterns.join(' ') + ")";
+    // Qt shows the patterns after the name: a name that lists them itself ("Text file
+    // (*.txt)") would show them twice.
+    static const QRegularExpression listed(R"(\s*\([^()]*\*[^()]*\)\s*$)");
+    QString name = AnsiToQString(CodePage(), parts[i]).remove(listed);
+    result << name + " (" + patterns.join(' ') + ")";
   }
   return result;
 }

@@ -85,7 +85,9 @@ bool QtPrinter::ChoosePdfFile() {
   request.title = "Print to PDF File";
   request.defaultExt = "pdf";
   request.filter = "PDF file (*.pdf)|*.pdf";
+  if (beforePdfDialog_) beforePdfDialog_();
   std::string dos = dialogs_.SaveFile(request);
+  if (afterPdfDialog_) afterPdfDialog_(dos);
   if (dos.empty()) return false;
   std::optional<std::string> host = fs_.ToHostPath(dos);
   if (!host) {

@@ -43,6 +43,12 @@ class QtPrinter final : public Printer {
   // Every job goes to a PDF file asked for when the job starts, even when a printer is
   // installed.
   void SetAlwaysPdf(bool on) { alwaysPdf_ = on; }
+  // Run around the dialog that names a job's PDF file: before, to go to the folder it
+  // starts in; after, with the DOS path chosen ("" when cancelled).
+  void SetPdfFolderHooks(std::function<void()> before, std::function<void(const std::string&)> after) {
+    beforePdfDialog_ = std::move(before);
+    afterPdfDialog_ = std::move(after);
+  }
   // The code page of the texts printed (Windows-1252 until told); the caller keeps it.
   void UseCodePage(const CodePage* codePage) { codePage_.Use(codePage); }
   // True while a job is being printed.
@@ -67,6 +73,8 @@ class QtPrinter final : public Printer {
 
   FileSystem& fs_;
   Dialogs& dialogs_;
+  std::function<void()> beforePdfDialog_;
+  std::function<void(const std::string&)> afterPdfDialog_;
   CodePageInUse codePage_;
   QPrinter printer_{QPrinter::HighResolution};
   QPainter painter_;

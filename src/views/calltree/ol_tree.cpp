@@ -198,6 +198,14 @@ bool OLTree::OnPicture(const QPoint& viewportPos) const {
   return viewportPos.x() >= rect.left() && viewportPos.x() < rect.left() + iconWidth + 4;
 }
 
+void OLTree::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 bool OLTree::eventFilter(QObject* watched, QEvent* event) {
   if (watched == outline_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

@@ -53,6 +53,8 @@ class OLTree final : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Esc with a button focused (after Expand, say) closes the window as in the outline.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Item {

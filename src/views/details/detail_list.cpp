@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_text.h"
+#include "widgets/eliding_label.h"
 #include "widgets/tab_stop_delegate.h"
 #include "widgets/vb_color.h"
 
@@ -142,6 +143,12 @@ QWidget* HeadingRow(const std::vector<QLabel*>& headings, const QList<int>& offs
 
 QLabel* NamedLabel(const char* name, const QString& caption, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+QLabel* ValueLabel(const char* name) {
+  auto* label = new ElidingLabel;
   label->setObjectName(name);
   return label;
 }

@@ -56,5 +56,8 @@ void SetColumnTabStopsAt(QListWidget* list, const QList<int>& offsetsInPixels);
 // A row of heading labels placed at fixed pixel offsets above a list.
 QWidget* HeadingRow(const std::vector<QLabel*>& headings, const QList<int>& offsets);
 QLabel* NamedLabel(const char* name, const QString& caption, QWidget* parent = nullptr);
+// A label for a value of the details windows (a name, a path, a declaration): plain
+// text, cut with "…" where the window is narrower than the value.
+QLabel* ValueLabel(const char* name);
 
 }  // namespace qm

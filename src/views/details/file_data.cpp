@@ -28,12 +28,6 @@ namespace qm {
 
 namespace {
 
-QLabel* ValueLabel(const char* name) {
-  auto* label = NamedLabel(name, "");
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 QPixmap KindPixmap(const QStyle* style, FileKindIcon icon) {
   QStyle::StandardPixmap which = QStyle::SP_FileIcon;
   switch (icon) {

@@ -24,12 +24,6 @@ namespace qm {
 
 namespace {
 
-QLabel* ValueLabel(const char* name) {
-  auto* label = NamedLabel(name, "");
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 }  // namespace
 
 ProcData::ProcData(DetailWindows& hub, QWidget* parent)

@@ -30,6 +30,7 @@
 #include "views/hypertext/hypertext_options.h"
 #include "views/hypertext/hypertext_paint.h"
 #include "xref/hypertext_styles.h"
+#include "widgets/eliding_label.h"
 #include "xref/hypertext_text.h"
 
 namespace qm {
@@ -120,9 +121,10 @@ void HyperTextForm::BuildWindow() {
   layout->addLayout(textArea, 1);
 
   auto* bottom = new QHBoxLayout;
-  linkDescr_ = new QLabel(central);
+  // A link's description holds a whole declaration: cut, it keeps the window's width.
+  linkDescr_ = new ElidingLabel({}, central);
   linkDescr_->setObjectName("LinkDescr");
-  linkFile_ = new QLabel(central);
+  linkFile_ = new ElidingLabel({}, central);
   linkFile_->setObjectName("LinkFile");
   auto* hint = new QLabel("Right click a reference ", central);
   hint->setObjectName("RightClickHint");

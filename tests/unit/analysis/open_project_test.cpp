@@ -43,6 +43,8 @@ TEST(OpenProject, FilesNotReadAsListedAreNamedOnce) {
       {"C:\\VB\\P.MAK", "VBGROUP 5.0\r\nStartupProject=A.vbp\r\n",
        "\nP.MAK: a project group, not a project (open it as a .vbg)"},
       {"C:\\VB\\P.VBP", "Type=Exe\r\nUserControl=GAUGE.CTL\r\nForm=GOOD.FRM\r\n", nullptr},
+      // A form that is not there is listed as not found; it was not misread.
+      {"C:\\VB\\P.MAK", "GOOD.FRM\r\nGONE.FRM\r\n", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "findings/baseline.h"
 #include "findings/chunked_text.h"
@@ -12,6 +13,7 @@
 #include "findings/gnu_format.h"
 #include "findings/json_format.h"
 #include "findings/json_text.h"
+#include "findings/made_count.h"
 #include "findings/sarif_format.h"
 
 #include <nlohmann/json.hpp>
@@ -222,6 +224,40 @@ TEST(ChunkedText, ChunksComeInOrderAndAFailedWriteEndsThem) {
     EXPECT_FALSE(WriteInChunks(100, 10, format, [&writes](std::string_view) { return ++writes < 3; }, helpers));
     EXPECT_EQ(writes, 3) << helpers << " helpers";
   }
+}
+
+TEST(ChunkedText, ItemsMadeMeanwhileAreWrittenInOrderToTheirEnd) {
+  auto format = [](size_t begin, size_t end, std::string& chunk) {
+    for (size_t i = begin; i < end; ++i) chunk += std::to_string(i) + ",";
+  };
+  for (int helpers : {0, 1, 3}) {
+    for (size_t count : {0u, 5u, 7u, 3000u}) {
+      MadeCount made;
+      // Made a few at a time, so that chunks wait for their items and the end falls
+      // inside a chunk or on its edge.
+      std::thread maker([&] {
+        made.Start();
+        for (size_t n = 3; n < count; n += 3) made.Made(n);
+        made.Made(count);
+        made.Finish();
+      });
+      std::string out, expected;
+      const ItemsReady ready = [&](size_t wanted, bool& all) { return made.Await(wanted, all); };
+      EXPECT_TRUE(WriteInChunks(ready, 7, format, AppendingTo(out), helpers));
+      maker.join();
+      for (size_t i = 0; i < count; ++i) expected += std::to_string(i) + ",";
+      EXPECT_EQ(out, expected) << count << " with " << helpers << " helpers";
+    }
+  }
+  // A making that fails ends the list where it stopped.
+  MadeCount failed;
+  failed.Made(10);
+  failed.Fail();
+  std::string out;
+  const ItemsReady ready = [&](size_t wanted, bool& all) { return failed.Await(wanted, all); };
+  EXPECT_TRUE(WriteInChunks(ready, 7, format, AppendingTo(out), 3));
+  EXPECT_EQ(out, "0,1,2,3,4,5,6,7,8,9,");
+  EXPECT_TRUE(failed.Failed());
 }
 
 TEST(ChunkedText, AFormatterThatThrowsEndsTheWritingWithItsError) {

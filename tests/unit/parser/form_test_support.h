@@ -35,7 +35,7 @@ inline HeaderResult ReadHeader(TestContext& t, int fileIndex, const std::string&
   reader.ReadLine(first);
   reader.Seek(1);
   HeaderResult r;
-  r.text = ClassifySourceFile(t.ctx, fileIndex, reader, first);
+  r.text = ClassifySourceFile(t.ctx, fileIndex, reader, true, first);
   ShowSourceFormat(t.ctx, fileIndex);
   if (r.text) ReadAttributes(t.ctx, reader, fileIndex);
   r.atEnd = reader.AtEnd();

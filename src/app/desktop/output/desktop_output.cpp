@@ -1,6 +1,7 @@
 #include "app/desktop/output/desktop_output.h"
 
 #include "model/context.h"
+#include "project/file_names.h"
 
 namespace qm {
 
@@ -10,6 +11,9 @@ DesktopOutput::DesktopOutput(Context& c, QWidget* mainWindow)
       writer(c),
       controller(c, writer, &printer, mainWindow) {
   printer.UseCodePage(&ctx.run.codePage);
+  // The PDF file standing in for a printer is asked for as report files are.
+  printer.SetPdfFolderHooks([this] { GoToSaveFolder(ctx); },
+                            [this](const std::string& dos) { RememberSaveFolder(ctx, dos); });
   clipboard.UseCodePage(&ctx.run.codePage);
   ctx.svc.printer = &printer;
   ctx.svc.clipboard = &clipboard;

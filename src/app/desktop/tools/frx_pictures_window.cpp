@@ -13,6 +13,7 @@
 #include "app/temp_files.h"
 #include "platform/qt/qt_text.h"
 #include "project/file_table.h"
+#include "reports/detail_window_texts.h"
 #include "widgets/tab_stop_delegate.h"
 
 namespace qm {
@@ -61,7 +62,7 @@ bool FrxPicturesWindow::Fill(int frxFileIndex) {
   pictures_.clear();
   list_->clear();
   picture_->clear();
-  std::string name = FileDisplayName(ctx_, frxFileIndex);
+  std::string name = FileNameForPerson(ctx_, frxFileIndex);
   setWindowTitle(AnsiToQString(ctx_.run.codePage, "Pictures in " + name));
 
   FrxPictureList found = ListFrxPictures(ctx_, frxFileIndex);
