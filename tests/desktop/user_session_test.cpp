@@ -790,6 +790,33 @@ class UserSessionTest : public QObject {
     QCOMPARE(pictures->windowTitle(), QString("Pictures in frmMain.frx"));
   }
 
+  // Enter in the selection dialog shows the entry it opened at.
+  void selectionDialogShowsItsFirstEntryOnEnter() {
+    Session run;
+    run.Open("examples/vb6/Kiln.vbp");
+    QTest::mouseClick(run.Find<QPushButton>("ShowIdentDet"), Qt::LeftButton);
+    QWidget* idents = run.window->Windows().Find("IdentData");
+    QVERIFY(idents && idents->isVisible());
+    auto* list = idents->findChild<QListWidget*>("IdentList");
+    QListWidgetItem* heating = nullptr;
+    for (int row = 0; row < list->count() && !heating; ++row)
+      if (list->item(row)->text().startsWith("ksHeating\t")) heating = list->item(row);
+    QVERIFY(heating);
+    list->scrollToItem(heating);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(heating).center());
+    QString first;
+    WhenModal([&first](QWidget* modal) {
+      auto* choices = modal->findChild<QListWidget*>("List");
+      first = choices->item(0)->text();
+      QTest::keyClick(choices, Qt::Key_Return);
+    });
+    QTest::mouseClick(idents->findChild<QPushButton*>("ShowCalledBy"), Qt::LeftButton);
+    QVERIFY(first.startsWith("StateText"));
+    qm::HyperTextForm* form = run.Hypertext();
+    QVERIFY2(form && form->isVisible(), "Enter showed nothing");
+    QCOMPARE(form->windowTitle(), QString("MODMAIN.BAS - StateText"));
+  }
+
   void retryOfAFileMadeReadableClearsItsMark() {
     MemorySession run;
     run.fs.AddFile("C:\\P\\P.MAK", "A.BAS\r\nB.BAS\r\n");

@@ -40,6 +40,9 @@ QListWidget* ListSelect::List() const { return list_; }
 
 int ListSelect::Choose() {
   tag_.clear();
+  // The first entry is marked as the current one: it is the one chosen, so that Enter
+  // or OK at once shows it instead of doing nothing.
+  if (list_->count() > 0 && list_->selectedItems().isEmpty()) list_->setCurrentRow(0);
   exec();
   return tag_ == "OK" ? SelectedItemData(list_) : 0;
 }
