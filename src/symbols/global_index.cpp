@@ -55,11 +55,11 @@ int ExactEntry(const Context& ctx, const Index& index, int pos, std::string_view
   return 0;
 }
 
-// The first eight bytes of a folded name, the first one highest, pad after its end.
-std::uint64_t Prefix(std::string_view folded, char pad) {
+// The first eight bytes of a name folded, the first one highest, pad after its end.
+std::uint64_t FoldedPrefix(std::string_view name, char pad) {
   std::uint64_t prefix = 0;
   for (size_t i = 0; i < 8; ++i)
-    prefix = prefix << 8 | static_cast<unsigned char>(i < folded.size() ? folded[i] : pad);
+    prefix = prefix << 8 | static_cast<unsigned char>(i < name.size() ? AnsiToLower(name[i]) : pad);
   return prefix;
 }
 
@@ -91,13 +91,7 @@ template <typename T>
 class SortKeys {
  public:
   SortKeys(const Table<T>& table, int lo, int hi) : table_(table), keys_(static_cast<size_t>(hi) + 1) {
-    for (int k = lo; k <= hi; ++k) {
-      const std::string& name = table[k].Name;
-      std::uint64_t prefix = 0;
-      for (size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < name.size() ? kAnsiLowerTable[static_cast<unsigned char>(name[i])] : 0);
-      keys_[static_cast<size_t>(k)] = {prefix, k};
-    }
+    for (int k = lo; k <= hi; ++k) keys_[static_cast<size_t>(k)] = {FoldedPrefix(table[k].Name, '\0'), k};
   }
 
   SortKey& operator[](int k) { return keys_[static_cast<size_t>(k)]; }
@@ -258,12 +252,11 @@ GlobalIndexSearches::Folded GlobalIndexSearches::FoldIndex(const Index& index) {
   folded.prefixes.reserve(static_cast<size_t>(index.Count()) + 1);
   folded.prefixes.push_back(0);
   for (const auto& entry : index) {
-    const size_t from = folded.texts.size();
     for (char c : entry.Name) folded.texts += AnsiToLower(c);
     folded.starts.push_back(folded.texts.size());
     folded.trimmed.push_back(RightTrim(entry.Name).size());
     // Blanks, as the comparison pads a stored name.
-    folded.prefixes.push_back(Prefix(std::string_view(folded.texts).substr(from), ' '));
+    folded.prefixes.push_back(FoldedPrefix(entry.Name, ' '));
   }
   return folded;
 }
@@ -278,7 +271,7 @@ int GlobalIndexSearches::Search(const Folded& index, std::string_view name) cons
   // Where the eight bytes differ, the first byte that differs decides (a zero where the
   // name ended sorts it first, as its end does), unless the names are equal: names of
   // eight bytes or more then have equal prefixes, shorter ones the same length.
-  const std::uint64_t prefix = Prefix(folded_, '\0');
+  const std::uint64_t prefix = FoldedPrefix(folded_, '\0');
   const bool shortName = folded_.size() < 8;
   return PowerOfTwoSearch(static_cast<int>(index.trimmed.size()) - 1, [&](int k) {
     const size_t at = static_cast<size_t>(k);

@@ -18,7 +18,7 @@ std::string_view FoldInto(const CodePage& codePage, std::string& key, std::strin
   return key;
 }
 
-int NameIdOf(SymbolIndex& ix, const CodePage& codePage, std::string_view name) {
+int InternName(SymbolIndex& ix, const CodePage& codePage, std::string_view name) {
   return ix.names.Add(FoldInto(codePage, ix.scratch, name));
 }
 
@@ -31,7 +31,7 @@ void CatchUpIdents(const Context& ctx) {
   }
   for (int i = ix.identsIndexed + 1; i <= ctx.idents.Count(); ++i) {
     const IdentRecord& r = ctx.idents[i];
-    const int id = NameIdOf(ix, ctx.run.codePage, RightTrim(r.Name));
+    const int id = InternName(ix, ctx.run.codePage, RightTrim(r.Name));
     ix.firstInFile.PutFirst(r.FileIndex, id, i);
     if (!r.IsGlobal) continue;
     if (static_cast<size_t>(id) >= ix.firstGlobalOf.size()) ix.firstGlobalOf.resize(static_cast<size_t>(id) + 1, 0);
@@ -49,7 +49,7 @@ void CatchUpLocals(const Context& ctx) {
   }
   for (int i = ix.localsIndexed + 1; i <= ctx.locals.Count(); ++i) {
     const IdentRecord& r = ctx.locals[i];
-    ix.firstInProc.PutFirst(r.ProcIndex, NameIdOf(ix, ctx.run.codePage, RightTrim(r.Name)), i);
+    ix.firstInProc.PutFirst(r.ProcIndex, InternName(ix, ctx.run.codePage, RightTrim(r.Name)), i);
   }
   ix.localsIndexed = ctx.locals.Count();
 }

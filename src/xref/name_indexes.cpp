@@ -46,9 +46,15 @@ bool StoppedWhileBuilding(Context& ctx, int item) {
 // FoldedName(ctx, name) in buffer: a string for each of a million names costs more
 // than their interning.
 std::string_view FoldInto(const Context& ctx, std::string& buffer, std::string_view name) {
-  name = RightTrim(name);
-  buffer.assign(name);
-  ctx.run.codePage.LowerInPlace(buffer.data(), buffer.size());
+  if (!name.empty() && name.back() == ' ') name = RightTrim(name);  // stored names have none
+  if (ctx.run.codePage.IsDoubleByte()) {
+    buffer.assign(name);
+    ctx.run.codePage.LowerInPlace(buffer.data(), buffer.size());
+    return buffer;
+  }
+  // Folded as it is copied, in one pass over the name.
+  buffer.resize(name.size());
+  for (size_t i = 0; i < name.size(); ++i) buffer[i] = AnsiToLower(name[i]);
   return buffer;
 }
 
