@@ -37,32 +37,41 @@ std::string HostParent(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// Short names in capitals: by the Windows-1252 rules under a single-byte code page;
+// under a double-byte one a-z only outside two-byte characters, so that "ア" (83 41) and
+// "ヂ" (83 61) stay apart. A blank or a period is never the second byte of a character.
+std::string ShortNameUpper(const CodePage& codePage, std::string_view text) {
+  return codePage.IsDoubleByte() ? codePage.Upper(text) : AnsiUpper(text);
+}
+
 // The extension of a DOS name as a short name keeps it: after the last period, blanks
-// removed, upper case, at most three characters.
-std::string ShortExtension(std::string_view name) {
+// removed, upper case, at most three bytes of whole characters.
+std::string ShortExtension(std::string_view name, const CodePage& codePage) {
   size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return "";
   std::string ext;
   for (char c : name.substr(dot + 1))
-    if (c != ' ' && ext.size() < 3) ext += AnsiToUpper(c);
-  return ext;
+    if (c != ' ') ext += c;
+  ext.resize(codePage.WholeCharactersWithin(ext, 3));
+  return ShortNameUpper(codePage, ext);
 }
 
 // The base of a long name as short names abbreviate it: before the last period, blanks
 // and periods removed, upper case.
-std::string ShortBase(std::string_view name) {
+std::string ShortBase(std::string_view name, const CodePage& codePage) {
   size_t dot = name.rfind('.');
   std::string base;
   for (char c : name.substr(0, dot == std::string_view::npos || dot == 0 ? name.size() : dot))
-    if (c != ' ' && c != '.') base += AnsiToUpper(c);
-  return base;
+    if (c != ' ' && c != '.') base += c;
+  return ShortNameUpper(codePage, base);
 }
 
 // "ECWMAN~1.DOC" -> prefix "ECWMAN", number 1, extension "DOC"; false for other names.
-bool ParseShortName(std::string_view name, std::string& prefix, int& number, std::string& ext) {
+bool ParseShortName(std::string_view name, const CodePage& codePage, std::string& prefix, int& number,
+                    std::string& ext) {
   size_t dot = name.rfind('.');
   std::string_view base = name.substr(0, dot);
-  size_t tilde = base.rfind('~');
+  size_t tilde = codePage.FindLastCharacter(base, '~');
   if (tilde == std::string_view::npos || tilde + 1 >= base.size()) return false;
   number = 0;
   for (char c : base.substr(tilde + 1)) {
@@ -70,8 +79,8 @@ bool ParseShortName(std::string_view name, std::string& prefix, int& number, std
     number = number * 10 + (c - '0');
   }
   if (number == 0) return false;
-  prefix = AnsiUpper(base.substr(0, tilde));
-  ext = dot == std::string_view::npos ? "" : AnsiUpper(name.substr(dot + 1));
+  prefix = ShortNameUpper(codePage, base.substr(0, tilde));
+  ext = dot == std::string_view::npos ? "" : ShortNameUpper(codePage, name.substr(dot + 1));
   return true;
 }
 
@@ -302,11 +311,11 @@ std::string HostFileSystem::FindEntry(const std::string& hostDir, const std::str
   }
   std::string prefix, ext;
   int number = 0;
-  if (!ParseShortName(component, prefix, number, ext)) return "";
+  if (!ParseShortName(component, *codePage_, prefix, number, ext)) return "";
   for (size_t i : ByHostName(listing)) {
     const Entry& entry = listing.entries[i];
-    if (ShortExtension(entry.dosName) != ext) continue;
-    if (ShortBase(entry.dosName).compare(0, prefix.size(), prefix) != 0) continue;
+    if (ShortExtension(entry.dosName, *codePage_) != ext) continue;
+    if (ShortBase(entry.dosName, *codePage_).compare(0, prefix.size(), prefix) != 0) continue;
     if (--number == 0) return entry.hostName;
   }
   return "";

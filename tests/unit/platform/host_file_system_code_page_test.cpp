@@ -56,6 +56,20 @@ TEST(HostFileSystemCodePage, Windows1252DoesNotTakeOtherScripts) {
   EXPECT_TRUE(fs.Stat("C:\\" + kCases[0].dos));
 }
 
+// Under 932 the short name "ヂ長~1.TXT" stands for "ヂ長い名前.txt", not for "ア長い名前.txt",
+// whose first character differs only in the second byte 41 that 1252 capitals make of 61.
+TEST(HostFileSystemCodePage, ShortNamesKeepTwoByteCharactersApart) {
+  TempFolder tmp;
+  tmp.AddFile("ア長い名前.txt");
+  tmp.AddFile("ヂ長い名前.txt");
+  HostFileSystem fs{nullptr, "/"};
+  CodePage japanese(932);
+  fs.UseCodePage(&japanese);
+  fs.MapDrive('C', tmp.path());
+  EXPECT_EQ(fs.ToHostPath("C:\\\x83\x61\x92\xB7~1.TXT").value_or(""), tmp / "ヂ長い名前.txt");
+  EXPECT_EQ(fs.ToHostPath("C:\\\x83\x41\x92\xB7~1.TXT").value_or(""), tmp / "ア長い名前.txt");
+}
+
 // 932's "\x95\x5C" ends in the byte of a backslash but is one character: the folder
 // keeps it, and letters in trail bytes are not capitalised.
 TEST(HostFileSystemCodePage, WindowsDirectoryKeepsATwoByteCharacterThatEndsIn5C) {
