@@ -17,6 +17,11 @@
 namespace qm {
 namespace {
 
+// At most this many listed folders stay open: the files of folders listed after them
+// are stat'ed by their whole paths, so that a project spread over more folders than a
+// process may have files open is still read whole.
+constexpr size_t kMostOpenFolders = 64;
+
 const char kFileNotFound[] = "File not found";
 const char kPathNotFound[] = "Path not found";
 
@@ -249,6 +254,7 @@ HostFileSystem::Listing& HostFileSystem::ListingOf(const std::string& hostDir) {
     std::string dos = codePage_->FromUtf8(name);
     listing.entries.push_back({std::move(name), std::move(dos)});
   }
+  if (cache_.size() > kMostOpenFolders) listing.dir.reset();
   listing.folded.reserve(listing.entries.size());
   for (size_t i = 0; i < listing.entries.size(); ++i) {
     auto [name, added] = listing.folded.try_emplace(codePage_->Upper(listing.entries[i].dosName), FoldedName{i});

@@ -1,5 +1,7 @@
 #include "platform/host_file_system.h"
 
+#include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +145,30 @@ TEST_F(HostFileSystemTest, StatFollowsLinksInAListedFolder) {
   }
   EXPECT_FALSE(fs.Stat("C:\\VB\\PROJ\\DANGLING.BAS"));
   EXPECT_TRUE(fs.IsDirectory("C:\\VB\\SHARED"));
+}
+
+// A project spread over more folders than the process may have files open: the
+// folders listed stay open only up to a bound, and every file is still found.
+TEST_F(HostFileSystemTest, FoldersBeyondTheOpenFileLimitAreStillRead) {
+  const int folders = 150;
+  for (int i = 1; i <= folders; ++i) tmp.AddFile("Many/F" + std::to_string(i) + "/m.bas");
+  int open = 0;
+  if (DIR* fds = ::opendir("/proc/self/fd")) {
+    while (::readdir(fds)) ++open;
+    ::closedir(fds);
+  }
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  struct rlimit low = before;
+  low.rlim_cur = static_cast<rlim_t>(open + 100);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  int found = 0;
+  {
+    FileSystemOperation op(fs);
+    for (int i = 1; i <= folders; ++i) found += fs.Stat("C:\\MANY\\F" + std::to_string(i) + "\\M.BAS") ? 1 : 0;
+  }
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_EQ(found, folders);
 }
 
 TEST_F(HostFileSystemTest, ListsDirectoriesAsWindows1252Names) {
