@@ -46,8 +46,14 @@ ListRow IdentWindowRow(const Context& ctx, const IdentRecord& ident, int index) 
   text += '\t';
   text += ScopeText(ctx, ident);
   text += '\t';
-  if (ident.IsConst) text += TrimBlanks(ident.Bounds);
-  text += TrimBlanks(ident.TypeName);
+  std::string_view type = TrimBlanks(ident.TypeName);
+  if (ident.IsConst) {
+    // A typed constant (Visual Basic 4 on) shows both: "3 As eKilnState", not "3eKilnState".
+    std::string_view value = TrimBlanks(ident.Bounds);
+    text += value;
+    if (!value.empty() && !type.empty()) text += " As ";
+  }
+  text += type;
   text += '\t';
   text += FileNameOnly(ctx, ident.FileIndex);
   return {text, index};

@@ -817,6 +817,39 @@ class UserSessionTest : public QObject {
     QCOMPARE(form->windowTitle(), QString("MODMAIN.BAS - StateText"));
   }
 
+  // Esc closes the display window of a report, plain and enhanced.
+  void displayWindowsCloseOnEscape() {
+    for (bool enhanced : {true, false}) {
+      Session run;
+      run.Open("examples/vb4/INVENTRY.VBP");
+      QAction* enhancedItem = run.Find<QAction>("mEnhancedDisplay");
+      if (enhancedItem->isChecked() != enhanced) enhancedItem->trigger();
+      run.Find<QAction>("mReportProject")->trigger();
+      QWidget* display = enhanced ? static_cast<QWidget*>(run.window->findChild<qm::XMessageForm*>("XMessageForm"))
+                                  : run.window->findChild<qm::MsgForm*>("MsgForm");
+      QVERIFY(display && display->isVisible());
+      display->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(display));
+      QWidget* focused = QApplication::focusWidget();
+      QTest::keyClick(focused ? focused : display, Qt::Key_Escape);
+      QVERIFY2(!display->isVisible(), enhanced ? "enhanced display" : "plain display");
+    }
+  }
+
+  // The variable and constant window keeps a typed constant's value and type apart.
+  void identWindowShowsValueAndTypeOfAConstant() {
+    Session run;
+    run.Open("examples/vb6/Kiln.vbp");
+    QTest::mouseClick(run.Find<QPushButton>("ShowIdentDet"), Qt::LeftButton);
+    QWidget* idents = run.window->Windows().Find("IdentData");
+    QVERIFY(idents && idents->isVisible());
+    QStringList rows;
+    for (int row = 0; row < qm::test::RowCount(idents->findChild<QListWidget*>("IdentList")); ++row)
+      rows << qm::test::RowText(idents->findChild<QListWidget*>("IdentList"), row);
+    QVERIFY2(rows.contains("ksHeating\tPublic Const \t1 As eKilnState\tMODMAIN.BAS"), qPrintable(rows.join(" | ")));
+    QVERIFY2(rows.contains("MAX_DEGREES\tPrivate Const \t1300\tMODMAIN.BAS"), qPrintable(rows.join(" | ")));
+  }
+
   void retryOfAFileMadeReadableClearsItsMark() {
     MemorySession run;
     run.fs.AddFile("C:\\P\\P.MAK", "A.BAS\r\nB.BAS\r\n");

@@ -1,6 +1,7 @@
 #include "app/desktop/output/msg_form.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -61,6 +62,14 @@ MsgForm::MsgForm(int displayNumber, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
   resize(640, 420);
+}
+
+void MsgForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void MsgForm::ShowReport(const DisplayWindowState& state, const CodePage& codePage) {

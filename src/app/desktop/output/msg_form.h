@@ -20,6 +20,10 @@ class MsgForm final : public QWidget {
   void ShowReport(const DisplayWindowState& state, const CodePage& codePage);
   QPlainTextEdit* TextBox() const { return text_; }
 
+ protected:
+  // Esc closes the window, as the program's other windows.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   int displayNumber_;
   QPlainTextEdit* text_;

@@ -126,6 +126,10 @@ bool XMessageForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void XMessageForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();  // as the program's other windows
+    return;
+  }
   if (!ScrollByKey(event, vScroll_, hScroll_)) QWidget::keyPressEvent(event);
 }
 
