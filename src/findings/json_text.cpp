@@ -1,7 +1,11 @@
 #include "findings/json_text.h"
 
-#include <cstdint>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "findings/output_text.h"
 
@@ -9,18 +13,43 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
-// Whether one of the eight bytes of word is a control character, '"' or '\\': the
-// bytes that JSON escapes. Exact in whether, not in which byte.
-bool HasEscapedByte(std::uint64_t word) {
-  auto zeroIn = [](std::uint64_t v) { return (v - kEachByte) & ~v & kHighBits; };
-  const std::uint64_t below0x20 = (word - kEachByte * 0x20) & ~word & kHighBits;
-  return (below0x20 | zeroIn(word ^ (kEachByte * '"')) | zeroIn(word ^ (kEachByte * '\\'))) != 0;
+// The first byte of text from which on it cannot be copied as it is: one that JSON
+// escapes (a control character, '"' or '\\'), or with high also one of 0x80 or more,
+// which a code page's text has to be converted from; text.size() when there is none.
+// Sixteen bytes are looked at a time where the processor can.
+size_t FirstToTreat(std::string_view text, bool high) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), control = _mm_set1_epi8(0x1f);
+  auto marks = [&](__m128i bytes) {
+    const __m128i isControl = _mm_cmpeq_epi8(_mm_min_epu8(bytes, control), bytes);
+    const __m128i isQuote = _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash));
+    unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(isControl, isQuote)));
+    if (high) bits |= static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    return bits;
+  };
+  for (; i + 16 <= size; i += 16)
+    if (unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i))))
+      return i + static_cast<size_t>(std::countr_zero(bits));
+  if (i < size) {
+    // The last bytes in a block of their own, filled up with a byte that needs nothing.
+    char last[16];
+    std::memset(last, 'a', sizeof last);
+    std::memcpy(last, data + i, size - i);
+    if (unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(last))))
+      return i + static_cast<size_t>(std::countr_zero(bits));
+  }
+  return size;
+#else
+  for (; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(data[i]);
+    if (c < 0x20 || c == '"' || c == '\\' || (high && c >= 0x80)) return i;
+  }
+  return size;
+#endif
 }
-
-bool IsEscapedByte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
 void AppendEscape(std::string& out, unsigned char c) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -37,32 +66,16 @@ void AppendEscape(std::string& out, unsigned char c) {
   }
 }
 
-// Appends utf8 with JSON's escapes and no quotes. Most texts need none, and are
-// checked eight bytes at a time.
+// Appends utf8 with JSON's escapes and no quotes. Most texts need none, and are copied
+// in one go.
 void AppendJsonBody(std::string& out, std::string_view utf8) {
-  const char* const data = utf8.data();
-  const size_t size = utf8.size();
-  size_t plain = 0;  // bytes since the last escape are copied in one go
-  size_t i = 0;
-  while (i < size) {
-    if (i + 8 <= size) {
-      std::uint64_t word;
-      std::memcpy(&word, data + i, sizeof word);
-      if (!HasEscapedByte(word)) {
-        i += 8;
-        continue;
-      }
-    }
-    const size_t stop = i + 8 < size ? i + 8 : size;
-    for (; i < stop; ++i) {
-      const auto c = static_cast<unsigned char>(data[i]);
-      if (!IsEscapedByte(c)) continue;
-      out.append(data + plain, i - plain);
-      plain = i + 1;
-      AppendEscape(out, c);
-    }
+  for (size_t escaped = FirstToTreat(utf8, false); escaped < utf8.size();
+       escaped = FirstToTreat(utf8, false)) {
+    out.append(utf8.data(), escaped);
+    AppendEscape(out, static_cast<unsigned char>(utf8[escaped]));
+    utf8.remove_prefix(escaped + 1);
   }
-  out.append(data + plain, size - plain);
+  out.append(utf8);
 }
 
 }  // namespace
@@ -74,8 +87,16 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
 }
 
 void AppendJsonAnsiBody(std::string& out, const CodePage& codePage, std::string_view ansi) {
-  if (IsAscii(ansi)) return AppendJsonBody(out, ansi);  // names mostly are
-  AppendJsonBody(out, codePage.ToUtf8(ansi));
+  // Names and messages mostly need neither an escape nor a conversion.
+  const size_t first = FirstToTreat(ansi, true);
+  if (first == ansi.size()) {
+    out.append(ansi);
+  } else if (IsAscii(ansi.substr(first))) {
+    out.append(ansi.data(), first);
+    AppendJsonBody(out, ansi.substr(first));
+  } else {
+    AppendJsonBody(out, codePage.ToUtf8(ansi));
+  }
 }
 
 void AppendJsonAnsi(std::string& out, const CodePage& codePage, std::string_view ansi) {

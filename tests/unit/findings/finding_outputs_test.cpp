@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "findings/baseline.h"
 #include "findings/chunked_text.h"
@@ -90,6 +91,23 @@ TEST(JsonText, EscapesWhereverTheByteFalls) {
   std::string out;
   AppendJsonAnsi(out, CodePage(), "caf\xE9 \"x\"");
   EXPECT_EQ(out, "\"caf\xC3\xA9 \\\"x\\\"\"");
+  // Texts are looked at in blocks: a byte to treat at every place of texts around a
+  // block's length, in UTF-8 and in a code page.
+  for (size_t length = 1; length <= 40; ++length) {
+    for (size_t at = 0; at < length; ++at) {
+      for (const auto& [byte, escaped, utf8] : {std::tuple{'"', "\\\"", "\\\""}, {'\\', "\\\\", "\\\\"},
+                                                {'\x01', "\\u0001", "\\u0001"}, {'\xE9', "\xE9", "\xC3\xA9"}}) {
+        std::string text(length, 'x');
+        text[at] = byte;
+        const std::string before(at, 'x'), after(length - at - 1, 'x');
+        std::string literal, ansi;
+        AppendJsonString(literal, text);
+        EXPECT_EQ(literal, "\"" + before + escaped + after + "\"") << length << " " << at;
+        AppendJsonAnsi(ansi, CodePage(), text);
+        EXPECT_EQ(ansi, "\"" + before + utf8 + after + "\"") << length << " " << at;
+      }
+    }
+  }
 }
 
 TEST(GnuFindings, OneLinePerUnsuppressedFinding) {
