@@ -153,10 +153,14 @@ auto* ProcedureGridRows::FileRowsOf(Files& files, int fileIndex) {
 }
 
 const std::vector<int>& ProcedureGridRows::Ordered(const Context& ctx, FileRows& file) {
-  if (!file.sorted) {
-    file.procs = GridOrder(ctx, file.procs);
-    file.sorted = true;
-  }
+  if (file.sorted) return file.procs;
+  // Rows read after the tables were emptied (a new project is read before the lists
+  // are cleared) are shown unsorted rather than read from rows that are gone.
+  const bool present = std::all_of(file.procs.begin(), file.procs.end(),
+                                   [&](int p) { return p >= 1 && p <= ctx.ProcCount(); });
+  if (!present) return file.procs;
+  file.procs = GridOrder(ctx, file.procs);
+  file.sorted = true;
   return file.procs;
 }
 
@@ -169,6 +173,7 @@ std::string ProcedureGridRows::TextAt(const Context& ctx, int row) {
   FileRows* file = FileOfRow(row);
   if (!file) return {};
   const int proc = Ordered(ctx, *file)[static_cast<size_t>(row - file->firstRow)];
+  if (file->fileIndex > ctx.FileCount()) return "\t" + ProcedureTitle(ctx, proc);
   return GridRowText(ctx, file->fileIndex, proc, row == file->firstRow);
 }
 

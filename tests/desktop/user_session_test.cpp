@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/desktop/gauge.h"
@@ -53,6 +54,23 @@ namespace {
 
 const QString kSourceDir = QUILLMAP_SOURCE_DIR;
 
+// The rows of a list as shown.
+QStringList Rows(const QAbstractItemView* list) {
+  QStringList rows;
+  for (int row = 0; row < qm::test::RowCount(list); ++row) rows << qm::test::RowText(list, row);
+  return rows;
+}
+
+// Clicks the first row whose text matches, scrolled into view; false when none does.
+bool ClickRow(QAbstractItemView* list, const std::function<bool(const QString&)>& matches) {
+  int row = 0;
+  while (row < qm::test::RowCount(list) && !matches(qm::test::RowText(list, row))) ++row;
+  if (row == qm::test::RowCount(list)) return false;
+  list->scrollTo(list->model()->index(row, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, qm::test::RowRect(list, row).center());
+  return true;
+}
+
 // One run of the desktop program: its services, main window, report output and views.
 struct Session : qm::test::DesktopServices<qm::QtDialogs> {
   qm::DesktopProgram program{ctx};
@@ -75,10 +93,7 @@ struct Session : qm::test::DesktopServices<qm::QtDialogs> {
   static QString Host(const QString& relative) { return kSourceDir + "/" + relative; }
   // Clicks the file's row of the main window's file list, then the file details button.
   QWidget* ShowFileDetails(const QString& fileName) {
-    auto* files = Find<QListView>("FileList");
-    int row = 0;
-    while (row < qm::test::RowCount(files) && !qm::test::RowText(files, row).startsWith(fileName)) ++row;
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, qm::test::RowRect(files, row).center());
+    ClickRow(Find<QListView>("FileList"), [&fileName](const QString& row) { return row.startsWith(fileName); });
     QTest::mouseClick(Find<QPushButton>("ShowFileDet"), Qt::LeftButton);
     return window->Windows().Find("FileData");
   }
@@ -603,19 +618,12 @@ class UserSessionTest : public QObject {
     QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
   }
 
-  // The person gives the file its permission back while the error box is up and
-  // presses Retry: the file is analysed, and its row no longer says it is unreadable.
   // A dialog opened from the hypertext view opens over the view, and what is chosen in
   // it shows in the view, which stays in front of the main window.
   void hypertextDialogsOpenOverTheView() {
     Session run;
     run.Open("examples/vb6/Kiln.vbp");
-    auto* grid = run.Find<QListView>("Grid");
-    int row = 0;
-    while (row < qm::test::RowCount(grid) && !qm::test::RowText(grid, row).endsWith("\tSetState")) ++row;
-    QVERIFY(row < qm::test::RowCount(grid));
-    grid->scrollTo(grid->model()->index(row, 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, row).center());
+    QVERIFY(ClickRow(run.Find<QListView>("Grid"), [](const QString& row) { return row.endsWith("\tSetState"); }));
     QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
     qm::HyperTextForm* form = run.Hypertext();
     QVERIFY(form && form->isVisible());
@@ -692,11 +700,7 @@ class UserSessionTest : public QObject {
     QCOMPARE(run.Find<QLabel>("ProjectTitle")->text(), "LONG (" + title + ")");
     QVERIFY2(fits(run.window), qPrintable(QString::number(run.window->width())));
 
-    auto* grid = run.Find<QListView>("Grid");
-    int row = 0;
-    while (row < qm::test::RowCount(grid) && !qm::test::RowText(grid, row).contains("\tLongqqq")) ++row;
-    QVERIFY(row < qm::test::RowCount(grid));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, row).center());
+    QVERIFY(ClickRow(run.Find<QListView>("Grid"), [](const QString& row) { return row.contains("\tLongqqq"); }));
     QTest::mouseClick(run.Find<QPushButton>("ShowProcDet"), Qt::LeftButton);
     QWidget* details = run.window->Windows().Find("ProcData");
     QVERIFY(details && details->isVisible());
@@ -732,9 +736,7 @@ class UserSessionTest : public QObject {
     run.dialogs.QueueFileName(*run.fs.ToDosPath(dir.filePath("MISSING.VBP").toStdString()));
     run.Find<QAction>("mFileOpen")->trigger();
     QVERIFY2(run.dialogs.messages().empty(), qPrintable(run.LastMessage()));
-    auto* files = run.Find<QListView>("FileList");
-    QStringList rows;
-    for (int row = 0; row < qm::test::RowCount(files); ++row) rows << qm::test::RowText(files, row);
+    const QStringList rows = Rows(run.Find<QListView>("FileList"));
     QVERIFY2(rows.filter(QRegularExpression("^GONE\\.FRM\tNot found")).size() == 1, qPrintable(rows.join(" | ")));
   }
 
@@ -779,12 +781,8 @@ class UserSessionTest : public QObject {
     Session run;
     run.Open("examples/vb4/INVENTRY.VBP");
     auto* files = run.Find<QListView>("FileList");
-    int row = 0;
-    while (row < qm::test::RowCount(files) && !qm::test::RowText(files, row).startsWith("FRMMAIN.FRX")) ++row;
-    QVERIFY(row < qm::test::RowCount(files));
-    const QPoint at = qm::test::RowRect(files, row).center();
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(ClickRow(files, [](const QString& row) { return row.startsWith("FRMMAIN.FRX\t"); }));
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, qm::test::RowRect(files, files->currentIndex().row()).center());
     QWidget* pictures = run.window->findChild<QWidget*>("FrxPictures");
     QVERIFY(pictures && pictures->isVisible());
     QCOMPARE(pictures->windowTitle(), QString("Pictures in frmMain.frx"));
@@ -843,13 +841,27 @@ class UserSessionTest : public QObject {
     QTest::mouseClick(run.Find<QPushButton>("ShowIdentDet"), Qt::LeftButton);
     QWidget* idents = run.window->Windows().Find("IdentData");
     QVERIFY(idents && idents->isVisible());
-    QStringList rows;
-    for (int row = 0; row < qm::test::RowCount(idents->findChild<QListWidget*>("IdentList")); ++row)
-      rows << qm::test::RowText(idents->findChild<QListWidget*>("IdentList"), row);
+    const QStringList rows = Rows(idents->findChild<QListWidget*>("IdentList"));
     QVERIFY2(rows.contains("ksHeating\tPublic Const \t1 As eKilnState\tMODMAIN.BAS"), qPrintable(rows.join(" | ")));
     QVERIFY2(rows.contains("MAX_DEGREES\tPrivate Const \t1300\tMODMAIN.BAS"), qPrintable(rows.join(" | ")));
   }
 
+  // The keys start in the file list: Tab goes on to the procedures, then to the report
+  // target and the buttons.
+  void keyboardStartsInTheFileList() {
+    Session run;
+    QVERIFY(QTest::qWaitForWindowActive(run.window));
+    run.Open("examples/vb4/INVENTRY.VBP");
+    auto* files = run.Find<QListView>("FileList");
+    QCOMPARE(QApplication::focusWidget(), files);
+    QTest::keyClick(files, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), run.Find<QListView>("Grid"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), run.Find("OutputType0"));
+  }
+
+  // The person gives the file its permission back while the error box is up and
+  // presses Retry: the file is analysed, and its row no longer says it is unreadable.
   void retryOfAFileMadeReadableClearsItsMark() {
     MemorySession run;
     run.fs.AddFile("C:\\P\\P.MAK", "A.BAS\r\nB.BAS\r\n");

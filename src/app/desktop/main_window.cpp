@@ -96,7 +96,9 @@ MainWindow::MainWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx
   side->addWidget(BuildProgress());
   side->addStretch(1);
   side->addWidget(BuildDetailButtons());
-  auto* sidePanel = new QWidget(mainPanel_);
+  // Without a parent until the layout places it: the focus then starts in the lists, which
+  // come first for Tab, and not in the report target.
+  auto* sidePanel = new QWidget;
   sidePanel->setObjectName("SidePanel");
   sidePanel->setLayout(side);
   sidePanel->setFixedWidth(sidePanel->sizeHint().width() + 40);

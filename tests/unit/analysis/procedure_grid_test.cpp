@@ -152,6 +152,14 @@ TEST(ProcedureGridRows, RowsAndProceduresFindEachOther) {
   EXPECT_EQ(p.rows.FirstRowOf(3), 3);
   EXPECT_EQ(p.rows.RowOf(p.ctx, 0), -1);
   EXPECT_EQ(p.rows.RowOf(p.ctx, 6), -1);
+  // Rows read once the tables are emptied (a new project read before the list is
+  // cleared) show nothing of what is gone.
+  GridProject emptied;
+  emptied.ctx.procs.Clear();
+  emptied.ctx.files.Clear();
+  for (int r = 0; r < emptied.rows.RowCount(); ++r) EXPECT_EQ(emptied.rows.TextAt(emptied.ctx, r), "\t");
+  EXPECT_EQ(emptied.rows.RowOf(emptied.ctx, 1), -1);
+
   p.rows.Clear();
   EXPECT_EQ(p.rows.RowCount(), 0);
   EXPECT_EQ(p.rows.RowOf(p.ctx, 3), -1);
