@@ -192,11 +192,17 @@ int ProcedureGridRows::FirstRowOf(int fileIndex) const {
 }
 
 std::vector<std::vector<int>> ProceduresByFile(const Context& ctx) {
-  std::vector<std::vector<int>> byFile(static_cast<size_t>(ctx.FileCount()) + 1);
-  for (int p = 1; p <= ctx.ProcCount(); ++p) {
-    int f = ctx.procs[p].FileIndex;
-    if (f >= 1 && f <= ctx.FileCount()) byFile[static_cast<size_t>(f)].push_back(p);
-  }
+  // Counted first: each file's list is allocated once, at its size.
+  std::vector<int> counts(static_cast<size_t>(ctx.FileCount()) + 1);
+  auto fileOf = [&](int p) {
+    const int f = ctx.procs[p].FileIndex;
+    return f >= 1 && f <= ctx.FileCount() ? static_cast<size_t>(f) : 0;
+  };
+  for (int p = 1; p <= ctx.ProcCount(); ++p) ++counts[fileOf(p)];
+  std::vector<std::vector<int>> byFile(counts.size());
+  for (size_t f = 1; f < counts.size(); ++f) byFile[f].reserve(static_cast<size_t>(counts[f]));
+  for (int p = 1; p <= ctx.ProcCount(); ++p)
+    if (const size_t f = fileOf(p); f != 0) byFile[f].push_back(p);
   return byFile;
 }
 

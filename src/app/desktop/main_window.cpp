@@ -159,7 +159,7 @@ QWidget* MainWindow::BuildHeader() {
   titleFont.setBold(true);
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
   projectTitle_->setFont(titleFont);
-  labels_["ProjectTitle"] = projectTitle_;
+  labels_["ProjectTitle"].label = projectTitle_;
   row->addWidget(projectIcon_);
   row->addWidget(projectTitle_, 1);
   return header;
@@ -228,7 +228,7 @@ void MainWindow::AddStatistic(QGridLayout* grid, int row, const char* captionNam
   value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   value->setTextFormat(Qt::PlainText);
   value->setMinimumWidth(value->fontMetrics().horizontalAdvance("0000000"));
-  labels_[valueName] = value;
+  labels_[valueName].label = value;
   grid->addWidget(captionLabel, row, 0);
   // On the right of its cell: a value held at its size while a longer one grows stays
   // in line with it.
@@ -283,8 +283,8 @@ QWidget* MainWindow::BuildProgress() {
   auto* time = new QLabel;
   time->setObjectName("TimeLabel");
   time->setTextFormat(Qt::PlainText);
-  labels_["PhaseNr"] = phase;
-  labels_["TimeLabel"] = time;
+  labels_["PhaseNr"].label = phase;
+  labels_["TimeLabel"].label = time;
   times->addWidget(label12);
   times->addWidget(phase);
   times->addStretch(1);
@@ -472,7 +472,12 @@ void MainWindow::SetLabel(std::string_view control, const std::string& text) {
   // the newest values at most every kLabelIntervalMs, which is as often as the event
   // pump lets them be seen. Once values wait for the next time events run, more of
   // them only join them: no clock is read for each of the thousands of values set.
-  pendingLabels_[it->second] = text;
+  EngineLabel& label = it->second;
+  label.pending = text;
+  if (!label.waiting) {
+    label.waiting = true;
+    waitingLabels_.push_back(&label);
+  }
   if (!ctx_.status.AnalysisRunning) {
     ShowPendingLabels();
   } else if (!labelTimer_->isActive()) {
@@ -489,11 +494,12 @@ void MainWindow::SetLabel(std::string_view control, const std::string& text) {
 }
 
 void MainWindow::ShowPendingLabels() {
-  for (const auto& [label, text] : pendingLabels_) {
-    QString shown = AnsiToQString(ctx_.run.codePage, text);
-    if (label->text() != shown) heldLabels_.SetText(label, shown);
+  for (EngineLabel* waiting : waitingLabels_) {
+    QString shown = AnsiToQString(ctx_.run.codePage, waiting->pending);
+    if (waiting->label->text() != shown) heldLabels_.SetText(waiting->label, shown);
+    waiting->waiting = false;
   }
-  pendingLabels_.clear();
+  waitingLabels_.clear();
   ShowHeldFileRows();
   labelClock_.start();
   labelTimer_->stop();
@@ -532,8 +538,8 @@ void MainWindow::AnalysisStarted() {
   interrupt_->start(1000);
   fileRows_->HoldChanges();  // the marks the files get as they are parsed
   // The statistics and the phase and time change all the time; the title does not.
-  for (const auto& [name, label] : labels_)
-    if (label != projectTitle_) heldLabels_.Hold(label);
+  for (const auto& [name, engineLabel] : labels_)
+    if (engineLabel.label != projectTitle_) heldLabels_.Hold(engineLabel.label);
   mFileOpen_->setEnabled(false);
   Item("mProjectListProcedures")->setEnabled(false);
   for (QPushButton* button : {showFileDet_, showIdentDet_, showProcDet_, showHypertext_})

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/desktop/commands.h"
@@ -239,8 +240,14 @@ class MainWindow final : public QMainWindow, public MainView {
   ProcedureGridModel* gridRows_ = nullptr;  // rows by procedure index
   bool syncingLists_ = false;
   int heldRowsFirst_ = -1, heldRowsLast_ = -1;  // file rows changed, not yet repainted
-  std::map<std::string, QLabel*, std::less<>> labels_;  // labels the engine sets
-  std::map<QLabel*, std::string> pendingLabels_;       // texts set, not yet shown
+  // A label the engine sets, by its control name, with the text set and not yet shown.
+  struct EngineLabel {
+    QLabel* label = nullptr;
+    std::string pending;
+    bool waiting = false;  // in waitingLabels_
+  };
+  std::map<std::string, EngineLabel, std::less<>> labels_;
+  std::vector<EngineLabel*> waitingLabels_;             // texts set, not yet shown
   QElapsedTimer labelClock_;                            // since the labels were last shown
   QTimer* labelTimer_ = nullptr;                        // shows held-back labels
   LabelSizeHold heldLabels_;                            // during an analysis
