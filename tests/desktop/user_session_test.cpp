@@ -5,6 +5,7 @@
 #include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -878,6 +879,30 @@ class UserSessionTest : public QObject {
     });
     run.Find<QAction>("mProjectARJ")->trigger();
     QCOMPARE(folder, QFileInfo(Session::Host("examples/vb6")).absoluteFilePath());
+  }
+
+  // A message about a window belongs to that window, not to the main window.
+  void messageBoxesBelongToTheWindowTheyAreAbout() {
+    Session run;
+    run.Open("examples/vb6/Kiln.vbp");
+    QTest::mouseClick(run.Find<QPushButton>("ShowIdentDet"), Qt::LeftButton);
+    QWidget* idents = run.window->Windows().Find("IdentData");
+    QVERIFY(idents && idents->isVisible());
+    idents->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(idents));
+    auto* list = idents->findChild<QListWidget*>("IdentList");
+    QTest::mouseClick(idents->findChild<QCheckBox*>("ShowLive"), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(ClickRow(list, [](const QString& row) { return row.section('\t', 1, 1).contains("Const"); }));
+    QWidget* owner = nullptr;
+    QString text;
+    WhenModal([&](QWidget* modal) {
+      owner = modal->parentWidget();
+      text = qobject_cast<QMessageBox*>(modal)->text();
+      qobject_cast<QMessageBox*>(modal)->accept();
+    });
+    QTest::mouseClick(idents->findChild<QPushButton*>("ShowCalledBy"), Qt::LeftButton);
+    QVERIFY2(text.startsWith("There are no references to "), qPrintable(text));
+    QCOMPARE(owner, idents);
   }
 
   // The person gives the file its permission back while the error box is up and

@@ -107,8 +107,11 @@ MessageAnswer QtDialogs::MessageBox(const std::string& text, const std::string& 
     answers_.pop_front();
     return answer;
   }
+  // Owned by the window the person works in: a window manager brings a box's owner up
+  // with it, and the main window would cover the window the message is about.
+  QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : parent_.data();
   QMessageBox box(ToQtIcon(icon), title.empty() ? QString(kDefaultTitle) : AnsiToQString(*codePage_, title),
-                  AnsiToQString(*codePage_, text), ToQtButtons(buttons), parent_);
+                  AnsiToQString(*codePage_, text), ToQtButtons(buttons), owner);
   // A busy pointer must not hide the fact that the program waits for an answer.
   bool wasBusy = busy_;
   if (wasBusy) SetBusy(false);
