@@ -10,10 +10,6 @@ namespace qm {
 
 class MadeCount {
  public:
-  MadeCount() = default;
-  // A list made already, of count items.
-  explicit MadeCount(size_t count) : started_(true), made_(count), finished_(true) {}
-
   // Waits until the list is started and at least n items are made, or the list is
   // finished; returns how many are made then, and whether that is all of them.
   size_t Await(size_t n, bool& all) const;
