@@ -150,6 +150,8 @@ FileDialogRequest AddFilesRequest() {
 }
 
 void AddFilesCommand(Context& ctx, PackingList& list) {
+  // The files to add lie with the project, wherever the program was started.
+  GoToProjectDirectory(ctx);
   std::string returned = ctx.svc.dialogs->OpenFile(AddFilesRequest());
   if (returned.empty()) return;
   AddChosenFiles(ctx, list, SplitDialogSelection(ctx.run.codePage, *ctx.svc.fs, returned));

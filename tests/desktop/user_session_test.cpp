@@ -860,6 +860,26 @@ class UserSessionTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), run.Find("OutputType0"));
   }
 
+  // The archiver's Add files dialog starts in the project's folder, also when the
+  // project was named on the command line.
+  void archiverAddsFilesFromTheProjectFolder() {
+    Session run;
+    QVERIFY(qm::OpenProject(run.ctx, run.SourceDos("examples/vb6/Kiln.vbp")));
+    QString folder;
+    WhenModal([&folder](QWidget* archive) {
+      WhenModal([&folder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+      });
+      QTest::mouseClick(archive->findChild<QPushButton*>("AddFiles"), Qt::LeftButton);
+      qobject_cast<QDialog*>(archive)->reject();
+    });
+    run.Find<QAction>("mProjectARJ")->trigger();
+    QCOMPARE(folder, QFileInfo(Session::Host("examples/vb6")).absoluteFilePath());
+  }
+
   // The person gives the file its permission back while the error box is up and
   // presses Retry: the file is analysed, and its row no longer says it is unreadable.
   void retryOfAFileMadeReadableClearsItsMark() {
