@@ -315,9 +315,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(icon->pixmap().toImage(), defaultImage);
   }
 
-  // During an analysis a statistic set again within a moment waits for the next time
-  // events run; the end of the analysis shows the last value, and outside an analysis
-  // every value is shown at once.
+  // During an analysis a statistic set again within a moment waits until a few tens of
+  // milliseconds have passed and events run; the end of the analysis shows the last
+  // value, and outside an analysis every value is shown at once.
   void statisticsHeldBackDuringAnAnalysisAreShownWhenEventsRun() {
     DesktopRun run;
     auto* lines = run.Find<QLabel>("SourceLines");
@@ -326,8 +326,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(lines->text(), QString("1"));
     run.window->SetLabel("SourceLines", "2");
     QVERIFY(lines->text() == "1" || lines->text() == "2");  // "2" only on a stalled machine
-    QCoreApplication::processEvents();
-    QCOMPARE(lines->text(), QString("2"));
+    QTRY_COMPARE(lines->text(), QString("2"));
     run.window->SetLabel("SourceLines", "3");
     run.window->AnalysisEnded(true);
     QCOMPARE(lines->text(), QString("3"));
@@ -349,8 +348,7 @@ class MainWindowTest : public QObject {
     run.ctx.status.AnalysisRunning = true;
     run.window->AnalysisStarted();
     run.window->SetLabel("SourceLines", "4711");
-    QCoreApplication::processEvents();
-    QCOMPARE(lines->text(), QString("4711"));
+    QTRY_COMPARE(lines->text(), QString("4711"));
     QCOMPARE(lines->size(), size);
     QCOMPARE(lines->maximumSize(), size);
 

@@ -110,11 +110,10 @@ MainWindow::MainWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx
   interrupt_ = new QTimer(this);
   interrupt_->setObjectName("Interrupt");
   connect(interrupt_, &QTimer::timeout, this, &MainWindow::ShowElapsedTime);
-  // Statistics held back are shown the next time events run, whatever runs them (the
-  // pump, or a message box the analysis waits on).
+  // Statistics held back are shown once their interval is over, the next time events
+  // run, whatever runs them (the pump, or a message box the analysis waits on).
   labelTimer_ = new QTimer(this);
   labelTimer_->setSingleShot(true);
-  labelTimer_->setInterval(0);
   connect(labelTimer_, &QTimer::timeout, this, &MainWindow::ShowPendingLabels);
 
   BuildMenus();
@@ -440,7 +439,7 @@ void MainWindow::RepaintHeldFileRow(int row) {
   if (!fileRows_->HoldsChanges()) return;
   heldRowsFirst_ = heldRowsFirst_ < 0 ? row : std::min(heldRowsFirst_, row);
   heldRowsLast_ = std::max(heldRowsLast_, row);
-  if (!labelTimer_->isActive()) labelTimer_->start();
+  ShowLabelsSoon();
 }
 
 void MainWindow::ShowHeldFileRows() {
@@ -469,28 +468,33 @@ void MainWindow::SetLabel(std::string_view control, const std::string& text) {
   auto it = labels_.find(control);
   if (it == labels_.end()) return;
   // The statistics are set again after every file: during an analysis the labels take
-  // the newest values at most every kLabelIntervalMs, which is as often as the event
-  // pump lets them be seen. Once values wait for the next time events run, more of
-  // them only join them: no clock is read for each of the thousands of values set.
+  // the newest values at most every kLabelIntervalMs, as each repaint is time taken
+  // from the analysis. Once values wait to be shown, more of them only join them: no
+  // clock is read for each of the thousands of values set.
   EngineLabel& label = it->second;
   label.pending = text;
   if (!label.waiting) {
     label.waiting = true;
     waitingLabels_.push_back(&label);
   }
-  if (!ctx_.status.AnalysisRunning) {
+  if (!ctx_.status.AnalysisRunning)
     ShowPendingLabels();
-  } else if (!labelTimer_->isActive()) {
-    if (!labelClock_.isValid() || labelClock_.elapsed() >= kLabelIntervalMs)
-      ShowPendingLabels();
-    else
-      labelTimer_->start();
-  }
+  else
+    ShowLabelsSoon();
   // A new project starts without binary files: their count loses its warning colour.
   if (control == "BinaryFiles" && text == "0") {
     SetLabelColor("BinaryFiles", -1);
     SetLabelColor("BinaryFilesLabel", -1);
   }
+}
+
+void MainWindow::ShowLabelsSoon() {
+  if (labelTimer_->isActive()) return;
+  const qint64 since = labelClock_.isValid() ? labelClock_.elapsed() : kLabelIntervalMs;
+  if (since >= kLabelIntervalMs)
+    ShowPendingLabels();
+  else
+    labelTimer_->start(static_cast<int>(kLabelIntervalMs - since));
 }
 
 void MainWindow::ShowPendingLabels() {

@@ -197,6 +197,9 @@ class MainWindow final : public QMainWindow, public MainView {
   void SetCurrentRow(QListView* list, int row);
   void RepaintHeldFileRow(int row);
   void ShowHeldFileRows();
+  // The labels' new texts (and the file rows marked meanwhile) are shown now when
+  // kLabelIntervalMs has passed since they were last shown, else once it has.
+  void ShowLabelsSoon();
   void ShowPendingLabels();
   bool ListKeyPressed(QListView* list, QKeyEvent* key);
   bool ListMousePressed(QListView* list, QMouseEvent* mouse);
