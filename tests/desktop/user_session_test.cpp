@@ -98,6 +98,12 @@ struct Session : qm::test::DesktopServices<qm::QtDialogs> {
     QTest::mouseClick(Find<QPushButton>("ShowFileDet"), Qt::LeftButton);
     return window->Windows().Find("FileData");
   }
+  // Clicks "Vars & consts": the variable and constant window, null when none shows.
+  QWidget* ShowIdentWindow() {
+    QTest::mouseClick(Find<QPushButton>("ShowIdentDet"), Qt::LeftButton);
+    QWidget* idents = window->Windows().Find("IdentData");
+    return idents && idents->isVisible() ? idents : nullptr;
+  }
   template <typename T = QWidget>
   T* Find(const char* name) { return window->findChild<T*>(name); }
   qm::HyperTextForm* Hypertext() {
@@ -793,16 +799,10 @@ class UserSessionTest : public QObject {
   void selectionDialogShowsItsFirstEntryOnEnter() {
     Session run;
     run.Open("examples/vb6/Kiln.vbp");
-    QTest::mouseClick(run.Find<QPushButton>("ShowIdentDet"), Qt::LeftButton);
-    QWidget* idents = run.window->Windows().Find("IdentData");
-    QVERIFY(idents && idents->isVisible());
-    auto* list = idents->findChild<QListWidget*>("IdentList");
-    QListWidgetItem* heating = nullptr;
-    for (int row = 0; row < list->count() && !heating; ++row)
-      if (list->item(row)->text().startsWith("ksHeating\t")) heating = list->item(row);
-    QVERIFY(heating);
-    list->scrollToItem(heating);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(heating).center());
+    QWidget* idents = run.ShowIdentWindow();
+    QVERIFY(idents);
+    QVERIFY(ClickRow(idents->findChild<QListWidget*>("IdentList"),
+                     [](const QString& row) { return row.startsWith("ksHeating\t"); }));
     QString first;
     WhenModal([&first](QWidget* modal) {
       auto* choices = modal->findChild<QListWidget*>("List");
@@ -839,9 +839,8 @@ class UserSessionTest : public QObject {
   void identWindowShowsValueAndTypeOfAConstant() {
     Session run;
     run.Open("examples/vb6/Kiln.vbp");
-    QTest::mouseClick(run.Find<QPushButton>("ShowIdentDet"), Qt::LeftButton);
-    QWidget* idents = run.window->Windows().Find("IdentData");
-    QVERIFY(idents && idents->isVisible());
+    QWidget* idents = run.ShowIdentWindow();
+    QVERIFY(idents);
     const QStringList rows = Rows(idents->findChild<QListWidget*>("IdentList"));
     QVERIFY2(rows.contains("ksHeating\tPublic Const \t1 As eKilnState\tMODMAIN.BAS"), qPrintable(rows.join(" | ")));
     QVERIFY2(rows.contains("MAX_DEGREES\tPrivate Const \t1300\tMODMAIN.BAS"), qPrintable(rows.join(" | ")));
@@ -885,9 +884,8 @@ class UserSessionTest : public QObject {
   void messageBoxesBelongToTheWindowTheyAreAbout() {
     Session run;
     run.Open("examples/vb6/Kiln.vbp");
-    QTest::mouseClick(run.Find<QPushButton>("ShowIdentDet"), Qt::LeftButton);
-    QWidget* idents = run.window->Windows().Find("IdentData");
-    QVERIFY(idents && idents->isVisible());
+    QWidget* idents = run.ShowIdentWindow();
+    QVERIFY(idents);
     idents->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(idents));
     auto* list = idents->findChild<QListWidget*>("IdentList");
