@@ -173,7 +173,12 @@ std::string ProcedureGridRows::TextAt(const Context& ctx, int row) {
   FileRows* file = FileOfRow(row);
   if (!file) return {};
   const int proc = Ordered(ctx, *file)[static_cast<size_t>(row - file->firstRow)];
-  if (file->fileIndex > ctx.FileCount()) return "\t" + ProcedureTitle(ctx, proc);
+  if (file->fileIndex > ctx.FileCount()) {
+    // Appended, not "\t" + ...: GCC 12 takes that operator for an overlapping copy.
+    std::string text = "\t";
+    text += ProcedureTitle(ctx, proc);
+    return text;
+  }
   return GridRowText(ctx, file->fileIndex, proc, row == file->firstRow);
 }
 

@@ -597,16 +597,23 @@ class UserSessionTest : public QObject {
     QTimer person;  // looks at the window each time it handles events
     connect(&person, &QTimer::timeout, [&] {
       if (clicked || !status.AnalysisRunning || !stop->isVisible()) return;
+      // In phase 1 the click must come while files are still to be read: a click in the
+      // procedure list's fill that ends the phase leaves the rows shown so far.
       const bool due = when == "reading" ? run.ctx.FileCount() == 0
-                       : when == "phase 1" ? status.AnalysisState == 0 && status.GAUGE_VALUE >= 3
+                       : when == "phase 1" ? status.AnalysisState == 0 && status.GAUGE_VALUE >= 3 &&
+                                                 status.GAUGE_VALUE < status.Gauge_MAX
                                            : status.AnalysisState == 1 && status.GaugeDrawn > 0;
       if (!due) return;
       clicked = true;
       QTest::mouseClick(stop, Qt::LeftButton);
     });
     person.start(0);
-    run.dialogs.QueueFileName(*run.fs.ToDosPath((dir.path() + "/MODULES.VBP").toStdString()));
-    run.window->findChild<QAction*>("mFileOpen")->trigger();
+    // A busy machine may hold the window's events back past the moment: the person
+    // then opens the project again, as one would.
+    for (int attempt = 0; attempt < 10 && !clicked; ++attempt) {
+      run.dialogs.QueueFileName(*run.fs.ToDosPath((dir.path() + "/MODULES.VBP").toStdString()));
+      run.window->findChild<QAction*>("mFileOpen")->trigger();
+    }
     person.stop();
 
     QVERIFY(clicked);
