@@ -28,6 +28,21 @@ void ReportProcedureList(const Context& ctx, ReportWriter& w, const ListProcedur
     w.EndReport();
     return;
   }
+  // Only the comments are read from the sources: the files whose procedures print
+  // them, in the order the list comes to them.
+  auto printed = [&](const ProcRecord& proc) {
+    return proc.FileIndex >= 1 && proc.FileIndex <= ctx.FileCount() && !proc.IsDeclarations &&
+           ((options.alive && proc.IsLive) || (options.dead && !proc.IsLive));
+  };
+  if (options.comments && ctx.svc.fs) {
+    std::vector<SourcePrefetch::File> files;
+    for (int p = 1; p <= ctx.ProcCount(); ++p) {
+      const ProcRecord& proc = ctx.procs[p];
+      if (printed(proc) && !proc.IsDeclare && (files.empty() || files.back().index != proc.FileIndex))
+        files.push_back({proc.FileIndex, ctx.files[proc.FileIndex].Name});
+    }
+    source.ReadAhead(*ctx.svc.fs, files);
+  }
   int headingFile = 0;
   for (int p = 1; p <= ctx.ProcCount(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
@@ -41,8 +56,7 @@ void ReportProcedureList(const Context& ctx, ReportWriter& w, const ListProcedur
       w.ReportHeading(FileDisplayName(ctx, proc.FileIndex), "");
       if (proc.IsDeclarations) continue;
     }
-    if ((options.alive && proc.IsLive) || (options.dead && !proc.IsLive))
-      ReportProcedureSection(ctx, w, p, sections);
+    if (printed(proc)) ReportProcedureSection(ctx, w, p, sections);
   }
   w.EndReport();
 }

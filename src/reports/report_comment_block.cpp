@@ -1,5 +1,6 @@
 #include "reports/report_comment_block.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,20 @@ bool IsCodeLine(std::string_view line) {
 
 }  // namespace
 
+CommentSource::CommentSource() = default;
+CommentSource::~CommentSource() = default;
+
+void CommentSource::ReadAhead(FileSystem& fs, const std::vector<SourcePrefetch::File>& files) {
+  ahead_.reset();  // one reading thread at a time
+  if (!files.empty()) ahead_ = std::make_unique<SourcePrefetch>(fs, files);
+}
+
 SourceReader* CommentSource::Reader(const Context& ctx, int fileIndex) {
   if (fileIndex != fileIndex_) {
     fileIndex_ = fileIndex;
-    ReadResult file = ctx.svc.fs->ReadFile(ctx.files[fileIndex].Name);
+    const std::string& name = ctx.files[fileIndex].Name;
+    std::optional<ReadResult> readAhead = ahead_ ? ahead_->Take(fileIndex, name) : std::nullopt;
+    ReadResult file = readAhead ? std::move(*readAhead) : ctx.svc.fs->ReadFile(name);
     ok_ = file.ok;
     reader_ = SourceReader(ok_ ? std::move(file.bytes) : std::string());
   }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "model/context.h"
 #include "output/report_writer.h"
+#include "parser/source_prefetch.h"
 #include "project/source_reader.h"
 #include "symbols/procedure_table.h"
 
@@ -15,6 +18,15 @@ namespace qm {
 // report over many procedures reads each file once instead of once per procedure.
 class CommentSource {
  public:
+  CommentSource();
+  ~CommentSource();
+  CommentSource(const CommentSource&) = delete;
+  CommentSource& operator=(const CommentSource&) = delete;
+
+  // Reads these files on a second thread, in this order, ahead of the report that will
+  // ask for them in it: the report writes one file's blocks while the next is read.
+  void ReadAhead(FileSystem& fs, const std::vector<SourcePrefetch::File>& files);
+
   // A reader over the file of the table; the same one again for the same file; nullptr
   // when the file cannot be read.
   SourceReader* Reader(const Context& ctx, int fileIndex);
@@ -23,6 +35,7 @@ class CommentSource {
   int fileIndex_ = 0;  // 0 = none read yet
   bool ok_ = false;
   SourceReader reader_;
+  std::unique_ptr<SourcePrefetch> ahead_;
 };
 
 // Prints what stands in the source from startPos (1-based) up to the procedure's first
