@@ -173,13 +173,9 @@ std::string ProcedureGridRows::TextAt(const Context& ctx, int row) {
   FileRows* file = FileOfRow(row);
   if (!file) return {};
   const int proc = Ordered(ctx, *file)[static_cast<size_t>(row - file->firstRow)];
-  if (file->fileIndex > ctx.FileCount()) {
-    // Appended, not "\t" + ...: GCC 12 takes that operator for an overlapping copy.
-    std::string text = "\t";
-    text += ProcedureTitle(ctx, proc);
-    return text;
-  }
-  return GridRowText(ctx, file->fileIndex, proc, row == file->firstRow);
+  // A file gone from the table (rows read after it was emptied) gives no name.
+  const bool named = row == file->firstRow && file->fileIndex <= ctx.FileCount();
+  return GridRowText(ctx, file->fileIndex, proc, named);
 }
 
 int ProcedureGridRows::RowOf(const Context& ctx, int procIndex) {
