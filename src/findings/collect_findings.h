@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "findings/finding.h"
-#include "findings/helper_threads.h"
 #include "model/context.h"
+#include "output/helper_threads.h"
 
 namespace qm {
 
@@ -23,7 +23,7 @@ using FindingFilter = std::function<bool(Finding& f)>;
 // does not depend on how many.
 std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep = nullptr,
                                      const std::function<void()>& beforeFiles = nullptr,
-                                     int helpers = FindingHelpers());
+                                     int helpers = HelperThreadCount());
 
 // Told that the findings [begin, end) are made, all before them too: on one thread at a
 // time, before any finding after them is put in the list.
@@ -32,6 +32,6 @@ using FindingsMade = std::function<void(size_t begin, size_t end)>;
 // has been told while the rest is made: the list is never moved to make room.
 void CollectFindings(Context& ctx, std::vector<Finding>& into, const FindingFilter& keep,
                      const std::function<void()>& beforeFiles, const FindingsMade& made,
-                     int helpers = FindingHelpers());
+                     int helpers = HelperThreadCount());
 
 }  // namespace qm
