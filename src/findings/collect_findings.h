@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "findings/finding.h"
-#include "findings/helper_threads.h"
 #include "model/context.h"
+#include "output/helper_threads.h"
 
 namespace qm {
 
@@ -22,7 +22,7 @@ using FindingFilter = std::function<bool(Finding& f)>;
 // read them. The files are looked at on the caller's thread and helpers more; the order
 // does not depend on how many.
 FindingList CollectFindings(Context& ctx, const FindingFilter& keep = nullptr,
-                            const std::function<void()>& beforeFiles = nullptr, int helpers = FindingHelpers());
+                            const std::function<void()>& beforeFiles = nullptr, int helpers = HelperThreadCount());
 
 // Told that the findings [begin, end) are made, all before them too: on one thread at a
 // time, before any finding after them is put in the list.
@@ -31,6 +31,6 @@ using FindingsMade = std::function<void(size_t begin, size_t end)>;
 // has been told while the rest is made: what is in the list never moves.
 void CollectFindings(Context& ctx, FindingList& into, const FindingFilter& keep,
                      const std::function<void()>& beforeFiles, const FindingsMade& made,
-                     int helpers = FindingHelpers());
+                     int helpers = HelperThreadCount());
 
 }  // namespace qm
