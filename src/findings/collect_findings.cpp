@@ -120,11 +120,11 @@ std::vector<size_t> CutIntoParts(const FileWork& work, size_t groups, size_t par
 }
 
 // Puts the parts' findings into one list in part order, each part as soon as it and all
-// before it are made: the thread that made the part completing a run moves the run while
-// the others go on making later parts, so that little of the moving is left for the end.
+// before it are made: the thread that made the part completing a run adds the run and
+// tells of it while the others go on making later parts.
 class PartsInOrder {
  public:
-  PartsInOrder(std::vector<std::vector<Finding>>& parts, std::vector<Finding>& out, const FindingsMade& made)
+  PartsInOrder(std::vector<FindingList::Block>& parts, FindingList& out, const FindingsMade& made)
       : parts_(parts), out_(out), made_(made), done_(parts.size(), false) {}
 
   void Done(size_t part) {
@@ -135,10 +135,9 @@ class PartsInOrder {
     while (next_ < parts_.size() && done_[next_]) {
       const size_t begin = out_.size();  // only the moving thread changes the list
       while (next_ < parts_.size() && done_[next_]) {
-        std::vector<Finding>& made = parts_[next_];
+        FindingList::Block& made = parts_[next_];
         lock.unlock();
-        std::move(made.begin(), made.end(), std::back_inserter(out_));
-        std::vector<Finding>().swap(made);
+        out_.AddBlock(std::move(made));
         lock.lock();
         ++next_;
       }
@@ -151,8 +150,8 @@ class PartsInOrder {
   }
 
  private:
-  std::vector<std::vector<Finding>>& parts_;
-  std::vector<Finding>& out_;
+  std::vector<FindingList::Block>& parts_;
+  FindingList& out_;
   const FindingsMade& made_;
   std::mutex mutex_;
   std::vector<bool> done_;
@@ -162,14 +161,14 @@ class PartsInOrder {
 
 }  // namespace
 
-std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, const std::function<void()>& beforeFiles,
-                                     int helpers) {
-  std::vector<Finding> found;
+FindingList CollectFindings(Context& ctx, const FindingFilter& keep, const std::function<void()>& beforeFiles,
+                            int helpers) {
+  FindingList found;
   CollectFindings(ctx, found, keep, beforeFiles, nullptr, helpers);
   return found;
 }
 
-void CollectFindings(Context& ctx, std::vector<Finding>& found, const FindingFilter& keep,
+void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep,
                      const std::function<void()>& beforeFiles, const FindingsMade& made, int helpers) {
   const FindingPlaces places(ctx);
   const CodeFindings code(ctx);
@@ -188,18 +187,19 @@ void CollectFindings(Context& ctx, std::vector<Finding>& found, const FindingFil
   const std::vector<size_t> cuts = CutIntoParts(work, groups, 4 * (static_cast<size_t>(std::max(helpers, 0)) + 1));
   const int parts = static_cast<int>(cuts.size() - 1);
 
-  std::vector<std::vector<Finding>> madeParts(static_cast<size_t>(parts));
-  // Room for the most there can be, so that nothing moves twice: pages of it that no
-  // finding fills are never touched, so they cost nothing.
+  std::vector<FindingList::Block> madeParts(static_cast<size_t>(parts));
+  // Room in the index for the most there can be, so that it never moves while read.
   size_t most = 0;
   for (size_t g = 0; g < groups; ++g) most += work.Bound(g);
   found.clear();
-  found.reserve(most);
+  found.ReserveIndex(most);
   PartsInOrder inOrder(madeParts, found, made);
   RunInParts(parts, helpers, [&](int part) {
     FindingBuilder builder(ctx, places);
     std::optional<ListedDeadLocals> listed = code.ListedLocals();
-    std::vector<Finding>& out = madeParts[static_cast<size_t>(part)];
+    FindingList::Block& out = madeParts[static_cast<size_t>(part)];
+    // Room for the most there can be, so that the block never moves: pages of it that no
+    // finding fills are never touched, so they cost nothing.
     size_t bound = 0;
     for (size_t g = cuts[static_cast<size_t>(part)]; g < cuts[static_cast<size_t>(part) + 1]; ++g)
       bound += work.Bound(g);

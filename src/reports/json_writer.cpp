@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ansi_text.h"
+
 namespace qm {
 
 namespace {
@@ -29,14 +31,26 @@ constexpr std::array<char, 256> kEscape = EscapeTable();
 }  // namespace
 
 JsonWriter::JsonWriter(std::ostream& out, CodePage codePage)
-    : out_(out), codePage_(std::move(codePage)), buffer_(new char[kCapacity]) {}
+    : out_(&out), codePage_(std::move(codePage)), buffer_(new char[kCapacity]) {}
+
+JsonWriter::JsonWriter(std::string& text, CodePage codePage)
+    : text_(&text), codePage_(std::move(codePage)), buffer_(new char[kCapacity]) {}
 
 JsonWriter::~JsonWriter() { Flush(); }
 
 void JsonWriter::Flush() {
   if (used_ == 0) return;
-  out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+  if (text_)
+    text_->append(buffer_.get(), used_);
+  else
+    out_->write(buffer_.get(), static_cast<std::streamsize>(used_));
   used_ = 0;
+}
+
+void JsonWriter::Resume(size_t depth, bool filled) {
+  filled_.assign(depth, true);
+  if (depth > 0) filled_.back() = filled;
+  afterKey_ = false;
 }
 
 char* JsonWriter::BeforeValue(size_t extra) {
@@ -81,14 +95,8 @@ void JsonWriter::Plain(std::string_view bytes) {
 }
 
 void JsonWriter::Int(std::int64_t value) {
-  constexpr size_t kDigits = 20;
   char* p = BeforeValue(kDigits);
-  if (value >= 0 && value <= 9) {  // most counts and flags of the tables
-    *p = static_cast<char>('0' + value);
-    ++used_;
-    return;
-  }
-  used_ = static_cast<size_t>(std::to_chars(p, p + kDigits, value).ptr - buffer_.get());
+  used_ = static_cast<size_t>(Digits(p, value) - buffer_.get());
 }
 
 void JsonWriter::Bool(bool value) {
@@ -100,6 +108,17 @@ void JsonWriter::Bool(bool value) {
 void JsonWriter::Double(double value) {
   // Few numbers are fractional: the JSON library's shortest round-trip form is kept.
   Plain(nlohmann::json(value).dump());
+}
+
+void JsonWriter::CodePageText(std::string_view text) {
+  text = TrimBlanks(text);
+  // Most names and texts are ASCII, the same bytes in UTF-8: they need no copy.
+  bool ascii = true;
+  for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
+  if (ascii)
+    String(text);
+  else
+    String(codePage_.ToUtf8(text));
 }
 
 void JsonWriter::String(std::string_view utf8) {
