@@ -53,41 +53,6 @@ void JsonWriter::Resume(size_t depth, bool filled) {
   afterKey_ = false;
 }
 
-char* JsonWriter::BeforeValue(size_t extra) {
-  if (afterKey_) {
-    afterKey_ = false;
-    return Room(extra);
-  }
-  char* p = Room(extra + filled_.size() + 2 + kSpare);
-  if (filled_.empty()) return p;  // the document itself
-  if (filled_.back()) *p++ = ',';
-  filled_.back() = true;
-  p = NewLine(p);
-  used_ = static_cast<size_t>(p - buffer_.get());
-  return p;
-}
-
-void JsonWriter::Open(char bracket) {
-  char* p = BeforeValue(1);
-  *p = bracket;
-  ++used_;
-  filled_.push_back(false);
-}
-
-void JsonWriter::Close(char bracket) {
-  bool filled = filled_.back();
-  filled_.pop_back();
-  char* p = Room(filled_.size() + 2 + kSpare);
-  if (filled) p = NewLine(p);
-  *p++ = bracket;
-  used_ = static_cast<size_t>(p - buffer_.get());
-}
-
-void JsonWriter::BeginObject() { Open('{'); }
-void JsonWriter::EndObject() { Close('}'); }
-void JsonWriter::BeginArray() { Open('['); }
-void JsonWriter::EndArray() { Close(']'); }
-
 void JsonWriter::Plain(std::string_view bytes) {
   char* p = BeforeValue(bytes.size());
   std::memcpy(p, bytes.data(), bytes.size());
@@ -112,18 +77,25 @@ void JsonWriter::Double(double value) {
 
 void JsonWriter::CodePageText(std::string_view text) {
   text = TrimBlanks(text);
-  // Most names and texts are ASCII, the same bytes in UTF-8: they need no copy.
-  bool ascii = true;
-  for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
-  if (ascii)
-    String(text);
-  else
-    String(codePage_.ToUtf8(text));
+  // Most names and texts are ASCII with nothing to escape, the same bytes in UTF-8: they
+  // are copied as they are.
+  bool ascii = true, plain = true;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    ascii &= byte < 0x80;
+    plain &= kEscape[byte] == 0;
+  }
+  if (!ascii) return String(codePage_.ToUtf8(text));
+  if (!plain || text.size() > kPiece) return String(text);
+  char* p = BeforeValue(text.size() + 2);
+  *p++ = '"';
+  if (!text.empty()) std::memcpy(p, text.data(), text.size());  // an empty view may hold no address
+  p += text.size();
+  *p++ = '"';
+  used_ = static_cast<size_t>(p - buffer_.get());
 }
 
 void JsonWriter::String(std::string_view utf8) {
-  // Each byte becomes at most six ("\u001f"); a long text goes in pieces.
-  constexpr size_t kPiece = kCapacity / 8;
   char* p = BeforeValue(1);
   *p = '"';
   ++used_;

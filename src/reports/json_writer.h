@@ -30,10 +30,11 @@ class JsonWriter {
   // are open there, the innermost with a member or element already when filled.
   void Resume(size_t depth, bool filled);
 
-  void BeginObject();
-  void EndObject();
-  void BeginArray();
-  void EndArray();
+  // Inline: a large document is mostly small objects.
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
   // The name of the next value of the open object, plain ASCII that needs no escape;
   // the caller writes the members of an object in byte order of their names, each once.
   // Inline: a name written as a literal is copied in a known length.
@@ -81,6 +82,8 @@ class JsonWriter {
   // blocks of a fixed size.
   static constexpr size_t kSpare = 16;
   static constexpr size_t kDigits = 20;  // of the longest 64-bit integer with its sign
+  // Each byte of a text becomes at most six ("\u001f"): a long text goes in pieces.
+  static constexpr size_t kPiece = kCapacity / 8;
   // Room for n more bytes (n at most kCapacity: a line start, a number, a piece of a
   // text), flushing first when they do not fit.
   char* Room(size_t n) {
@@ -157,9 +160,33 @@ class JsonWriter {
 
   // Opens the next element of an array (a line of its own) before a value; returns
   // where the value goes, with room for extra bytes after the line's start.
-  char* BeforeValue(size_t extra);
-  void Close(char bracket);
-  void Open(char bracket);
+  char* BeforeValue(size_t extra) {
+    if (afterKey_) {
+      afterKey_ = false;
+      return Room(extra);
+    }
+    char* p = Room(extra + filled_.size() + 2 + kSpare);
+    if (filled_.empty()) return p;  // the document itself
+    if (filled_.back()) *p++ = ',';
+    filled_.back() = true;
+    p = NewLine(p);
+    used_ = static_cast<size_t>(p - buffer_.get());
+    return p;
+  }
+  void Open(char bracket) {
+    char* p = BeforeValue(1);
+    *p = bracket;
+    ++used_;
+    filled_.push_back(false);
+  }
+  void Close(char bracket) {
+    bool filled = filled_.back();
+    filled_.pop_back();
+    char* p = Room(filled_.size() + 2 + kSpare);
+    if (filled) p = NewLine(p);
+    *p++ = bracket;
+    used_ = static_cast<size_t>(p - buffer_.get());
+  }
   void Plain(std::string_view bytes);
 
   std::ostream* out_ = nullptr;  // one of out_ and text_
