@@ -1,13 +1,18 @@
 # Runs quillmap-cli once and checks its exit code and output.
 #   cmake -DCLI=... -DARGS="a|b" -DEXPECT_RC=0 [-DEXPECT_OUT=regex@@regex] [-DEXPECT_ERR=regex]
-#         [-DOUT_FILE=path -DEXPECT_FILE=regex@@regex] -P cli_smoke.cmake
-# OUT_FILE is removed before the run and its printable text matched after it.
+#         [-DOUT_FILE=path -DEXPECT_FILE=regex@@regex] [-DSTDOUT_TO=path] -P cli_smoke.cmake
+# OUT_FILE is removed before the run and its printable text matched after it. STDOUT_TO
+# takes stdout instead of the check (/dev/full: a disk that is full).
 # Arguments are separated by "|", since a list would be split on its way through ctest.
 string(REPLACE "|" ";" args "${ARGS}")
 if(DEFINED OUT_FILE)
   file(REMOVE "${OUT_FILE}")
 endif()
-execute_process(COMMAND ${CLI} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED STDOUT_TO)
+  execute_process(COMMAND ${CLI} ${args} RESULT_VARIABLE rc OUTPUT_FILE "${STDOUT_TO}" ERROR_VARIABLE err)
+else()
+  execute_process(COMMAND ${CLI} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 if(NOT rc STREQUAL EXPECT_RC)
   message(FATAL_ERROR "exit code ${rc}, expected ${EXPECT_RC}\nstdout:\n${out}\nstderr:\n${err}")
 endif()

@@ -47,11 +47,15 @@ void UntypedIdentifier(FindingBuilder& out, const IdentRecord& ident) {
 CodeFindings::CodeFindings(const Context& ctx)
     : ctx_(ctx),
       ready_(ctx.status.AnalysisState >= kPhase1Finished),
-      phase2_(ctx.status.AnalysisState >= kAnalysisComplete) {
+      phase2_(ctx.status.AnalysisState >= kAnalysisComplete) {}
+
+void CodeFindings::Prepare(Piece piece) {
   if (!phase2_) return;
-  needlessProcedures_ = NeedlessGlobalProcedures(ctx);
-  needlessIdentifiers_ = NeedlessGlobalIdentifiers(ctx);
-  listed_.emplace(ctx);
+  switch (piece) {
+    case kNeedlessProcedures: needlessProcedures_ = NeedlessGlobalProcedures(ctx_); break;
+    case kNeedlessIdentifiers: needlessIdentifiers_ = NeedlessGlobalIdentifiers(ctx_); break;
+    case kListedLocals: listed_.emplace(ctx_); break;
+  }
 }
 
 void CodeFindings::OfIdentifier(int identIndex, FindingBuilder& out) const {

@@ -16,7 +16,12 @@ namespace qm {
 // ready yet is not reported.
 class CodeFindings {
  public:
+  // What the records' findings share: each piece is prepared once, before any record is
+  // looked at; different pieces may be prepared on different threads at once.
+  enum Piece { kNeedlessProcedures, kNeedlessIdentifiers, kListedLocals };
+
   explicit CodeFindings(const Context& ctx);
+  void Prepare(Piece piece);
 
   // Whether phase 1 has finished: before, no record has a finding.
   bool Ready() const { return ready_; }

@@ -1,8 +1,10 @@
 #include "findings/collect_findings.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -24,11 +26,13 @@ struct Groups {
 };
 
 // Groups the items by their files. each(add) calls add(item, file) for every item, in
-// order; a file outside [0, groups) is put in group 0 (for one group of all).
+// order, about expected times; a file outside [0, groups) is put in group 0 (for one
+// group of all).
 template <typename Each>
-Groups GroupBy(size_t groups, const Each& each) {
+Groups GroupBy(size_t groups, size_t expected, const Each& each) {
   // The tables' records are large: their files are read once, into a small list.
   std::vector<std::pair<int, size_t>> grouped;
+  grouped.reserve(expected);
   each([&](int item, int file) {
     grouped.emplace_back(item, file >= 0 && static_cast<size_t>(file) < groups ? static_cast<size_t>(file) : 0);
   });
@@ -54,56 +58,108 @@ struct FileWork {
   }
 };
 
-// groups: one for each file of the table and the project file; a record of a file
-// outside the table puts them all in one group instead.
-FileWork GroupWork(const Context& ctx, const FindingPlaces& places, const CodeFindings& code,
-                   const std::function<const std::vector<Finding>&()>& fileFindingsMade, size_t groups) {
-  FileWork work;
-  bool inTable = true;
-  auto byFile = [&](size_t count, const auto& each) {
-    return GroupBy(count, [&](const auto& add) {
-      each([&](int item, int file) {
-        inTable = inTable && file >= 0 && static_cast<size_t>(file) < groups;
-        add(item, count == 1 ? 0 : file);
-      });
-    });
-  };
-  auto all = [&](size_t count) {
-    work.idents = byFile(count, [&](const auto& add) {
-      if (code.Ready())
-        for (int i = 1; i <= ctx.idents.Count(); ++i) add(i, ctx.idents[i].FileIndex);
-    });
-    work.locals = byFile(count, [&](const auto& add) {
-      if (code.Ready())
-        for (int l = 1; l <= ctx.locals.Count(); ++l) add(l, ctx.locals[l].FileIndex);
-    });
-    work.procs = byFile(count, [&](const auto& add) {
-      if (code.Ready())
-        for (int p = 1; p <= ctx.procs.Count(); ++p) add(p, places.FileOfProcedure(p));
-    });
-    work.needlessProcs = byFile(count, [&](const auto& add) {
-      for (int p : code.NeedlessProcedures()) add(p, places.FileOfProcedure(p));
-    });
-    work.needlessIdents = byFile(count, [&](const auto& add) {
-      for (int i : code.NeedlessIdentifiers()) add(i, ctx.idents[i].FileIndex);
-    });
-  };
-  const std::vector<Finding>* made = nullptr;
-  auto files = [&](size_t count) {
-    if (!made) made = &fileFindingsMade();
-    const std::vector<Finding>& fileFindings = *made;
-    work.fileFindings = byFile(count, [&](const auto& add) {
-      for (size_t i = 0; i < fileFindings.size(); ++i) add(static_cast<int>(i), fileFindings[i].file);
-    });
-  };
-  all(groups);
-  files(groups);
-  if (!inTable) {
-    all(1);
-    files(1);
+// What the parts share: the places, what the code findings share and the records
+// grouped by file. Made on the caller's thread and helpers, in two rounds of jobs that
+// only read the tables: the first needs nothing, the second the first's places and code
+// findings. The findings about files are made in the second round, after beforeFiles.
+class SharedWork {
+ public:
+  SharedWork(Context& ctx, const std::function<void()>& beforeFiles, int helpers)
+      : ctx_(ctx), code_(ctx), groups_(static_cast<size_t>(ctx.files.Count()) + 1) {
+    // The longest jobs first, so that none is left to run alone at the end.
+    const std::vector<std::function<void()>> first = {
+        [&] { Group(kLocals); },
+        [&] { code_.Prepare(CodeFindings::kNeedlessIdentifiers); },
+        [&] { code_.Prepare(CodeFindings::kListedLocals); },
+        [&] { code_.Prepare(CodeFindings::kNeedlessProcedures); },
+        [&] { places_.emplace(ctx_); },
+        [&] { Group(kIdents); },
+    };
+    const std::vector<std::function<void()>> second = {
+        [&] { Group(kProcs); },
+        [&] {
+          if (beforeFiles) beforeFiles();
+          fileBuilder_.emplace(ctx_, *places_);
+          CollectFileFindings(ctx_, *fileBuilder_);
+          Group(kFileFindings);
+        },
+        [&] {
+          Group(kNeedlessProcs);
+          Group(kNeedlessIdents);
+        },
+    };
+    for (const auto* round : {&first, &second})
+      RunInParts(static_cast<int>(round->size()), helpers, [round](int job) { (*round)[static_cast<size_t>(job)](); });
+    // A record of a file outside the table puts them all in one group instead.
+    if (std::find(inTable_.begin(), inTable_.end(), false) != inTable_.end()) {
+      groups_ = 1;
+      for (size_t table = 0; table < kTables; ++table) Group(table);
+    }
   }
-  return work;
-}
+
+  const FindingPlaces& Places() const { return *places_; }
+  const CodeFindings& Code() const { return code_; }
+  // The findings about files, which the parts take from it.
+  std::vector<Finding>& FileFindings() { return fileBuilder_->Built(); }
+  const FileWork& Work() const { return work_; }
+
+ private:
+  enum : size_t { kIdents, kLocals, kProcs, kNeedlessProcs, kNeedlessIdents, kFileFindings, kTables };
+
+  // Groups a table's records, each job its own table.
+  void Group(size_t table) {
+    bool& inTable = inTable_[table];
+    auto byFile = [&](Groups& out, size_t expected, const auto& each) {
+      out = GroupBy(groups_, expected, [&](const auto& add) {
+        each([&](int item, int file) {
+          inTable = inTable && file >= 0 && static_cast<size_t>(file) < groups_;
+          add(item, groups_ == 1 ? 0 : file);
+        });
+      });
+    };
+    const Context& ctx = ctx_;
+    const bool ready = code_.Ready();
+    switch (table) {
+      case kIdents:
+        return byFile(work_.idents, static_cast<size_t>(ctx.idents.Count()), [&](const auto& add) {
+          if (ready)
+            for (int i = 1; i <= ctx.idents.Count(); ++i) add(i, ctx.idents[i].FileIndex);
+        });
+      case kLocals:
+        return byFile(work_.locals, static_cast<size_t>(ctx.locals.Count()), [&](const auto& add) {
+          if (ready)
+            for (int l = 1; l <= ctx.locals.Count(); ++l) add(l, ctx.locals[l].FileIndex);
+        });
+      case kProcs:
+        return byFile(work_.procs, static_cast<size_t>(ctx.procs.Count()), [&](const auto& add) {
+          if (ready)
+            for (int p = 1; p <= ctx.procs.Count(); ++p) add(p, places_->FileOfProcedure(p));
+        });
+      case kNeedlessProcs:
+        return byFile(work_.needlessProcs, code_.NeedlessProcedures().size(), [&](const auto& add) {
+          for (int p : code_.NeedlessProcedures()) add(p, places_->FileOfProcedure(p));
+        });
+      case kNeedlessIdents:
+        return byFile(work_.needlessIdents, code_.NeedlessIdentifiers().size(), [&](const auto& add) {
+          for (int i : code_.NeedlessIdentifiers()) add(i, ctx.idents[i].FileIndex);
+        });
+      default: {
+        const std::vector<Finding>& made = fileBuilder_->Built();
+        return byFile(work_.fileFindings, made.size(), [&](const auto& add) {
+          for (size_t i = 0; i < made.size(); ++i) add(static_cast<int>(i), made[i].file);
+        });
+      }
+    }
+  }
+
+  Context& ctx_;
+  CodeFindings code_;
+  std::optional<FindingPlaces> places_;
+  std::optional<FindingBuilder> fileBuilder_;
+  size_t groups_;  // one for each file of the table and the project file
+  FileWork work_;
+  std::array<bool, kTables> inTable_ = {true, true, true, true, true, true};
+};
 
 // Consecutive ranges of groups with about the same work each: [cuts[k], cuts[k + 1]).
 std::vector<size_t> CutIntoParts(const FileWork& work, size_t groups, size_t parts) {
@@ -120,11 +176,11 @@ std::vector<size_t> CutIntoParts(const FileWork& work, size_t groups, size_t par
 }
 
 // Puts the parts' findings into one list in part order, each part as soon as it and all
-// before it are made: the thread that made the part completing a run moves the run while
-// the others go on making later parts, so that little of the moving is left for the end.
+// before it are made: the thread that made the part completing a run adds the run and
+// tells of it while the others go on making later parts.
 class PartsInOrder {
  public:
-  PartsInOrder(std::vector<std::vector<Finding>>& parts, std::vector<Finding>& out, const FindingsMade& made)
+  PartsInOrder(std::vector<FindingList::Block>& parts, FindingList& out, const FindingsMade& made)
       : parts_(parts), out_(out), made_(made), done_(parts.size(), false) {}
 
   void Done(size_t part) {
@@ -135,10 +191,9 @@ class PartsInOrder {
     while (next_ < parts_.size() && done_[next_]) {
       const size_t begin = out_.size();  // only the moving thread changes the list
       while (next_ < parts_.size() && done_[next_]) {
-        std::vector<Finding>& made = parts_[next_];
+        FindingList::Block& made = parts_[next_];
         lock.unlock();
-        std::move(made.begin(), made.end(), std::back_inserter(out_));
-        std::vector<Finding>().swap(made);
+        out_.AddBlock(std::move(made));
         lock.lock();
         ++next_;
       }
@@ -151,8 +206,8 @@ class PartsInOrder {
   }
 
  private:
-  std::vector<std::vector<Finding>>& parts_;
-  std::vector<Finding>& out_;
+  std::vector<FindingList::Block>& parts_;
+  FindingList& out_;
   const FindingsMade& made_;
   std::mutex mutex_;
   std::vector<bool> done_;
@@ -162,44 +217,37 @@ class PartsInOrder {
 
 }  // namespace
 
-std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep, const std::function<void()>& beforeFiles,
-                                     int helpers) {
-  std::vector<Finding> found;
+FindingList CollectFindings(Context& ctx, const FindingFilter& keep, const std::function<void()>& beforeFiles,
+                            int helpers) {
+  FindingList found;
   CollectFindings(ctx, found, keep, beforeFiles, nullptr, helpers);
   return found;
 }
 
-void CollectFindings(Context& ctx, std::vector<Finding>& found, const FindingFilter& keep,
+void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep,
                      const std::function<void()>& beforeFiles, const FindingsMade& made, int helpers) {
-  const FindingPlaces places(ctx);
-  const CodeFindings code(ctx);
-  // The findings about files are few: made once the tables' records are grouped.
-  FindingBuilder fileBuilder(ctx, places);
-  std::vector<Finding>& fileFindings = fileBuilder.Built();
-  const FileWork work = GroupWork(
-      ctx, places, code,
-      [&]() -> const std::vector<Finding>& {
-        if (beforeFiles) beforeFiles();
-        CollectFileFindings(ctx, fileBuilder);
-        return fileFindings;
-      },
-      static_cast<size_t>(ctx.files.Count()) + 1);
+  SharedWork shared(ctx, beforeFiles, helpers);
+  const FindingPlaces& places = shared.Places();
+  const CodeFindings& code = shared.Code();
+  std::vector<Finding>& fileFindings = shared.FileFindings();
+  const FileWork& work = shared.Work();
   const size_t groups = work.idents.starts.size() - 1;
   const std::vector<size_t> cuts = CutIntoParts(work, groups, 4 * (static_cast<size_t>(std::max(helpers, 0)) + 1));
   const int parts = static_cast<int>(cuts.size() - 1);
 
-  std::vector<std::vector<Finding>> madeParts(static_cast<size_t>(parts));
-  // Room for the most there can be, so that nothing moves twice: pages of it that no
-  // finding fills are never touched, so they cost nothing.
+  std::vector<FindingList::Block> madeParts(static_cast<size_t>(parts));
+  // Room in the index for the most there can be, so that it never moves while read.
   size_t most = 0;
   for (size_t g = 0; g < groups; ++g) most += work.Bound(g);
   found.clear();
-  found.reserve(most);
+  found.ReserveIndex(most);
   PartsInOrder inOrder(madeParts, found, made);
   RunInParts(parts, helpers, [&](int part) {
     FindingBuilder builder(ctx, places);
     std::optional<ListedDeadLocals> listed = code.ListedLocals();
-    std::vector<Finding>& out = madeParts[static_cast<size_t>(part)];
+    FindingList::Block& out = madeParts[static_cast<size_t>(part)];
+    // Room for the most there can be, so that the block never moves: pages of it that no
+    // finding fills are never touched, so they cost nothing.
     size_t bound = 0;
     for (size_t g = cuts[static_cast<size_t>(part)]; g < cuts[static_cast<size_t>(part) + 1]; ++g)
       bound += work.Bound(g);

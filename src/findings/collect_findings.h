@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "findings/finding.h"
-#include "findings/helper_threads.h"
 #include "model/context.h"
+#include "output/helper_threads.h"
 
 namespace qm {
 
@@ -21,17 +21,16 @@ using FindingFilter = std::function<bool(Finding& f)>;
 // beforeFiles is called (when given), and the findings about files are made, which may
 // read them. The files are looked at on the caller's thread and helpers more; the order
 // does not depend on how many.
-std::vector<Finding> CollectFindings(Context& ctx, const FindingFilter& keep = nullptr,
-                                     const std::function<void()>& beforeFiles = nullptr,
-                                     int helpers = FindingHelpers());
+FindingList CollectFindings(Context& ctx, const FindingFilter& keep = nullptr,
+                            const std::function<void()>& beforeFiles = nullptr, int helpers = HelperThreadCount());
 
 // Told that the findings [begin, end) are made, all before them too: on one thread at a
 // time, before any finding after them is put in the list.
 using FindingsMade = std::function<void(size_t begin, size_t end)>;
 // The same into an empty list, which another thread may read up to the end that made
-// has been told while the rest is made: the list is never moved to make room.
-void CollectFindings(Context& ctx, std::vector<Finding>& into, const FindingFilter& keep,
+// has been told while the rest is made: what is in the list never moves.
+void CollectFindings(Context& ctx, FindingList& into, const FindingFilter& keep,
                      const std::function<void()>& beforeFiles, const FindingsMade& made,
-                     int helpers = FindingHelpers());
+                     int helpers = HelperThreadCount());
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "findings/finding_list.h"
 #include "findings/rules.h"
 #include "platform/code_page.h"
 
@@ -33,7 +34,7 @@ struct Finding {
 
 // The findings of one run and what the outputs need around them.
 struct FindingSet {
-  std::vector<Finding> findings;  // file-table order, then line
+  FindingList findings;           // file-table order, then line
   std::vector<Finding> absent;    // baseline entries that are no longer found, with host paths
   std::vector<std::string> hostPaths;  // of the file table's files by index (0: the project file)
   std::string projectFolder;      // host path of the folder holding the project file

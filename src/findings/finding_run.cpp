@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <thread>
 
@@ -59,7 +58,7 @@ void FindFindings(Context& ctx, const RuleChoice& rules, FindingSet& set, MadeCo
     // The findings are placed as they come, a run of whole files at a time, and then
     // handed on; the file system is used by one thread at a time still.
     auto placed = [&](size_t begin, size_t end) {
-      PlaceInSource(ctx, std::span<Finding>(set.findings).subspan(begin, end - begin));
+      PlaceInSource(ctx, set.findings, begin, end);
       made.Made(end);
     };
     CollectFindings(ctx, set.findings, keep, pathsKnown, placed);

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "findings/finding.h"
-#include "findings/chunked_text.h"
 #include "findings/made_count.h"
+#include "output/chunked_text.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "findings/finding.h"
-#include "findings/chunked_text.h"
 #include "findings/made_count.h"
+#include "output/chunked_text.h"
 
 namespace qm {
 

@@ -1,13 +1,20 @@
 // Parts that the findings outputs write again and again, made once: the texts each rule's
-// findings open or close with, and the texts of the file or module the last finding was in.
+// findings open or close with, and the texts of the file or module the last finding was in;
+// and how many findings one chunk of an output holds.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "findings/rules.h"
 
 namespace qm {
+
+// Findings in one chunk of an output: a chunk of the largest (SARIF) is about 1 MB, of
+// the smallest (gnu) 300 KB. Writes of that size cost the system half of what writes of
+// 100 KB cost, both to write and to remove the file again.
+inline constexpr size_t kFindingsPerChunk = 2048;
 
 // A text for each rule, by rule index.
 class RuleTexts {

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "findings/chunked_text.h"
 #include "findings/finding_paths.h"
 #include "findings/json_text.h"
 #include "findings/output_parts.h"
 #include "findings/output_text.h"
 #include "findings/tool_info.h"
+#include "output/chunked_text.h"
 
 namespace qm {
 

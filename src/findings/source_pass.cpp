@@ -22,7 +22,7 @@ int FirstProcedureLine(const Context& ctx, int fileIndex, int headerLines) {
 // (ignore-file), and on the findings' lines and the lines above them. findings[begin,
 // end) are the file's, in line order.
 void ApplySuppressions(const Context& ctx, SourceReader& reader, int headerLines,
-                       std::span<Finding> findings, size_t begin, size_t end) {
+                       FindingList& findings, size_t begin, size_t end) {
   const int fileIndex = findings[begin].file;
   const int declarationsEnd = FirstProcedureLine(ctx, fileIndex, headerLines);
   std::vector<Suppression> fileWide;
@@ -50,7 +50,7 @@ void ApplySuppressions(const Context& ctx, SourceReader& reader, int headerLines
 }
 
 // The findings of one file: [begin, end) of findings, all with the same file.
-void PlaceFile(Context& ctx, std::span<Finding> findings, size_t begin, size_t end) {
+void PlaceFile(Context& ctx, FindingList& findings, size_t begin, size_t end) {
   const int fileIndex = findings[begin].file;
   if (fileIndex < 1) return;
   const FileRecord& record = ctx.files[fileIndex];
@@ -69,12 +69,12 @@ void PlaceFile(Context& ctx, std::span<Finding> findings, size_t begin, size_t e
 
 }  // namespace
 
-void PlaceInSource(Context& ctx, std::span<Finding> findings) {
-  for (size_t begin = 0; begin < findings.size();) {
-    size_t end = begin + 1;
-    while (end < findings.size() && findings[end].file == findings[begin].file) ++end;
-    PlaceFile(ctx, findings, begin, end);
-    begin = end;
+void PlaceInSource(Context& ctx, FindingList& findings, size_t begin, size_t end) {
+  while (begin < end) {
+    size_t fileEnd = begin + 1;
+    while (fileEnd < end && findings[fileEnd].file == findings[begin].file) ++fileEnd;
+    PlaceFile(ctx, findings, begin, fileEnd);
+    begin = fileEnd;
   }
 }
 

@@ -2,8 +2,6 @@
 // (a form's or class's header lines counted in) and the suppression comments.
 #pragma once
 
-#include <span>
-
 #include "findings/finding.h"
 #include "model/context.h"
 
@@ -11,7 +9,7 @@ namespace qm {
 
 // Turns the findings' code lines into the files' own lines, and marks the findings that
 // comments suppress: a file whose text mentions quillmap is read again for them (one
-// that cannot be read then suppresses nothing).
-void PlaceInSource(Context& ctx, std::span<Finding> findings);
+// that cannot be read then suppresses nothing). [begin, end) of findings: whole files.
+void PlaceInSource(Context& ctx, FindingList& findings, size_t begin, size_t end);
 
 }  // namespace qm

@@ -1,12 +1,14 @@
 #include "reports/json_export.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/statistics.h"
+#include "output/chunked_text.h"
 #include "platform/ansi_text.h"
 #include "project/file_kinds.h"
 #include "reports/json_writer.h"
@@ -16,10 +18,6 @@
 namespace qm {
 
 namespace {
-
-// Record texts are in the project's code page with blanks kept as stored; JSON wants
-// UTF-8.
-std::string Text(const JsonWriter& w, std::string_view s) { return w.TextCodePage().ToUtf8(TrimBlanks(s)); }
 
 // Every object below writes its members in byte order of their names, the order the
 // document has always had; the members that only a Visual Basic 5/6 project's
@@ -38,27 +36,27 @@ void UsedEntries(JsonWriter& w, std::string_view name, const CalleeList& entries
 void TextList(JsonWriter& w, std::string_view name, const std::vector<std::string>& texts) {
   w.Key(name);
   w.BeginArray();
-  for (const std::string& text : texts) w.String(Text(w, text));
+  for (const std::string& text : texts) w.CodePageText(text);
   w.EndArray();
 }
 
 void WriteProject(JsonWriter& w, const ProjectInfo& p, bool version5) {
   w.Key("project");
   w.BeginObject();
-  w.Member("File", Text(w, p.File));
-  w.Member("IconForm", Text(w, p.IconForm));
+  w.TextMember("File", p.File);
+  w.TextMember("IconForm", p.IconForm);
   if (version5) {
-    w.Member("ProjectName", Text(w, p.ProjectName));
-    w.Member("ProjectType", Text(w, p.ProjectType));
+    w.TextMember("ProjectName", p.ProjectName);
+    w.TextMember("ProjectType", p.ProjectType);
   }
   w.Member("SourceFileCount", p.SourceFileCount);
-  if (version5) w.Member("Startup", Text(w, p.Startup));
-  w.Member("Title", Text(w, p.Title));
+  if (version5) w.TextMember("Startup", p.Startup);
+  w.TextMember("Title", p.Title);
   w.Member("TitleGiven", p.TitleGiven);
   w.Key("VbVersion");
   w.Double(p.VbVersion);
-  w.Member("Version", Text(w, p.Version));
-  w.Member("VersionProductName", Text(w, p.VersionProductName));
+  w.TextMember("Version", p.Version);
+  w.TextMember("VersionProductName", p.VersionProductName);
   w.EndObject();
 }
 
@@ -92,7 +90,7 @@ void WriteFile(JsonWriter& w, const CodePage& codePage, const FileRecord& f, int
   w.Member("DeclProc", f.DeclProc);
   w.Member("FirstControl", f.FirstControl);
   w.Member("FirstGlobalIdent", f.FirstGlobalIdent);
-  w.Member("FormName", Text(w, f.FormName));
+  w.TextMember("FormName", f.FormName);
   w.Key("FormatVersion");
   w.Double(f.FormatVersion);
   w.Member("GlobalIdentCount", f.GlobalIdentCount);
@@ -119,8 +117,8 @@ void WriteFile(JsonWriter& w, const CodePage& codePage, const FileRecord& f, int
   }
   w.Member("LastControl", f.LastControl);
   w.Member("MinButton", f.MinButton);
-  w.Member("ModuleName", Text(w, f.ModuleName));
-  w.Member("Name", Text(w, f.Name));
+  w.TextMember("ModuleName", f.ModuleName);
+  w.TextMember("Name", f.Name);
   w.Member("Unchanged", f.Unchanged);
   if (version5) TextList(w, "WithEvents", f.WithEventsNames);
   w.EndObject();
@@ -146,7 +144,7 @@ void WriteProc(JsonWriter& w, const ProcRecord& p, int index, bool version5) {
   w.Member("LastLocal", p.LastLocal);
   w.Member("LineCount", p.LineCount);
   w.Member("MaxLoopDepth", p.MaxLoopDepth);
-  w.Member("Name", Text(w, p.Name));
+  w.TextMember("Name", p.Name);
   w.Member("PropertyKind", p.PropertyKind);
   w.Member("StartLine", p.StartLine);
   w.EndObject();
@@ -158,9 +156,9 @@ void WriteIdent(JsonWriter& w, const Context& ctx, const IdentRecord& i, int ind
   const bool member = i.Kind == kEnumMemberIdent;
   w.BeginObject();
   w.Member("AssignCount", i.AssignCount);
-  w.Member("Bounds", Text(w, i.Bounds));
+  w.TextMember("Bounds", i.Bounds);
   w.Member("DeclLine", i.DeclLine);
-  if (languageFacts) w.Member("EnumName", member ? Text(w, i.TypeName) : "");
+  if (languageFacts) w.TextMember("EnumName", member ? std::string_view(i.TypeName) : std::string_view());
   w.Member("FileIndex", i.FileIndex);
   w.Member("Index", index);
   w.Member("IsConst", i.IsConst);
@@ -168,14 +166,14 @@ void WriteIdent(JsonWriter& w, const Context& ctx, const IdentRecord& i, int ind
   if (languageFacts) w.Member("IsEnumMember", member);
   w.Member("IsGlobal", i.IsGlobal);
   if (languageFacts) w.Member("Keyword", i.Kind == kEventIdent ? "event" : member ? "enum" : "");
-  w.Member("Name", Text(w, i.Name));
+  w.TextMember("Name", i.Name);
   w.Member("ParamKind", i.ParamKind);
   w.Member("ProcIndex", i.ProcIndex);
   w.Member("RefCount", i.RefCount);
   w.Member("SelfIndex", i.SelfIndex);
   w.Member("TypeFile", i.TypeFile);
   w.Member("TypeIsModule", i.TypeIsModule);
-  w.Member("TypeName", Text(w, i.TypeName));
+  w.TextMember("TypeName", i.TypeName);
   w.EndObject();
 }
 
@@ -184,24 +182,24 @@ void WriteControl(JsonWriter& w, const ControlRecord& c, int index, int fileInde
   w.BeginObject();
   // The table position is the element's Index; the control-array index goes here.
   w.Member("ArrayIndex", c.Index);
-  w.Member("DisplayName", Text(w, c.DisplayName));
+  w.TextMember("DisplayName", c.DisplayName);
   if (fileIndex > 0) w.Member("FileIndex", fileIndex);
   w.Member("Index", index);
   w.Member("IsArrayMember", c.IsArrayMember);
   w.Member("Level", c.Level);
-  w.Member("Name", Text(w, c.Name));
-  w.Member("PictureFile", Text(w, c.PictureFile));
+  w.TextMember("Name", c.Name);
+  w.TextMember("PictureFile", c.PictureFile);
   w.Member("PictureOffset", c.PictureOffset);
-  w.Member("PictureProperty", Text(w, c.PictureProperty));
-  w.Member("TypeName", Text(w, c.TypeName));
+  w.TextMember("PictureProperty", c.PictureProperty);
+  w.TextMember("TypeName", c.TypeName);
   w.EndObject();
 }
 
 void WriteDeclare(JsonWriter& w, const DeclareRecord& d, int index) {
   w.BeginObject();
-  w.Member("DeclText", Text(w, d.DeclText));
+  w.TextMember("DeclText", d.DeclText);
   w.Member("DeclaringFile", d.DeclaringFile);
-  w.Member("EntryName", Text(w, d.EntryName));
+  w.TextMember("EntryName", d.EntryName);
   w.Member("Index", index);
   w.Key("Proc");
   WriteProc(w, d.Proc, 0, false);
@@ -231,14 +229,118 @@ std::vector<int> FormsOfControls(const Context& ctx) {
   return form;
 }
 
-// One array element per table entry, written by write(writer, record, index).
-template <typename T, typename Write>
-void WriteTable(JsonWriter& w, std::string_view name, const Table<T>& table, Write write) {
-  w.Key(name);
-  w.BeginArray();
-  for (int i = 1; i <= table.Count(); ++i) write(table[i], i);
-  w.EndArray();
-}
+// The document as a run of parts, each written on its own from where the part before
+// it ends, so that consecutive runs of parts can be written on several threads: the
+// head (the opening and the analysis); per table a head (the close of the table
+// before, the table's name and the opening of its array) and one part per record; and
+// the tail (the close of the last table, the project and the statistics).
+class ModelParts {
+ public:
+  explicit ModelParts(const Context& ctx)
+      : ctx_(ctx), version5_(ctx.project.VbVersion >= 5), formOf_(FormsOfControls(ctx)) {
+    size_t first = 1;  // after the head
+    for (size_t t = 0; t < kTables.size(); ++t) {
+      firstOfTable_[t] = first;
+      first += 1 + RecordCount(t);
+    }
+    count_ = first + 1;  // the tail
+  }
+
+  size_t Count() const { return count_; }
+
+  // Parts [begin, end) with w, standing where part begin goes.
+  void Write(size_t begin, size_t end, JsonWriter& w) const {
+    ResumeAt(begin, w);
+    size_t part = begin;
+    if (part == 0 && part < end) {
+      w.BeginObject();
+      WriteAnalysis(w, ctx_.status);
+      ++part;
+    }
+    for (size_t t = 0; t < kTables.size() && part < end; ++t) {
+      const size_t head = firstOfTable_[t];
+      const size_t past = head + 1 + RecordCount(t);
+      if (part >= past) continue;
+      if (part == head) {
+        if (t > 0) w.EndArray();
+        w.Key(kTables[t]);
+        w.BeginArray();
+        ++part;
+      }
+      const size_t last = std::min(end, past);
+      WriteRecords(t, static_cast<int>(part - head), static_cast<int>(last - head), w);
+      part = last;
+    }
+    if (part < end) {  // the tail
+      w.EndArray();
+      WriteProject(w, ctx_.project, version5_);
+      WriteStatistics(w, ctx_);
+      w.EndObject();
+    }
+  }
+
+ private:
+  // In the document's order; RecordCount and WriteRecords go by the same positions.
+  static constexpr std::array<std::string_view, 7> kTables = {
+      "controls", "declares", "files", "identRefs", "identifiers", "locals", "procedures"};
+
+  size_t RecordCount(size_t table) const {
+    switch (table) {
+      case 0: return static_cast<size_t>(ctx_.controls.Count());
+      case 1: return static_cast<size_t>(ctx_.declares.Count());
+      case 2: return static_cast<size_t>(ctx_.files.Count());
+      case 3: return static_cast<size_t>(ctx_.identRefs.Count());
+      case 4: return static_cast<size_t>(ctx_.idents.Count());
+      case 5: return static_cast<size_t>(ctx_.locals.Count());
+      default: return static_cast<size_t>(ctx_.procs.Count());
+    }
+  }
+
+  // Records [first, past) of a table, 1-based.
+  void WriteRecords(size_t table, int first, int past, JsonWriter& w) const {
+    const Context& c = ctx_;
+    switch (table) {
+      case 0:
+        for (int i = first; i < past; ++i) WriteControl(w, c.controls[i], i, formOf_[static_cast<size_t>(i)]);
+        break;
+      case 1:
+        for (int i = first; i < past; ++i) WriteDeclare(w, c.declares[i], i);
+        break;
+      case 2:
+        for (int i = first; i < past; ++i) WriteFile(w, c.run.codePage, c.files[i], i, version5_);
+        break;
+      case 3:
+        for (int i = first; i < past; ++i) WriteIdentRef(w, c.identRefs[i], i);
+        break;
+      case 4:
+        for (int i = first; i < past; ++i) WriteIdent(w, c, c.idents[i], i, version5_);
+        break;
+      case 5:
+        for (int i = first; i < past; ++i) WriteIdent(w, c, c.locals[i], i, false);
+        break;
+      default:
+        for (int i = first; i < past; ++i) WriteProc(w, c.procs[i], i, version5_);
+        break;
+    }
+  }
+
+  // Where the part before part ends: in the document, in a table's array, or nowhere yet.
+  void ResumeAt(size_t part, JsonWriter& w) const {
+    if (part == 0) return;
+    if (part == firstOfTable_[0]) return w.Resume(1, true);
+    for (size_t t = kTables.size(); t-- > 0;) {
+      const size_t head = firstOfTable_[t];
+      if (part > head) return w.Resume(2, part > head + 1);  // a record, or the tail
+      if (part == head) return w.Resume(2, RecordCount(t - 1) > 0);
+    }
+  }
+
+  const Context& ctx_;
+  const bool version5_;
+  const std::vector<int> formOf_;
+  std::array<size_t, kTables.size()> firstOfTable_{};
+  size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -269,26 +371,23 @@ std::string DisplayReferencesJsonLines(Context& ctx, int fileIndex, int procInde
   return out;
 }
 
-void WriteModelJson(const Context& ctx, std::ostream& out) {
-  const bool version5 = ctx.project.VbVersion >= 5;
-  JsonWriter w(out, ctx.run.codePage);
-  w.BeginObject();
-  WriteAnalysis(w, ctx.status);
-  const std::vector<int> formOf = FormsOfControls(ctx);
-  WriteTable(w, "controls", ctx.controls, [&](const ControlRecord& c, int i) {
-    WriteControl(w, c, i, formOf[static_cast<size_t>(i)]);
-  });
-  WriteTable(w, "declares", ctx.declares, [&](const DeclareRecord& d, int i) { WriteDeclare(w, d, i); });
-  WriteTable(w, "files", ctx.files, [&](const FileRecord& f, int i) { WriteFile(w, ctx.run.codePage, f, i, version5); });
-  WriteTable(w, "identRefs", ctx.identRefs, [&](const IdentRef& r, int i) { WriteIdentRef(w, r, i); });
-  WriteTable(w, "identifiers", ctx.idents,
-             [&](const IdentRecord& ident, int i) { WriteIdent(w, ctx, ident, i, version5); });
-  WriteTable(w, "locals", ctx.locals,
-             [&](const IdentRecord& local, int i) { WriteIdent(w, ctx, local, i, false); });
-  WriteTable(w, "procedures", ctx.procs, [&](const ProcRecord& p, int i) { WriteProc(w, p, i, version5); });
-  WriteProject(w, ctx.project, version5);
-  WriteStatistics(w, ctx);
-  w.EndObject();
+void WriteModelJson(const Context& ctx, std::ostream& out, int helpers, size_t recordsPerChunk) {
+  const ModelParts parts(ctx);
+  if (helpers <= 0) {
+    JsonWriter w(out, ctx.run.codePage);
+    parts.Write(0, parts.Count(), w);
+    return;
+  }
+  const RangeFormatter format = [&](size_t begin, size_t end, std::string& chunk) {
+    JsonWriter w(chunk, ctx.run.codePage);
+    parts.Write(begin, end, w);
+  };
+  // A stream that failed takes nothing more: the rest is not made.
+  const TextWriter write = [&out](std::string_view chunk) {
+    out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    return static_cast<bool>(out);
+  };
+  WriteInChunks(parts.Count(), recordsPerChunk, format, write, helpers);
 }
 
 }  // namespace qm

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ansi_text.h"
+
 namespace qm {
 
 namespace {
@@ -29,50 +31,27 @@ constexpr std::array<char, 256> kEscape = EscapeTable();
 }  // namespace
 
 JsonWriter::JsonWriter(std::ostream& out, CodePage codePage)
-    : out_(out), codePage_(std::move(codePage)), buffer_(new char[kCapacity]) {}
+    : out_(&out), codePage_(std::move(codePage)), buffer_(new char[kCapacity]) {}
+
+JsonWriter::JsonWriter(std::string& text, CodePage codePage)
+    : text_(&text), codePage_(std::move(codePage)), buffer_(new char[kCapacity]) {}
 
 JsonWriter::~JsonWriter() { Flush(); }
 
 void JsonWriter::Flush() {
   if (used_ == 0) return;
-  out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+  if (text_)
+    text_->append(buffer_.get(), used_);
+  else
+    out_->write(buffer_.get(), static_cast<std::streamsize>(used_));
   used_ = 0;
 }
 
-char* JsonWriter::BeforeValue(size_t extra) {
-  if (afterKey_) {
-    afterKey_ = false;
-    return Room(extra);
-  }
-  char* p = Room(extra + filled_.size() + 2 + kSpare);
-  if (filled_.empty()) return p;  // the document itself
-  if (filled_.back()) *p++ = ',';
-  filled_.back() = true;
-  p = NewLine(p);
-  used_ = static_cast<size_t>(p - buffer_.get());
-  return p;
+void JsonWriter::Resume(size_t depth, bool filled) {
+  filled_.assign(depth, true);
+  if (depth > 0) filled_.back() = filled;
+  afterKey_ = false;
 }
-
-void JsonWriter::Open(char bracket) {
-  char* p = BeforeValue(1);
-  *p = bracket;
-  ++used_;
-  filled_.push_back(false);
-}
-
-void JsonWriter::Close(char bracket) {
-  bool filled = filled_.back();
-  filled_.pop_back();
-  char* p = Room(filled_.size() + 2 + kSpare);
-  if (filled) p = NewLine(p);
-  *p++ = bracket;
-  used_ = static_cast<size_t>(p - buffer_.get());
-}
-
-void JsonWriter::BeginObject() { Open('{'); }
-void JsonWriter::EndObject() { Close('}'); }
-void JsonWriter::BeginArray() { Open('['); }
-void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Plain(std::string_view bytes) {
   char* p = BeforeValue(bytes.size());
@@ -81,14 +60,8 @@ void JsonWriter::Plain(std::string_view bytes) {
 }
 
 void JsonWriter::Int(std::int64_t value) {
-  constexpr size_t kDigits = 20;
   char* p = BeforeValue(kDigits);
-  if (value >= 0 && value <= 9) {  // most counts and flags of the tables
-    *p = static_cast<char>('0' + value);
-    ++used_;
-    return;
-  }
-  used_ = static_cast<size_t>(std::to_chars(p, p + kDigits, value).ptr - buffer_.get());
+  used_ = static_cast<size_t>(Digits(p, value) - buffer_.get());
 }
 
 void JsonWriter::Bool(bool value) {
@@ -102,9 +75,27 @@ void JsonWriter::Double(double value) {
   Plain(nlohmann::json(value).dump());
 }
 
+void JsonWriter::CodePageText(std::string_view text) {
+  text = TrimBlanks(text);
+  // Most names and texts are ASCII with nothing to escape, the same bytes in UTF-8: they
+  // are copied as they are.
+  bool ascii = true, plain = true;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    ascii &= byte < 0x80;
+    plain &= kEscape[byte] == 0;
+  }
+  if (!ascii) return String(codePage_.ToUtf8(text));
+  if (!plain || text.size() > kPiece) return String(text);
+  char* p = BeforeValue(text.size() + 2);
+  *p++ = '"';
+  if (!text.empty()) std::memcpy(p, text.data(), text.size());  // an empty view may hold no address
+  p += text.size();
+  *p++ = '"';
+  used_ = static_cast<size_t>(p - buffer_.get());
+}
+
 void JsonWriter::String(std::string_view utf8) {
-  // Each byte becomes at most six ("\u001f"); a long text goes in pieces.
-  constexpr size_t kPiece = kCapacity / 8;
   char* p = BeforeValue(1);
   *p = '"';
   ++used_;

@@ -88,7 +88,9 @@ int Run(int argc, char** argv) {
       return rc;
     acted = true;
   }
-  if (options.FindingsWanted()) return RunFindings(ctx, options, std::cout, std::cerr);
+  // The folders' listings are let go of while the findings are still being written.
+  if (options.FindingsWanted())
+    return RunFindings(ctx, options, std::cout, std::cerr, [&keepListings] { keepListings.reset(); });
   if (!acted) PrintFileTable(ctx, services.fs, std::cout);
   return kExitOk;
 }

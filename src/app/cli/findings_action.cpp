@@ -92,7 +92,8 @@ bool CheckRuleNames(const CliOptions& options, std::ostream& err) {
   return false;
 }
 
-int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std::ostream& err) {
+int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std::ostream& err,
+                const std::function<void()>& sourcesDone) {
   // The findings are left to the end of the process, as the model is: freeing thousands
   // of records one by one would only delay the exit. Held through a static pointer, so
   // leak checkers count them as reachable.
@@ -108,6 +109,7 @@ int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std:
       std::jthread making([&] {
         try {
           FindFindings(ctx, rules, set, made);
+          if (sourcesDone) sourcesDone();
         } catch (...) {
           failed = std::current_exception();
         }
@@ -118,6 +120,7 @@ int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std:
     if (!written) return kExitProjectUnreadable;
   } else {
     set = FindFindings(ctx, rules);
+    if (sourcesDone) sourcesDone();
     if (!options.baseline.empty()) {
       std::string text, error;
       if (!ReadHostFile(options.baseline, text, &error)) {

@@ -2,6 +2,7 @@
 // --write-baseline, --rules and --disable.
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 #include "app/cli/cli_options.h"
@@ -15,7 +16,10 @@ bool CheckRuleNames(const CliOptions& options, std::ostream& err);
 
 // Finds, writes and judges the findings. Returns kExitOk, kExitFindings when findings at
 // or above --fail-on are new, or kExitProjectUnreadable when the baseline cannot be
-// read or an output cannot be written (the reason on err).
-int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std::ostream& err);
+// read or an output cannot be written (the reason on err). sourcesDone, when given, is
+// called once the findings are made and nothing reads the project's files any more: on
+// another thread, while the findings are still being written.
+int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std::ostream& err,
+                const std::function<void()>& sourcesDone = nullptr);
 
 }  // namespace qm::cli

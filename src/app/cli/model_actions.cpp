@@ -1,8 +1,10 @@
 #include "app/cli/model_actions.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "analysis/statistics.h"
+#include "output/helper_threads.h"
 #include "reports/json_export.h"
 
 namespace qm::cli {
@@ -12,7 +14,9 @@ void PrintStatistics(const Context& ctx, std::ostream& out) {
 }
 
 void PrintModelJson(const Context& ctx, std::ostream& out) {
-  WriteModelJson(ctx, out);
+  // --threads 1 writes it on the one thread, as the analysis ran.
+  const int helpers = std::min(HelperThreadCount(), ctx.run.threads - 1);
+  WriteModelJson(ctx, out, helpers);
   out << '\n';
 }
 

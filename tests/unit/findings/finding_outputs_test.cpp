@@ -9,13 +9,13 @@
 #include <tuple>
 
 #include "findings/baseline.h"
-#include "findings/chunked_text.h"
 #include "findings/finding_paths.h"
 #include "findings/gnu_format.h"
 #include "findings/json_format.h"
 #include "findings/json_text.h"
 #include "findings/made_count.h"
 #include "findings/sarif_format.h"
+#include "output/chunked_text.h"
 
 #include <nlohmann/json.hpp>
 

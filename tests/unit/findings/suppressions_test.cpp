@@ -76,7 +76,7 @@ TEST(Suppressions, IgnoreFileCoversTheLinesAboveIt) {
   ASSERT_TRUE(p.Analyse());
   RuleChoice only;
   only.only = {RuleId::kNoOptionExplicit};
-  const std::vector<Finding> found = FindFindings(p.ctx(), only).findings;
+  const FindingList found = FindFindings(p.ctx(), only).findings;
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].line, 1);
   EXPECT_TRUE(found[0].suppressed);

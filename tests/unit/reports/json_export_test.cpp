@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
 #include "support/model_json.h"
 #include "support/test_context.h"
 
@@ -257,6 +262,84 @@ TEST(JsonExport, Version5LanguageFacts) {
     EXPECT_EQ(doc["identifiers"][2]["Keyword"], "");
     EXPECT_EQ(doc["files"][0]["WithEvents"], nlohmann::json::array({"m_w"}));
     EXPECT_EQ(doc["files"][0]["Implements"], nlohmann::json::array({"IShape"}));
+  }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// Tables of a few records, some of them empty, so that chunks of a few records begin
+// and end on every kind of place: a table's head, its records, an empty table, the tail.
+void FillSomeTables(Context& ctx, float version) {
+  ctx.project.VbVersion = version;
+  ctx.project.Title = "Caf\xE9";
+  for (int i = 1; i <= 3; ++i) ctx.controls.Append().Name = "c" + std::to_string(i);
+  for (int i = 1; i <= 2; ++i) {
+    FileRecord& f = ctx.files.Append();
+    f.Name = "C:\\P\\M" + std::to_string(i) + ".BAS";
+    f.FirstControl = 1;
+    f.LastControl = 3;
+  }
+  for (int i = 1; i <= 5; ++i) ctx.identRefs.Append().IdentIndex = i;
+  ctx.locals.Append().Name = " n ";
+  for (int i = 1; i <= 4; ++i) ctx.procs.Append().Name = "P" + std::to_string(i);
+}
+
+TEST(JsonExport, ChunksMadeOnSeveralThreadsAreTheSameDocument) {
+  for (float version : {4.0f, 6.0f}) {
+    test::TestContext t;
+    FillSomeTables(t.ctx, version);
+    const std::string whole = test::ModelJsonText(t.ctx);
+    EXPECT_EQ(nlohmann::json::parse(whole).dump(1), whole);
+    for (int helpers : {1, 3}) {
+      for (size_t perChunk : {1u, 2u, 3u, 5u, 100u}) {
+        std::ostringstream out;
+        WriteModelJson(t.ctx, out, helpers, perChunk);
+        EXPECT_EQ(out.str(), whole) << version << ", " << helpers << " helpers, " << perChunk << " per chunk";
+      }
+    }
+  }
+  test::TestContext empty;
+  std::ostringstream out;
+  WriteModelJson(empty.ctx, out, 3, 1);
+  EXPECT_EQ(out.str(), test::ModelJsonText(empty.ctx));
+}
+
+// Takes the first room bytes, then fails as a full disk does.
+class FullAfter : public std::streambuf {
+ public:
+  explicit FullAfter(size_t room) : room_(room) {}
+  std::string taken;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const size_t take = std::min(room_ - taken.size(), static_cast<size_t>(n));
+    taken.append(s, take);
+    return static_cast<std::streamsize>(take);
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() == room_) return traits_type::eof();
+    taken += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  size_t room_;
+};
+
+TEST(JsonExport, AFailedWriteEndsTheDocumentWhereTheStreamStopped) {
+  test::TestContext t;
+  FillSomeTables(t.ctx, 6);
+  const std::string whole = test::ModelJsonText(t.ctx);
+  for (int helpers : {0, 3}) {
+    FullAfter full(whole.size() / 3);
+    std::ostream out(&full);
+    WriteModelJson(t.ctx, out, helpers, 2);
+    EXPECT_TRUE(out.fail()) << helpers << " helpers";
+    EXPECT_EQ(full.taken, whole.substr(0, whole.size() / 3)) << helpers << " helpers";
   }
 }
 

@@ -1,4 +1,4 @@
-#include "findings/chunked_text.h"
+#include "output/chunked_text.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -1,5 +1,6 @@
 // Text made of many independent pieces, written out a chunk at a time as it is made: a
-// large project's findings are megabytes of text, which never have to be held whole.
+// large project's findings or model are megabytes of text, which never have to be held
+// whole.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "findings/helper_threads.h"
+#include "output/helper_threads.h"
 
 namespace qm {
 
@@ -27,16 +28,11 @@ using ItemsReady = std::function<size_t(size_t wanted, bool& all)>;
 // that the text in memory stays a few chunks long; the caller formats too when the next
 // chunk is not taken. False as soon as write returns false; no chunk is written after.
 bool WriteInChunks(size_t count, size_t itemsPerChunk, const RangeFormatter& format, const TextWriter& write,
-                   int helpers = FindingHelpers());
+                   int helpers = HelperThreadCount());
 // The same for items made while they are written: a chunk is formatted once ready says
 // its items are there, and the last one ends where ready says all end.
 bool WriteInChunks(const ItemsReady& ready, size_t itemsPerChunk, const RangeFormatter& format,
-                   const TextWriter& write, int helpers = FindingHelpers());
-
-// Findings in one chunk of an output: a chunk of the largest (SARIF) is about 1 MB, of
-// the smallest (gnu) 300 KB. Writes of that size cost the system half of what writes of
-// 100 KB cost, both to write and to remove the file again.
-inline constexpr size_t kFindingsPerChunk = 2048;
+                   const TextWriter& write, int helpers = HelperThreadCount());
 
 // A writer that appends the pieces to out.
 TextWriter AppendingTo(std::string& out);

@@ -1,4 +1,4 @@
-#include "findings/helper_threads.h"
+#include "output/helper_threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +11,7 @@
 
 namespace qm {
 
-int FindingHelpers() { return std::clamp(AvailableCores() - 1, 0, 3); }
+int HelperThreadCount() { return std::clamp(AvailableCores() - 1, 0, 3); }
 
 void RunInParts(int parts, int helpers, const std::function<void(int part)>& job) {
   std::atomic<int> next{0};
