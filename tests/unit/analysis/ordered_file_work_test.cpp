@@ -78,10 +78,12 @@ TEST(OrderedFileWork, DiscardedResultsAreFreedByTheWorkers) {
       });
     });
     for (int i = 1; i <= count; ++i) work.Discard(i, work.Take(i));
+    // While the files are merged none is freed here (however many this thread prepared
+    // itself); only the results that find no later worker are freed when work ends.
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(freedByCaller, 0);
   }
   EXPECT_EQ(freed, count);
-  // Only the last files' results find no later worker to free them.
-  EXPECT_LT(freedByCaller, count / 10);
 }
 
 TEST(OrderedFileWork, WorkersStayABoundedDistanceAheadAndStopWhenDestroyed) {
