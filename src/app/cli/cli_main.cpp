@@ -99,9 +99,10 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   qm::TuneAllocatorForLargeTables();
+  int exitCode = kExitProjectUnreadable;
   // The last handler: whatever escapes is reported, never an abort.
   try {
-    return Run(argc, argv);
+    exitCode = Run(argc, argv);
   } catch (const std::bad_alloc&) {
     std::cerr << "quillmap-cli: out of memory\n";
   } catch (const std::exception& e) {
@@ -109,5 +110,11 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::cerr << "quillmap-cli: unknown error\n";
   }
-  return kExitProjectUnreadable;
+  // Output that never reached its file is a failed run: a CI job whose disk filled up
+  // must not pass as if the report, the document or the findings had been written.
+  if (!std::cout.flush()) {
+    std::cerr << "quillmap-cli: the output could not be written to standard output\n";
+    return kExitProjectUnreadable;
+  }
+  return exitCode;
 }
