@@ -1,4 +1,7 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -47,6 +50,14 @@ int Run(int argc, char** argv) {
   std::string project = services.ProjectDosPath(options.project);
   if (project.empty()) {
     std::cerr << "quillmap-cli: " << options.project << ": no drive holds this path\n";
+    return kExitProjectUnreadable;
+  }
+  // A path whose folders are not there has no spelling on disk to show: the one typed is
+  // the one the user knows.
+  std::error_code missing;
+  if (!services.fs.ToHostPath(project) && !std::filesystem::exists(options.project, missing)) {
+    std::cerr << "Cannot open " << options.project << ": "
+              << (missing ? missing.message() : std::strerror(ENOENT)) << ".\n";
     return kExitProjectUnreadable;
   }
   if (int rc = ChooseGroupProject(services.fs, ctx.run.codePage, options, project); rc != kExitOk) return rc;
