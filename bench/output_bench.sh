@@ -6,7 +6,8 @@
 # memory of --json against 4 x the source size + 50 MB. Outputs go to /dev/null.
 #
 # usage: bench/output_bench.sh [BUILD_DIR] [LINES...]
-# VB6=1 generates Visual Basic 6 projects instead.
+# VB6=1 generates Visual Basic 6 projects instead (any value does: leave it unset for
+# Visual Basic 4); THREADS=N runs every command with --threads N.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-bench}
@@ -43,9 +44,13 @@ for n in $SIZES; do
   bytes=$( (cat "$dir"/*.frm "$dir"/*.bas "$dir"/*.cls "$dir"/*.ctl 2>/dev/null || true) | wc -c)
   project="$dir/SYNTH.VBP"
   commands=("--stats" "--json" "--report procedures" "--report problems")
+  if [ -n "${THREADS:-}" ]; then
+    for i in 0 1 2 3; do commands[$i]="--threads $THREADS ${commands[$i]}"; done
+  fi
   : >"$WORK/json" ; : >"$WORK/procs" ; : >"$WORK/probs"
   peak=0
-  run --stats "$project" >/dev/null  # warm the page cache
+  # shellcheck disable=SC2086
+  run "$project" ${commands[0]} >/dev/null  # warm the page cache
   for round in $(seq "$RUNS"); do
     declare -A wall=()
     for k in 0 1 2 3; do

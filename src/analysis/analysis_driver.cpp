@@ -26,6 +26,7 @@
 #include "xref/declare_branches.h"
 #include "xref/interface_calls.h"
 #include "xref/liveness.h"
+#include "xref/name_indexes.h"
 #include "xref/reference_pass.h"
 
 namespace qm {
@@ -214,6 +215,12 @@ void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
     steps.Run("ShowStatistics", i, [&] {
       CountParsedFile(ctx, i);
       ShowTableStatistics(ctx);
+    });
+    // Done while the next files' parses are under way rather than in the steps after
+    // the loop (SetIdentTypes, phase 2's index build), which have the analysis wait.
+    steps.Run("InternNames", i, [&] {
+      InternEnteredTypes(ctx);
+      if (!ctx.run.phaseOneOnly) InternEnteredNames(ctx);
     });
     StopIfRequested(status);
   }

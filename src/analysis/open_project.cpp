@@ -57,7 +57,8 @@ std::string ChooseFromGroup(Context& ctx, const std::string& groupFile) {
     return "";
   }
   std::vector<std::string> names;
-  for (const std::string& project : group.projects) names.push_back(GetFileNameExt(project, ctx.run.codePage));
+  for (const std::string& project : group.projects)
+    names.push_back(NameOfPathForPerson(ProjectPathForPerson(*ctx.svc.fs, ctx.run.codePage, project), ctx.run.codePage));
   int choice = ctx.svc.view->ChooseGroupProject(names);
   if (choice < 1 || choice > static_cast<int>(group.projects.size())) return "";
   return group.projects[static_cast<size_t>(choice - 1)];
@@ -88,6 +89,10 @@ std::string ProjectFileProblem(FileSystem& fs, const CodePage& codePage, const s
   if (!read.ok) return "Cannot open " + ProjectPathForPerson(fs, codePage, projectFile) + ": " + read.error + ".";
   if (!LooksLikeText(read.bytes))
     return ProjectPathForPerson(fs, codePage, projectFile) + " is not a Visual Basic project file.";
+  // Visual Basic never writes a project without a line; an empty one is a file cut short
+  // (a failed copy or checkout), which would open silently as a project of no files.
+  if (read.bytes.find_first_not_of(" \t\r\n\f\x1A") == std::string::npos)
+    return ProjectPathForPerson(fs, codePage, projectFile) + " is empty: it is not a Visual Basic project file.";
   return "";
 }
 
@@ -134,7 +139,8 @@ bool OpenProject(Context& ctx, const std::string& fileName) {
   svc.view->ShowProjectMenus();
 
   ctx.project.File = ctx.run.codePage.Upper(projectFile);
-  svc.view->SetCaption("Quillmap 3.0 - " + GetFileNameExt(ctx.project.File, ctx.run.codePage));
+  svc.view->SetCaption("Quillmap 3.0 - " +
+                       NameOfPathForPerson(ProjectPathForPerson(*svc.fs, ctx.run.codePage, projectFile), ctx.run.codePage));
 
   bool ok = ReadProjectFile(ctx, ctx.project.File);
   if (ok) {

@@ -1,12 +1,16 @@
 // What one analysis keeps between its steps so that it does not ask the file system
 // twice: the bytes each source file had in phase 1 (phase 2 scans the same text), and
-// where each library named by a Declare statement was found.
+// where each library named by a Declare statement was found; and the names of the
+// records entered, interned while phase 1 waits for its files.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "model/symbol_index.h"
+#include "model/xref_state.h"
 
 namespace qm {
 
@@ -25,6 +29,10 @@ struct AnalysisCache {
     int through = 0;
     long long events = 0;
   } eventsCounted;
+  // The names and the type names of the records entered so far, for the steps after
+  // phase 1's file loop.
+  TableNames tableNames;
+  TypeNames typeNames;
 
   void Clear() { *this = AnalysisCache{}; }
   void KeepSource(int fileIndex, std::string bytes) {

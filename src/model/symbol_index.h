@@ -26,4 +26,15 @@ struct SymbolIndex {
   void Clear() { *this = SymbolIndex{}; }
 };
 
+// The type names of the first idents and locals records of the tables, folded and
+// trimmed, interned as the files were entered: tying the identifiers to the modules
+// their types name after phase 1 then looks each record's type up by id.
+struct TypeNames {
+  NameIds names;
+  std::vector<int> identTypeId = {0};  // by table index; 0: no type written
+  std::vector<int> localTypeId = {0};
+  int idents = 0;
+  int locals = 0;
+};
+
 }  // namespace qm

@@ -31,14 +31,15 @@ class ChunkRing {
     }
   }
 
-  // Writes every chunk in order, formatting those no helper has taken yet.
+  // Writes every chunk in order; while the next one to write is not ready, formats the
+  // first one no thread has taken yet, as long as a slot is free.
   bool WriteAll(const TextWriter& write) {
     bool ok = true;
     for (size_t chunk = 0; ok; ++chunk) {
       Slot& slot = slots_[chunk % slots_.size()];
       {
         std::unique_lock lock(mutex_);
-        if (next_ == chunk) Make(next_++, lock);
+        while (!slot.ready && !stop_ && !ended_ && next_ < written_ + slots_.size()) Make(next_++, lock);
         changed_.wait(lock, [&] { return slot.ready || failed_; });
         if (failed_) std::rethrow_exception(failed_);
         if (slot.past) break;

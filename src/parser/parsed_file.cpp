@@ -125,7 +125,8 @@ void EnterParsedFile(Context& ctx, int fileIndex, ParsedFile& parsed) {
   for (std::string& misread : parsed.misreadFiles) ctx.project.MisreadFiles.push_back(std::move(misread));
   ctx.status.TotalSourceLines += parsed.sourceLines;
   ctx.status.TotalSourceBytes += parsed.sourceBytes;
-  ShowSourceFormat(ctx, fileIndex);
+  // A file that is not there has no format; its row already says "Not found".
+  if (parsed.readOk) ShowSourceFormat(ctx, fileIndex);
 
   // Libraries join the file table as their first Declare names them.
   for (const DeferredDeclare& declare : parsed.notes.declares) {

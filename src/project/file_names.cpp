@@ -203,6 +203,17 @@ std::string PathForPerson(FileSystem& fs, const CodePage& codePage, std::string_
   return host ? codePage.FromUtf8(*host) : dos;
 }
 
+std::string NameOfPathForPerson(std::string_view personPath, const CodePage& codePage) {
+  // A host path splits at its slashes; a DOS path by the code page's rules. A last part
+  // that still holds backslashes is a DOS path kept inside a host path (as the file
+  // systems in memory keep them), whose name is split off it.
+  if (!personPath.empty() && personPath.front() == '/') {
+    personPath.remove_prefix(personPath.find_last_of('/') + 1);
+    if (personPath.find('\\') == std::string_view::npos) return std::string(personPath);
+  }
+  return GetFileNameExt(personPath, codePage);
+}
+
 bool FileExists(FileSystem& fs, std::string_view name) {
   const CodePage codePage = fs.NameCodePage();
   FileNameParts parts;

@@ -73,6 +73,8 @@ bool FileExists(FileSystem& fs, std::string_view name);
 // disk and put in the project's code page, of a file or folder that exists; the DOS
 // path of one that does not.
 std::string PathForPerson(FileSystem& fs, const CodePage& codePage, std::string_view dosPath);
+// The name with extension of such a path ("frmMain.frm").
+std::string NameOfPathForPerson(std::string_view personPath, const CodePage& codePage);
 
 // Full upper-case path of a library file found in the project directory, the Windows
 // directory, the system directory or along the search path; empty when none has it.

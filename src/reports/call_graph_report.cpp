@@ -21,17 +21,24 @@ void BoldCaption(ReportWriter& w, std::string_view caption) {
 }
 
 // "- " and the name as stored; a procedure of another file gets its file name beside it.
-void ProcedureLine(const Context& ctx, ReportWriter& w, int proc, int ofFile) {
+// label is the caller's buffer, reused from line to line.
+void ProcedureLine(const Context& ctx, ReportWriter& w, int proc, int ofFile,
+                   const ProcedureSectionOptions& options, std::string& label) {
   const ProcRecord& p = ctx.procs[proc];
-  std::string label = "- " + PaddedText(p.Name, kNameLength);
+  const std::string_view name = std::string_view(p.Name).substr(0, kNameLength);
+  label.assign("- ");
+  label.append(name);
+  label.append(kNameLength - name.size(), ' ');
   if (p.FileIndex == ofFile) {
     w.ReportLine(label);
-  } else {
-    std::string file;
-    if (p.FileIndex >= 1 && p.FileIndex <= ctx.FileCount())
-      file = GetFileNameExt(ctx.files[p.FileIndex].Name, ctx.run.codePage);
-    w.ReportPair(label, file);
+    return;
   }
+  const bool inTable = p.FileIndex >= 1 && p.FileIndex <= ctx.FileCount();
+  if (inTable && options.fileNames) {
+    w.ReportPair(label, (*options.fileNames)[static_cast<size_t>(p.FileIndex)]);
+    return;
+  }
+  w.ReportPair(label, inTable ? GetFileNameExt(ctx.files[p.FileIndex].Name, ctx.run.codePage) : "");
 }
 
 void FileListSection(const Context& ctx, ReportWriter& w, std::string_view caption,
@@ -54,6 +61,7 @@ bool ReportProcedureCalls(const Context& ctx, ReportWriter& w, int procIndex,
   const ProcRecord& proc = ctx.procs[procIndex];
   if (proc.IsDeclarations || ctx.status.AnalysisRunning) return false;
   bool printed = false;
+  std::string label;
   if (options.callers) {
     std::vector<int> found;
     std::span<const int> callers;
@@ -65,7 +73,7 @@ bool ReportProcedureCalls(const Context& ctx, ReportWriter& w, int procIndex,
     }
     if (!callers.empty()) {
       BoldCaption(w, "Called by:");
-      for (int c : callers) ProcedureLine(ctx, w, c, proc.FileIndex);
+      for (int c : callers) ProcedureLine(ctx, w, c, proc.FileIndex, options, label);
       printed = true;
     }
   }
@@ -73,7 +81,7 @@ bool ReportProcedureCalls(const Context& ctx, ReportWriter& w, int procIndex,
     BoldCaption(w, "Calls:");
     for (int i = 1; i <= proc.CalleeCount; ++i) {
       int q = proc.Callees[static_cast<size_t>(i)];
-      if (q >= 1 && q <= ctx.ProcCount()) ProcedureLine(ctx, w, q, proc.FileIndex);
+      if (q >= 1 && q <= ctx.ProcCount()) ProcedureLine(ctx, w, q, proc.FileIndex, options, label);
     }
     printed = true;
   }

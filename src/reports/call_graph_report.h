@@ -1,6 +1,7 @@
 // The "Called by:" and "Calls:" sections of the procedure and file reports.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/context.h"
@@ -21,6 +22,9 @@ struct ProcedureSectionOptions {
   // its callers and reads its file itself.
   const CallerIndex* callerIndex = nullptr;
   CommentSource* commentSource = nullptr;
+  // The file name of every file (FileNameOnly, by file index), made once for such a
+  // report instead of once per listed call.
+  const std::vector<std::string>* fileNames = nullptr;
 };
 
 

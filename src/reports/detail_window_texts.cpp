@@ -102,10 +102,7 @@ std::string FilePathForPerson(const Context& ctx, int fileIndex) {
 }
 
 std::string FileNameForPerson(const Context& ctx, int fileIndex) {
-  std::string path = FilePathForPerson(ctx, fileIndex);
-  // A host path splits at its slashes; a DOS path by the code page's rules.
-  if (!path.empty() && path.front() == '/') return path.substr(path.find_last_of('/') + 1);
-  return GetFileNameExt(path, ctx.run.codePage);
+  return NameOfPathForPerson(FilePathForPerson(ctx, fileIndex), ctx.run.codePage);
 }
 
 std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex) {

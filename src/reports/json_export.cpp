@@ -9,7 +9,6 @@
 
 #include "analysis/statistics.h"
 #include "output/chunked_text.h"
-#include "platform/ansi_text.h"
 #include "project/file_kinds.h"
 #include "reports/json_writer.h"
 #include "xref/display_references.h"

@@ -74,7 +74,6 @@ class JsonWriter {
 
   // Hands what is buffered to the stream or text.
   void Flush();
-  const CodePage& TextCodePage() const { return codePage_; }
 
  private:
   static constexpr size_t kCapacity = 1 << 16;

@@ -1,5 +1,8 @@
 #include "reports/list_procedures.h"
 
+#include <string>
+#include <vector>
+
 #include "project/file_table.h"
 #include "reports/report_comment_block.h"
 #include "reports/report_sections.h"
@@ -10,8 +13,11 @@ namespace qm {
 void ReportProcedureList(const Context& ctx, ReportWriter& w, const ListProceduresOptions& options) {
   const CallerIndex callers(ctx);
   CommentSource source;
+  std::vector<std::string> fileNames(static_cast<size_t>(ctx.FileCount()) + 1);
+  for (int f = 1; f <= ctx.FileCount(); ++f) fileNames[static_cast<size_t>(f)] = FileNameOnly(ctx, f);
   ProcedureSectionOptions sections;
   sections.callerIndex = &callers;
+  sections.fileNames = &fileNames;
   sections.commentSource = &source;
   sections.comments = options.comments;
   sections.callers = options.callingProcs;
@@ -35,13 +41,15 @@ void ReportProcedureList(const Context& ctx, ReportWriter& w, const ListProcedur
            ((options.alive && proc.IsLive) || (options.dead && !proc.IsLive));
   };
   if (options.comments && ctx.svc.fs) {
-    std::vector<SourcePrefetch::File> files;
+    std::vector<CommentSource::File> files;
     for (int p = 1; p <= ctx.ProcCount(); ++p) {
       const ProcRecord& proc = ctx.procs[p];
-      if (printed(proc) && !proc.IsDeclare && (files.empty() || files.back().index != proc.FileIndex))
-        files.push_back({proc.FileIndex, ctx.files[proc.FileIndex].Name});
+      if (!printed(proc) || proc.IsDeclare) continue;
+      if (files.empty() || files.back().index != proc.FileIndex)
+        files.push_back({proc.FileIndex, ctx.files[proc.FileIndex].Name, {}});
+      files.back().blocks.push_back({p, proc.FilePos, proc.IsDeclarations});
     }
-    source.ReadAhead(*ctx.svc.fs, files);
+    source.ReadAhead(ctx, std::move(files), ctx.run.threads);
   }
   int headingFile = 0;
   for (int p = 1; p <= ctx.ProcCount(); ++p) {

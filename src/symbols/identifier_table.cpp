@@ -1,7 +1,6 @@
 #include "symbols/identifier_table.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "model/table_limits.h"
 #include "platform/ansi_text.h"
@@ -157,44 +156,84 @@ int FindLocalIdentifier(const Context& ctx, std::string_view name, int procIndex
   return ctx.symbolIndex.firstInProc.Get(procIndex, KnownNameId(ctx, name));
 }
 
+namespace {
+
+// A stored type as SetIdentTypes compares it; empty when none is written.
+std::string_view StoredType(const std::string& stored) {
+  if (stored.empty()) return {};
+  // Stored types are mostly without blanks around them: trimmed only when they have some.
+  return stored.front() != ' ' && stored.back() != ' ' ? std::string_view(stored) : TrimBlanks(stored);
+}
+
+// Interns the folded types of records from+1..Count() of table into ids.
+void InternTypes(const Context& ctx, const Table<IdentRecord>& table, int& from, NameIds& names,
+                 std::vector<int>& ids) {
+  // Declarations in a row mostly share their type: the last one's id is kept.
+  std::string lastType;
+  std::string folded;
+  int lastId = 0;
+  for (int i = from + 1; i <= table.Count(); ++i) {
+    const std::string_view type = StoredType(table[i].TypeName);
+    if (type.empty()) {
+      ids.push_back(0);
+      continue;
+    }
+    if (type != lastType) {
+      folded.assign(type);
+      ctx.run.codePage.LowerInPlace(folded.data(), folded.size());
+      lastType.assign(type);
+      lastId = names.Add(folded);
+    }
+    ids.push_back(lastId);
+  }
+  from = table.Count();
+}
+
+// The types of the records entered in this analysis's phase 1, and of those after them.
+TypeNames TypesOfTables(Context& ctx) {
+  TypeNames types = std::move(ctx.analysisCache.typeNames);
+  ctx.analysisCache.typeNames = TypeNames{};
+  if (types.idents > ctx.idents.Count() || types.locals > ctx.locals.Count()) types = TypeNames{};
+  InternTypes(ctx, ctx.idents, types.idents, types.names, types.identTypeId);
+  InternTypes(ctx, ctx.locals, types.locals, types.names, types.localTypeId);
+  return types;
+}
+
+}  // namespace
+
+void InternEnteredTypes(Context& ctx) {
+  TypeNames& types = ctx.analysisCache.typeNames;
+  InternTypes(ctx, ctx.idents, types.idents, types.names, types.identTypeId);
+  InternTypes(ctx, ctx.locals, types.locals, types.names, types.localTypeId);
+}
+
 void SetIdentTypes(Context& ctx) {
-  // Folded module name -> the last form or class file of that name.
-  std::unordered_map<std::string, int> moduleFiles;
+  const TypeNames types = TypesOfTables(ctx);
+  // By type id: the last form or class file of that module name.
+  std::vector<int> moduleFileOf(static_cast<size_t>(types.names.Count()) + 1, 0);
+  bool anyModule = false;
   for (int f = 1; f <= ctx.FileCount(); ++f) {
     const FileRecord& file = ctx.files[f];
     if (!file.IsForm && !file.IsClass) continue;
     std::string_view module = TrimBlanks(file.ModuleName);
     // A module without a name cannot be named by a type.
     if (module.empty()) continue;
-    moduleFiles[ctx.run.codePage.Lower(module)] = f;
+    if (int id = types.names.Find(ctx.run.codePage.Lower(module))) {
+      moduleFileOf[static_cast<size_t>(id)] = f;
+      anyModule = true;
+    }
   }
-  if (moduleFiles.empty()) return;
-  // Declarations in a row mostly share their type: the last one's answer is kept.
-  std::string lastType;
-  std::string folded;  // reused, so that a change of type costs no allocation
-  int lastFile = 0;
-  auto tie = [&](Table<IdentRecord>& table) {
+  if (!anyModule) return;
+  auto tie = [&](Table<IdentRecord>& table, const std::vector<int>& typeIds) {
     for (int i = 1; i <= table.Count(); ++i) {
-      IdentRecord& r = table[i];
-      const std::string& stored = r.TypeName;
-      if (stored.empty()) continue;
-      // Stored types are mostly without blanks around them: trimmed only when they have some.
-      std::string_view type = stored.front() != ' ' && stored.back() != ' ' ? std::string_view(stored) : TrimBlanks(stored);
-      if (type.empty()) continue;
-      if (type != lastType) {
-        folded.assign(type);
-        ctx.run.codePage.LowerInPlace(folded.data(), folded.size());
-        auto it = moduleFiles.find(folded);
-        lastType.assign(type);
-        lastFile = it == moduleFiles.end() ? 0 : it->second;
-      }
-      if (lastFile == 0) continue;
-      r.TypeFile = lastFile;
-      r.TypeIsModule = 1;
+      const int file = moduleFileOf[static_cast<size_t>(typeIds[static_cast<size_t>(i)])];
+      if (file == 0) continue;
+      table[i].TypeFile = file;
+      table[i].TypeIsModule = 1;
     }
   };
-  tie(ctx.idents);
-  tie(ctx.locals);
+  tie(ctx.idents, types.identTypeId);
+  tie(ctx.locals, types.localTypeId);
 }
 
 }  // namespace qm

@@ -37,5 +37,8 @@ int FindLocalIdentifier(const Context& ctx, std::string_view name, int procIndex
 // After ProcessDLLProcs: every identifier whose type names the module of a form or
 // class gets that file as TypeFile (the last such file in file order).
 void SetIdentTypes(Context& ctx);
+// Reads the types of the identifiers entered since the last call, for SetIdentTypes to
+// take up: done while the files of phase 1 are entered, in file order.
+void InternEnteredTypes(Context& ctx);
 
 }  // namespace qm

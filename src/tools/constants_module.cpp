@@ -11,6 +11,7 @@
 #include "parser/lexical.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
+#include "reports/detail_window_texts.h"
 #include "symbols/declaration_text.h"
 #include "symbols/fixed_text.h"
 
@@ -122,8 +123,11 @@ std::string DeclarationLine(const Context& ctx, const IdentRecord& ident,
 
 std::vector<ConstantsSource> ConstantsSourceFiles(const Context& ctx) {
   std::vector<ConstantsSource> out;
-  for (int i = 1; i <= ctx.files.Count(); ++i)
-    if (ValidSource(ctx, i)) out.push_back({NameWithoutDir(ctx, ctx.files[i].Name), i});
+  for (int i = 1; i <= ctx.files.Count(); ++i) {
+    // A file the project names but the disk does not hold has no constants to keep.
+    const bool onDisk = !ctx.svc.fs || ctx.svc.fs->Stat(ctx.files[i].Name);
+    if (ValidSource(ctx, i) && onDisk) out.push_back({FileNameForPerson(ctx, i), i});
+  }
   return out;
 }
 
@@ -174,7 +178,7 @@ GenerateResult GenerateConstantsModule(Context& ctx, bool commentOut, const std:
   // until the user has checked the module.
   if (SamePath(ctx, outputPath, sourcePath))
     return {false, "The constants module cannot be written over its own source file " +
-                       NameWithoutDir(ctx, sourcePath) + ". Please choose another file name."};
+                       FileNameForPerson(ctx, sourceFileIndex) + ". Please choose another file name."};
 
   std::string bytes;
   for (const std::string& line : ConstantsModuleLines(ctx, commentOut, sourceFileIndex,

@@ -12,13 +12,14 @@ namespace qm {
 
 struct Context;
 
-// A file the window offers: its name without directory and its file index.
+// A file the window offers: its name without directory as spelt on disk and its file
+// index.
 struct ConstantsSource {
   std::string name;
   int fileIndex = 0;
 };
 
-// Every Basic file of the project stored as text, in file-table order.
+// Every Basic file of the project stored as text on disk, in file-table order.
 std::vector<ConstantsSource> ConstantsSourceFiles(const Context& ctx);
 // The file to select at start: "constant.txt", else "datacons.txt" (names compared in
 // lower case); its file index, or 0 when there is neither.

@@ -26,12 +26,13 @@ int ByIdOf(const std::vector<int>& values, int id) {
 }
 
 // Interns a name of the project (folded, trimmed) and marks it known.
-int AddKnownName(XrefIndexes& ix, std::string_view folded) {
-  int id = ix.names.Add(folded);
-  if (static_cast<size_t>(id) >= ix.nameFlags.size()) ix.nameFlags.resize(static_cast<size_t>(id) + 1, 0);
-  ix.nameFlags[static_cast<size_t>(id)] |= kKnownNameFlag;
+int AddKnownName(NameIds& names, std::vector<std::uint8_t>& flags, std::string_view folded) {
+  int id = names.Add(folded);
+  if (static_cast<size_t>(id) >= flags.size()) flags.resize(static_cast<size_t>(id) + 1, 0);
+  flags[static_cast<size_t>(id)] |= kKnownNameFlag;
   return id;
 }
+int AddKnownName(XrefIndexes& ix, std::string_view folded) { return AddKnownName(ix.names, ix.nameFlags, folded); }
 
 // In an analysis the index build is a large project's longest stretch without a file or
 // a line: pending events run in it (every few names: each is one look-up), and a Stop
@@ -56,10 +57,6 @@ std::string_view FoldInto(const Context& ctx, std::string& buffer, std::string_v
   buffer.resize(name.size());
   for (size_t i = 0; i < name.size(); ++i) buffer[i] = AnsiToLower(name[i]);
   return buffer;
-}
-
-int AddKnownStoredName(const Context& ctx, XrefIndexes& ix, std::string& buffer, std::string_view name) {
-  return AddKnownName(ix, FoldInto(ctx, buffer, name));
 }
 
 // By id: whether an entry of a global index may be named so. The index's search
@@ -87,6 +84,33 @@ bool ScansLocalsOf(const XrefIndexes& ix, int proc) {
   const int first = ix.firstLocalOf[static_cast<size_t>(proc)];
   const int last = ix.lastLocalOf[static_cast<size_t>(proc)];
   return first < 1 || (last - first < kScanned && static_cast<size_t>(last) < ix.localNameId.size());
+}
+
+// Interns the names of the records added to the tables since n was last brought up to
+// date. False when a Stop came first (pumping events, in an analysis): what was
+// interned stays counted.
+bool InternNewRecords(Context& ctx, TableNames& n, bool pump) {
+  auto stopped = [&](int item) { return pump && StoppedWhileBuilding(ctx, item); };
+  std::string folded;
+  auto intern = [&](std::vector<int>& ids, std::string_view name) {
+    ids.push_back(AddKnownName(n.names, n.nameFlags, FoldInto(ctx, folded, name)));
+  };
+  for (int p = n.procs + 1; p <= ctx.ProcCount(); ++p) {
+    if (stopped(p)) return false;
+    intern(n.procNameId, ctx.procs[p].Name);
+    n.procs = p;
+  }
+  for (int i = n.idents + 1; i <= ctx.idents.Count(); ++i) {
+    if (stopped(i)) return false;
+    intern(n.identNameId, ctx.idents[i].Name);
+    n.idents = i;
+  }
+  for (int i = n.locals + 1; i <= ctx.locals.Count(); ++i) {
+    if (stopped(i)) return false;
+    intern(n.localNameId, ctx.locals[i].Name);
+    n.locals = i;
+  }
+  return true;
 }
 
 bool SameSizes(const Context& ctx, const XrefIndexes& ix) {
@@ -142,18 +166,19 @@ void BuildXrefIndexes(Context& ctx) {
   ix.firstProcOfFile.assign(static_cast<size_t>(files) + 1, 1);
   ix.lastProcOfFile.assign(static_cast<size_t>(files) + 1, 0);
 
-  std::vector<int> procNameId(static_cast<size_t>(procs) + 1, 0);
-  std::string folded;
-  for (int p = 1; p <= procs; ++p) {
-    if (StoppedWhileBuilding(ctx, p)) return;
-    procNameId[static_cast<size_t>(p)] = AddKnownStoredName(ctx, ix, folded, ctx.procs[p].Name);
-  }
-  for (int i = 1; i <= ctx.idents.Count(); ++i) {
-    if (StoppedWhileBuilding(ctx, i)) return;
-    const IdentRecord& r = ctx.idents[i];
-    ix.firstIdentInFile.PutFirst(r.FileIndex, AddKnownStoredName(ctx, ix, folded, r.Name), i);
-  }
-  ix.localNameId.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
+  // The names of the records entered in this analysis's phase 1 are interned already,
+  // unless the tables were emptied since.
+  TableNames names = std::move(ctx.analysisCache.tableNames);
+  ctx.analysisCache.tableNames = TableNames{};
+  if (names.procs > procs || names.idents > ctx.idents.Count() || names.locals > ctx.locals.Count())
+    names = TableNames{};
+  if (!InternNewRecords(ctx, names, true)) return;
+  const std::vector<int> procNameId = std::move(names.procNameId);
+  ix.names = std::move(names.names);
+  ix.nameFlags = std::move(names.nameFlags);
+  for (int i = 1; i <= ctx.idents.Count(); ++i)
+    ix.firstIdentInFile.PutFirst(ctx.idents[i].FileIndex, names.identNameId[static_cast<size_t>(i)], i);
+  ix.localNameId = std::move(names.localNameId);
   ix.localProc.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
   ix.firstLocalOf.assign(static_cast<size_t>(procs) + 1, 0);
   ix.lastLocalOf.assign(static_cast<size_t>(procs) + 1, 0);
@@ -162,12 +187,9 @@ void BuildXrefIndexes(Context& ctx) {
     ix.lastLocalOf[static_cast<size_t>(p)] = ctx.procs[p].LastLocal;
   }
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
-    if (StoppedWhileBuilding(ctx, i)) return;
-    const IdentRecord& r = ctx.locals[i];
-    const int id = AddKnownStoredName(ctx, ix, folded, r.Name);
-    ix.localNameId[static_cast<size_t>(i)] = id;
-    ix.localProc[static_cast<size_t>(i)] = r.ProcIndex;
-    if (!ScansLocalsOf(ix, r.ProcIndex)) ix.firstLocalInProc.PutFirst(r.ProcIndex, id, i);
+    const int proc = ctx.locals[i].ProcIndex;
+    ix.localProc[static_cast<size_t>(i)] = proc;
+    if (!ScansLocalsOf(ix, proc)) ix.firstLocalInProc.PutFirst(proc, ix.localNameId[static_cast<size_t>(i)], i);
   }
   std::vector<int> moduleFiles;
   // The first file that a name names wins.
@@ -247,6 +269,8 @@ void BuildXrefIndexes(Context& ctx) {
   }
   ix.built = true;
 }
+
+void InternEnteredNames(Context& ctx) { InternNewRecords(ctx, ctx.analysisCache.tableNames, false); }
 
 void EnsureXrefIndexes(Context& ctx) {
   const XrefIndexes& ix = ctx.xref.indexes;

@@ -14,6 +14,9 @@ namespace qm {
 void BuildXrefIndexes(Context& ctx);
 // Builds them unless they were built for tables of the present sizes.
 void EnsureXrefIndexes(Context& ctx);
+// Interns the names of the records entered since the last call, for the index build to
+// take up: done while the files of phase 1 are entered, in file order.
+void InternEnteredNames(Context& ctx);
 
 // The first file in table order whose trimmed module name equals name (text
 // comparison); 0 when none.

@@ -126,7 +126,7 @@ class CodePageWindowTest : public QObject {
     QCOMPARE(titleShown, QString("Code Page"));
     QCOMPARE(run.ctx.run.codePage.Number(), 1253);
     QCOMPARE(run.Setting("Options", "CodePage"), std::string("1253"));
-    QVERIFY2(run.Rows("FileList").join('|').contains(QString::fromUtf8("ΧΗΜΙΚΑ.BAS")),
+    QVERIFY2(run.Rows("FileList").join('|').contains(QString::fromUtf8("Χημικά.bas")),
              qPrintable(run.Rows("FileList").join('|')));
     QVERIFY2(run.Rows("Grid").join('|').contains(QString::fromUtf8("Χημικά_Click")),
              qPrintable(run.Rows("Grid").join('|')));
@@ -148,7 +148,7 @@ class CodePageWindowTest : public QObject {
     QCOMPARE(run.ctx.run.codePage.Number(), 932);
     run.OpenProject(WriteJapaneseProject(dir));
     const QStringList files = run.Rows("FileList");
-    QVERIFY2(files.join('|').contains(QString::fromUtf8("表示.FRM")), qPrintable(files.join('|')));
+    QVERIFY2(files.join('|').contains(QString::fromUtf8("表示.frm")), qPrintable(files.join('|')));
     const QStringList rows = run.Rows("Grid");
     // A row is the file's name (on its first procedure only), a tab and the procedure.
     int row = -1;

@@ -111,7 +111,7 @@ class HypertextViewTest : public QObject {
     qm::ShowHypertext(run.ctx, file, proc, run.window.get());
     qm::HyperTextForm& form = run.Form();
     QVERIFY(form.isVisible());
-    QCOMPARE(form.windowTitle(), QString("INVENTORY.BAS - ReadSetting"));
+    QCOMPARE(form.windowTitle(), QString("Inventory.bas - ReadSetting"));
     QCOMPARE(run.Find<QComboBox>("ProcList")->currentText(), QString("ReadSetting"));
     for (const char* name : {"HyperText", "VScroll", "HScroll", "FileList", "Back", "CalledByButton",
                              "LinkDescr", "LinkFile", "UpdateIt", "ClearIt"})
@@ -147,7 +147,7 @@ class HypertextViewTest : public QObject {
     qm::ShowHypertext(run.ctx, run.File("INVENTORY.BAS"), 0, run.window.get());
     const auto& m = run.dialogs.messages();
     QCOMPARE(m.size(), size_t(4));
-    QCOMPARE(QString::fromStdString(m[0].text), QString("Cannot show hypertext, file FRMMAIN.FRX is not a Basic file."));
+    QCOMPARE(QString::fromStdString(m[0].text), QString("Cannot show hypertext, file frmMain.frx is not a Basic file."));
     QCOMPARE(QString::fromStdString(m[1].text),
              QString("Select a file or a procedure to see and press the Hypertext button again."));
     QVERIFY(m[1].icon == qm::MessageIcon::Information);

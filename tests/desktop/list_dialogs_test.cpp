@@ -388,7 +388,7 @@ class ListDialogsTest : public QObject {
     QTest::newRow("needless globals") << "mNeedlessGlobals" << "" << "" << "Needless globals" << "";
     QTest::newRow("dll") << "mReportDLLs" << "" << "" << "DLL report" << "";
     QTest::newRow("tree all") << "mProjectTreeType0" << "" << "" << "Call tree" << "";
-    QTest::newRow("tree file") << "mProjectTreeType1" << "" << "ORDERS.BAS" << "Call tree" << "File: ORDERS.BAS";
+    QTest::newRow("tree file") << "mProjectTreeType1" << "" << "orders.bas" << "Call tree" << "File: ORDERS.BAS";
     QTest::newRow("tree procedure") << "mProjectTreeType2" << "" << "ShowLines" << "Call tree"
                                     << "Procedure: ShowLines";
     QTest::newRow("list files") << "mProjectListFiles" << "AskListFiles" << "" << "File list" << "";
@@ -396,7 +396,7 @@ class ListDialogsTest : public QObject {
     QTest::newRow("list variables") << "mProjectListVars" << "ListIdents" << "" << "Global variables and constants"
                                     << "";
     QTest::newRow("local definitions") << "mReportLocalDef" << "" << "" << "" << "ORDERS.FRM";
-    QTest::newRow("file details") << "mReportFile" << "" << "GLOBAL.BAS" << "" << "GLOBAL.BAS\t";
+    QTest::newRow("file details") << "mReportFile" << "" << "global.bas" << "" << "GLOBAL.BAS\t";
     QTest::newRow("procedure details") << "mReportProcedure" << "" << "ShowLines" << "" << "Sub ShowLines ()";
   }
   void reportMenuCommands() {
@@ -433,7 +433,7 @@ class ListDialogsTest : public QObject {
     DesktopRun run;
     run.window->show();
     QVERIFY(run.Open(kVb3));
-    for (auto [list, row, line] : {std::tuple{"FileList", "ORDERS.BAS", "File: ORDERS.BAS"},
+    for (auto [list, row, line] : {std::tuple{"FileList", "orders.bas", "File: ORDERS.BAS"},
                                    std::tuple{"Grid", "ShowLines", "Procedure: ShowLines"}}) {
       QListView* widget = run.List(list);
       QVERIFY(SelectRow(widget, row));

@@ -151,13 +151,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0 - INVENTRY.VBP"));
   }
 
-  // The .VBP lists the files in upper case; on disk they are mixed case.
+  // The .VBP lists the files in upper case; on disk they are mixed case, as the list
+  // shows them.
   void fileListAfterOpeningTheSample() {
     DesktopRun run;
     QVERIFY(qm::OpenProject(run.ctx, run.Dos("examples/vb4/INVENTRY.VBP")));
     QListView* list = run.FileList();
-    const QStringList names = {"FRMMAIN.FRM", "FRMMAIN.FRX", "INVENTORY.BAS",
-                               "ITEM.CLS",    "FRMABOUT.FRM", "COMDLG32.OCX"};
+    const QStringList names = {"frmMain.frm", "frmMain.frx", "Inventory.bas",
+                               "Item.cls",    "frmAbout.frm", "COMDLG32.OCX"};
     QVERIFY(qm::test::RowCount(list) >= names.size());
     static const QRegularExpression date("^\\d{4}-\\d\\d-\\d\\d$");
     static const QRegularExpression size("^\\d+ kB$");
@@ -188,8 +189,8 @@ class MainWindowTest : public QObject {
     DesktopRun run;
     QVERIFY(qm::OpenProject(run.ctx, run.Dos("examples/vb4/INVENTRY.VBP")));
     QVERIFY(qm::OpenProject(run.ctx, run.Dos("examples/vb3/ORDERS.MAK")));
-    QCOMPARE(qm::test::RowText(run.FileList(), 0).section('\t', 0, 0), QString("ORDERS.FRM"));
-    QCOMPARE(qm::test::RowText(run.FileList(), 1).section('\t', 0, 0), QString("ORDERS.FRX"));
+    QCOMPARE(qm::test::RowText(run.FileList(), 0).section('\t', 0, 0), QString("Orders.frm"));
+    QCOMPARE(qm::test::RowText(run.FileList(), 1).section('\t', 0, 0), QString("Orders.frx"));
     QCOMPARE(run.Find<QLabel>("ProjectTitle")->text(), QString("Order Entry"));
     QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0 - ORDERS.MAK"));
   }
@@ -445,14 +446,14 @@ class MainWindowTest : public QObject {
     choose(false);
     run.dialogs.QueueFileName(run.Dos("examples/vb6/Kiln.vbg"));
     open->trigger();
-    QCOMPARE(offered, QStringList({"KILN.VBP", "KILNLOG.VBP"}));
+    QCOMPARE(offered, QStringList({"Kiln.vbp", "KilnLog.vbp"}));
     QCOMPARE(selectedRow, 0);
     QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0"));
 
     choose(true);
     run.dialogs.QueueFileName(run.Dos("examples/vb6/Kiln.vbg"));
     open->trigger();
-    QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0 - KILNLOG.VBP"));
+    QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0 - KilnLog.vbp"));
     QCOMPARE(run.ctx.project.ProjectType, std::string("OleDll"));
   }
 };

@@ -167,8 +167,8 @@ class ToolWindowTest : public QObject {
     // Files on disk by their host paths, the others as the project names them.
     QCOMPARE(rows[0], kSourceDir + "/examples/vb3/Orders.frm");
     QCOMPARE(rows[1], kSourceDir + "/examples/vb3/Orders.frx");
-    QCOMPARE(rows[5], QString("c:\\windows\\system\\cmdialog.vbx"));
-    QCOMPARE(rows[6], QString("kernel"));
+    QCOMPARE(rows[5], QString("C:\\WINDOWS\\SYSTEM\\CMDIALOG.VBX"));
+    QCOMPARE(rows[6], QString("KERNEL"));
     QCOMPARE(rows[8], kSourceDir + "/examples/vb3/ORDERS.MAK");
     // After an analysis: the Basic files, the .FRX and the project file.
     QStringList selected = SelectedRows(list);

@@ -86,15 +86,18 @@ struct Session : qm::test::DesktopServices<qm::QtDialogs> {
 
   // Opens a project of the samples as the Open Project dialog would; the windows it
   // closes are gone afterwards.
-  void Open(const QString& relative) {
-    dialogs.QueueFileName(*fs.ToDosPath(Host(relative).toStdString()));
+  void Open(const QString& relative) { OpenHost(Host(relative)); }
+  void OpenHost(const QString& hostPath) {
+    dialogs.QueueFileName(*fs.ToDosPath(hostPath.toStdString()));
     window->findChild<QAction*>("mFileOpen")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static QString Host(const QString& relative) { return kSourceDir + "/" + relative; }
-  // Clicks the file's row of the main window's file list, then the file details button.
+  // Clicks the file's row of the main window's file list, then the file details button;
+  // null when no row names the file.
   QWidget* ShowFileDetails(const QString& fileName) {
-    ClickRow(Find<QListView>("FileList"), [&fileName](const QString& row) { return row.startsWith(fileName); });
+    if (!ClickRow(Find<QListView>("FileList"), [&fileName](const QString& row) { return row.startsWith(fileName); }))
+      return nullptr;
     QTest::mouseClick(Find<QPushButton>("ShowFileDet"), Qt::LeftButton);
     return window->Windows().Find("FileData");
   }
@@ -309,18 +312,23 @@ class UserSessionTest : public QObject {
     run.Open("examples/vb4/INVENTRY.VBP");
     const QString caption = run.window->windowTitle();
     QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
+    QTemporaryDir work;
+    QFile empty(work.filePath("Empty.vbp"));  // cut short by a failed copy
+    QVERIFY(empty.open(QIODevice::WriteOnly) && empty.write("\r\n") == 2);
+    empty.close();
     const struct {
-      const char* open;
+      QString open;
       const char* message;
     } cases[] = {
-        {"examples/vb4/NOSUCH.VBP", "Cannot open %1: No such file or directory."},
-        {"examples", "Cannot open %1: Is a directory."},
-        {"examples/vb4/frmMain.frx", "%1 is not a Visual Basic project file."},
+        {Session::Host("examples/vb4/NOSUCH.VBP"), "Cannot open %1: No such file or directory."},
+        {Session::Host("examples"), "Cannot open %1: Is a directory."},
+        {Session::Host("examples/vb4/frmMain.frx"), "%1 is not a Visual Basic project file."},
+        {empty.fileName(), "%1 is empty: it is not a Visual Basic project file."},
     };
     for (const auto& c : cases) {
       run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
-      run.Open(c.open);
-      QCOMPARE(run.LastMessage(), QString(c.message).arg(Session::Host(c.open)));
+      run.OpenHost(c.open);
+      QCOMPARE(run.LastMessage(), QString(c.message).arg(c.open));
       QCOMPARE(run.window->windowTitle(), caption);
       QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
       QVERIFY(run.Find<QAction>("mFileOpen")->isEnabled());
@@ -412,7 +420,7 @@ class UserSessionTest : public QObject {
   void fileDetailsColumnsMakeRoomForLongNames() {
     Session run;
     run.Open("examples/vb3/ORDERS.MAK");
-    QWidget* details = run.ShowFileDetails("GLOBAL.BAS");
+    QWidget* details = run.ShowFileDetails("global.bas");
     QVERIFY(details && details->isVisible());
     auto* list = details->findChild<QListWidget*>("IdentList");
     auto* delegate = qobject_cast<qm::TabStopDelegate*>(list->itemDelegate());
@@ -438,7 +446,7 @@ class UserSessionTest : public QObject {
   void fileDetailsShowAnEventsParameters() {
     Session run;
     run.Open("examples/vb6/Kiln.vbp");
-    QWidget* details = run.ShowFileDetails("CKILN.CLS");
+    QWidget* details = run.ShowFileDetails("CKiln.cls");
     QVERIFY(details && details->isVisible());
     auto* list = details->findChild<QListWidget*>("IdentList");
     QStringList rows;
@@ -450,8 +458,8 @@ class UserSessionTest : public QObject {
   // The file details of a class name the class, in the caption and beside "Class:".
   void classDetailsNameTheClass() {
     const struct { const char* project; const char* file; const char* name; } cases[] = {
-        {"examples/vb4/INVENTRY.VBP", "ITEM.CLS", "Item"},
-        {"examples/vb6/Kiln.vbp", "CKILN.CLS", "CKiln"},
+        {"examples/vb4/INVENTRY.VBP", "Item.cls", "Item"},
+        {"examples/vb6/Kiln.vbp", "CKiln.cls", "CKiln"},
     };
     for (const auto& c : cases) {
       Session run;
@@ -656,7 +664,7 @@ class UserSessionTest : public QObject {
     });
     QTest::mouseClick(form->findChild<QPushButton*>("CalledByButton"), Qt::LeftButton);
     QVERIFY2(form->frameGeometry().contains(calledBy.centre), "Called by opened away from the view");
-    QCOMPARE(form->windowTitle(), QString("CKILN.CLS - Sample"));
+    QCOMPARE(form->windowTitle(), QString("CKiln.cls - Sample"));
 
     WhenModal([&find](QWidget* modal) {
       find = {modal->frameGeometry().center(), modal->parentWidget()};
@@ -666,7 +674,7 @@ class UserSessionTest : public QObject {
     });
     form->findChild<QAction*>("mViewFind")->trigger();
     QVERIFY2(form->frameGeometry().contains(find.centre), "Find opened away from the view");
-    QCOMPARE(form->windowTitle(), QString("CKILN.CLS - StartFiring"));
+    QCOMPARE(form->windowTitle(), QString("CKiln.cls - StartFiring"));
     // The window manager raises a dialog's owner with it: the view, not the main window.
     QCOMPARE(calledBy.owner, form);
     QCOMPARE(find.owner, form);
@@ -754,6 +762,64 @@ class UserSessionTest : public QObject {
     QVERIFY2(rows.filter(QRegularExpression("^GONE\\.FRM\tNot found")).size() == 1, qPrintable(rows.join(" | ")));
   }
 
+  // A project checked out with other spellings than the project file's: every window
+  // and message names the files as they are on disk; a file that is not there keeps
+  // the project's name, and its row says only that it was not found.
+  void windowsAndMessagesNameFilesAsOnDisk() {
+    QTemporaryDir dir;
+    auto write = [&dir](const char* name, const QByteArray& bytes) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    write("Shop.vbp", "Module=modShop; MODSHOP.BAS\r\nModule=Prices; PRICES.TXT\r\n"
+                      "Module=Old; OLD.BAS\r\nModule=Gone; GONE.BAS\r\n");
+    write("modShop.bas", "Attribute VB_Name = \"modShop\"\r\n"
+                         "Declare Function GetTickCount Lib \"Kernel\" () As Long\r\n"
+                         "Sub Main()\r\n  x = PRICE_ONE + GetTickCount()\r\nEnd Sub\r\n");
+    write("Prices.txt", "Global Const PRICE_ONE = 1\r\nGlobal Const PRICE_TWO = 2\r\n");
+    write("Old.bas", QByteArray("\xFC\x05\x02\x00\x10\x00", 6));  // saved in binary form
+    Session run;
+    run.OpenHost(dir.filePath("Shop.vbp"));
+    QCOMPARE(run.window->windowTitle(), QString("Quillmap 3.0 - Shop.vbp"));
+    auto* files = run.Find<QListView>("FileList");
+    QStringList names;
+    for (const QString& row : Rows(files)) names << row.section('\t', 0, 0);
+    QCOMPARE(names, QStringList({"modShop.bas", "Prices.txt", "Old.bas", "GONE.BAS", "KERNEL"}));
+    QCOMPARE(Rows(files)[3], QString("GONE.BAS\tNot found\t"));
+    QCOMPARE(Rows(run.Find<QListView>("Grid")).first(), QString("modShop.bas\t(declarations)"));
+
+    QVERIFY(ClickRow(files, [](const QString& row) { return row.startsWith("Old.bas"); }));
+    run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    QCOMPARE(run.LastMessage(), QString("Cannot show hypertext, file Old.bas was not saved in text format."));
+
+    QStringList archived;
+    WhenModal([&archived](QWidget* archive) {
+      archived = Rows(archive->findChild<QListWidget*>("FileList"));
+      qobject_cast<QDialog*>(archive)->reject();
+    });
+    run.Find<QAction>("mProjectARJ")->trigger();
+    QCOMPARE(archived, QStringList({dir.filePath("modShop.bas"), dir.filePath("Prices.txt"), dir.filePath("Old.bas"),
+                                    QString::fromStdString(*run.fs.ToDosPath(dir.filePath("GONE.BAS").toStdString())),
+                                    "KERNEL", dir.filePath("Shop.vbp")}));
+
+    QStringList offered;
+    WhenModal([&run, &dir, &offered](QWidget* generator) {
+      auto* sources = generator->findChild<QListWidget*>("Filelist");
+      offered = Rows(sources);
+      QList<QListWidgetItem*> prices = sources->findItems("Prices.txt", Qt::MatchExactly);
+      if (prices.isEmpty()) return qobject_cast<QDialog*>(generator)->reject();
+      QTest::mouseClick(sources->viewport(), Qt::LeftButton, {}, sources->visualItemRect(prices.first()).center());
+      run.dialogs.QueueFileName(*run.fs.ToDosPath(dir.filePath("Used.bas").toStdString()));
+      run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+      QTest::mouseClick(generator->findChild<QPushButton*>("Generate"), Qt::LeftButton);
+    });
+    run.Find<QAction>("mFileConstants")->trigger();
+    QCOMPARE(offered, QStringList({"modShop.bas", "Prices.txt"}));
+    QCOMPARE(run.LastMessage(), "Now you can remove Prices.txt from your project and replace it with " +
+                                    dir.filePath("Used.bas") + ".");
+  }
+
   // A print job without a printer asks for its PDF file where report files are asked
   // for (the project's folder at first, though the program was started elsewhere), and
   // its file type lists the patterns once.
@@ -795,7 +861,7 @@ class UserSessionTest : public QObject {
     Session run;
     run.Open("examples/vb4/INVENTRY.VBP");
     auto* files = run.Find<QListView>("FileList");
-    QVERIFY(ClickRow(files, [](const QString& row) { return row.startsWith("FRMMAIN.FRX\t"); }));
+    QVERIFY(ClickRow(files, [](const QString& row) { return row.startsWith("frmMain.frx\t"); }));
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, qm::test::RowRect(files, files->currentIndex().row()).center());
     QWidget* pictures = run.window->findChild<QWidget*>("FrxPictures");
     QVERIFY(pictures && pictures->isVisible());
@@ -820,7 +886,7 @@ class UserSessionTest : public QObject {
     QVERIFY(first.startsWith("StateText"));
     qm::HyperTextForm* form = run.Hypertext();
     QVERIFY2(form && form->isVisible(), "Enter showed nothing");
-    QCOMPARE(form->windowTitle(), QString("MODMAIN.BAS - StateText"));
+    QCOMPARE(form->windowTitle(), QString("modMain.bas - StateText"));
   }
 
   // Esc closes the display window of a report, plain and enhanced.

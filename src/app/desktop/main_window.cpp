@@ -35,6 +35,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/settings.h"
 #include "project/file_names.h"
+#include "reports/detail_window_texts.h"
 #include "widgets/clickable_label.h"
 #include "widgets/eliding_label.h"
 #include "widgets/tab_stop_delegate.h"
@@ -415,8 +416,13 @@ void MainWindow::ClearLists() {
 void MainWindow::AddFileRow(const std::string& text, int fileIndex) {
   // During an analysis (the project's own rows are read in it) rows wait to go into the
   // lists together: the file rows before the first is parsed, the grid's thousands at
-  // the end of phase 1.
-  fileRows_->Queue(AnsiToQString(ctx_.run.codePage, text), fileIndex);
+  // the end of phase 1. The engine names the file as the project does, in upper case;
+  // a person reads the name as spelt on disk, asked now while the folders are at hand.
+  const size_t tab = text.find('\t');
+  const bool known = fileIndex >= 1 && fileIndex <= ctx_.FileCount();
+  const QString name = AnsiToQString(ctx_.run.codePage, known ? FileNameForPerson(ctx_, fileIndex) : text.substr(0, tab));
+  if (known) gridRows_->NameFile(fileIndex, name);
+  fileRows_->Queue(name + AnsiToQString(ctx_.run.codePage, tab == std::string::npos ? "" : text.substr(tab)), fileIndex);
   if (!ctx_.status.AnalysisRunning) fileRows_->Commit();
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/qt/qt_text.h"
+#include "reports/detail_window_texts.h"
 
 namespace qm {
 
@@ -15,12 +16,24 @@ int ProcedureGridModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ProcedureGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= shownRows_) return {};
-  if (role == Qt::DisplayRole) return AnsiToQString(ctx_.run.codePage, rows_.TextAt(ctx_, index.row()));
+  if (role == Qt::DisplayRole) {
+    QString text = AnsiToQString(ctx_.run.codePage, rows_.TextAt(ctx_, index.row()));
+    const qsizetype tab = text.indexOf('\t');
+    if (tab <= 0) return text;  // not the file's first row, or a file gone from the table
+    const int proc = rows_.ProcedureAt(ctx_, index.row());
+    if (proc < 1 || proc > ctx_.ProcCount()) return text;
+    const int file = ctx_.procs[proc].FileIndex;
+    auto named = shownNames_.find(file);
+    if (named == shownNames_.end())
+      named = shownNames_.emplace(file, AnsiToQString(ctx_.run.codePage, FileNameForPerson(ctx_, file))).first;
+    return named->second + text.mid(tab);
+  }
   if (role == Qt::UserRole) return rows_.ProcedureAt(ctx_, index.row());
   return {};
 }
 
 void ProcedureGridModel::Clear() {
+  shownNames_.clear();
   if (shownRows_ == 0) {
     rows_.Clear();
     return;

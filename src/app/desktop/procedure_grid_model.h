@@ -1,10 +1,12 @@
 // The rows of the main window's Grid, read from the procedure table when the list
 // shows them: filling the Grid with thousands of procedures costs next to nothing
-// during an analysis. Each row's text is "NAME.BAS\tTitle" or "\tTitle" and its
-// Qt::UserRole the procedure index.
+// during an analysis. Each row's text is "modMain.bas\tTitle" (the file's name as spelt
+// on disk) or "\tTitle" and its Qt::UserRole the procedure index.
 #pragma once
 
 #include <QAbstractListModel>
+#include <QString>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/procedure_grid.h"
@@ -25,6 +27,8 @@ class ProcedureGridModel final : public QAbstractListModel {
   // Commit adds every queued row in one insertion.
   void QueueFile(int fileIndex, std::vector<int> procIndices);
   void Commit();
+  // The name a file's first row shows, known to the caller; asked of the disk otherwise.
+  void NameFile(int fileIndex, const QString& name) { shownNames_[fileIndex] = name; }
 
   // The procedure of a row, 0 for none; the row of a procedure, -1 for none; the first
   // row of a file's procedures, -1 for none.
@@ -37,6 +41,8 @@ class ProcedureGridModel final : public QAbstractListModel {
   // A file's rows are put in order when first read, from a const view.
   mutable ProcedureGridRows rows_;
   int shownRows_ = 0;  // the rows committed; those after them are queued
+  // The files' names as shown, by file index: asked of the disk once, not at each paint.
+  mutable std::unordered_map<int, QString> shownNames_;
 };
 
 }  // namespace qm

@@ -20,12 +20,13 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
-#include "parser/form_text.h"
 #include "platform/ansi_text.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/scroll_input.h"
+#include "reports/detail_window_texts.h"
 #include "symbols/procedure_title.h"
 #include "views/hypertext/hypertext_options.h"
 #include "views/hypertext/hypertext_paint.h"
@@ -223,9 +224,12 @@ void HyperTextForm::BuildMenus() {
 
 void HyperTextForm::FillFileList() {
   fileList_->clear();
+  // The names as spelt on disk, each folder listed once.
+  std::optional<FileSystemOperation> operation;
+  if (ctx_.svc.fs) operation.emplace(*ctx_.svc.fs);
   for (int f = 1; f <= ctx_.FileCount(); ++f) {
     const FileRecord& file = ctx_.files[f];
-    if (file.IsBasic && !file.IsBinary) fileList_->addItem(AnsiToQString(ctx_.run.codePage, form_text::NameWithExtension(file.Name, ctx_.run.codePage)), f);
+    if (file.IsBasic && !file.IsBinary) fileList_->addItem(AnsiToQString(ctx_.run.codePage, FileNameForPerson(ctx_, f)), f);
   }
 }
 

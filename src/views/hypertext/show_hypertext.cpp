@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "parser/form_text.h"
+#include "reports/detail_window_texts.h"
 #include "views/hypertext/hypertext_form.h"
 #include "xref/hypertext_styles.h"
 
@@ -78,7 +78,7 @@ void ShowHypertextCommand(Context& ctx, int selectedFile, int selectedProc, QWid
     return;
   }
   const FileRecord& file = ctx.files[selectedFile];
-  const std::string name(form_text::NameWithExtension(file.Name, ctx.run.codePage));
+  const std::string name = FileNameForPerson(ctx, selectedFile);
   if (!file.IsBasic) {
     Tell(ctx, "Cannot show hypertext, file " + name + " is not a Basic file.", MessageIcon::Exclamation);
     return;

@@ -142,12 +142,14 @@ TEST(OpenProject, ProjectThatCannotBeOpenedLeavesTheWindowAsItWas) {
       {"C:\\VB", "Cannot open /memory/C:\\VB: Is a directory."},
       {"C:\\VB\\TOOL.VBP", "/memory/C:\\VB\\TOOL.VBP is not a Visual Basic project file."},
       {"C:\\VB\\PICTURE.MAK", "/memory/C:\\VB\\PICTURE.MAK is not a Visual Basic project file."},
+      {"C:\\VB\\EMPTY.VBP", "/memory/C:\\VB\\EMPTY.VBP is empty: it is not a Visual Basic project file."},
   };
   for (const Case& c : cases) {
     test::TestContext t;
     t.fs.AddFile("C:\\VB\\X.ANL", kCorruptAnalysis);
     t.fs.AddFile("C:\\VB\\TOOL.VBP", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
     t.fs.AddFile("C:\\VB\\PICTURE.MAK", "FORM1.FRM\r\n\x01\x02");
+    t.fs.AddFile("C:\\VB\\EMPTY.VBP", " \r\n\r\n");
     t.view.caption = "Quillmap 3.0 - OLD.VBP";
     const int unloaded = t.view.windowsUnloaded;
     EXPECT_FALSE(OpenProject(t.ctx, c.given)) << c.given;

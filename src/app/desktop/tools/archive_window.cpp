@@ -87,8 +87,10 @@ ArchiveWindow::ArchiveWindow(Context& ctx, QWidget* parent)
 void ArchiveWindow::ShowItems() {
   fileList_->clear();
   for (const PackingItem& item : list_.items) {
-    // The list keeps the engine's paths; the person reads where the files are.
-    std::string shown = ctx_.svc.fs ? PathForPerson(*ctx_.svc.fs, ctx_.run.codePage, item.path) : item.path;
+    // The list keeps the engine's paths in lower case; the person reads where the files
+    // are, or for one not on disk (a library) the path as the file list shows it.
+    const std::string dosPath = ctx_.run.codePage.Upper(item.path);
+    std::string shown = ctx_.svc.fs ? PathForPerson(*ctx_.svc.fs, ctx_.run.codePage, dosPath) : dosPath;
     auto* row = new QListWidgetItem(AnsiToQString(ctx_.run.codePage, shown), fileList_);
     row->setSelected(item.selected);
   }
