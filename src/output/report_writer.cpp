@@ -75,6 +75,24 @@ bool ReportWriter::IsRtfOutput() const {
   return (c.outputType == kOutputFile || c.outputType == kOutputEditor) && c.fileType == kFileRichText;
 }
 
+bool ReportWriter::WritesPlainText() const { return &Target() == textFile_.get(); }
+
+std::unique_ptr<ReportWriter> ReportWriter::PlainTextPiece(std::ostream& out) const {
+  auto piece = std::make_unique<ReportWriter>(s_.ctx);
+  piece->SetOutputType(kOutputFile);
+  piece->SetFileType(kFileText);
+  piece->SetOutputStream(&out);
+  std::string error;
+  piece->textFile_->Begin(&error);  // a stream always opens
+  return piece;
+}
+
+void ReportWriter::EndPlainTextPiece() { textFile_->End(); }
+
+void ReportWriter::ReportPlainText(std::string_view text) {
+  if (WritesPlainText()) s_.Emit(text);
+}
+
 // --- Begin and end ---
 
 void ReportWriter::BeginReport() {

@@ -92,6 +92,18 @@ class ReportWriter {
   void ReportPageBreak();
   bool IsRtfOutput() const;
 
+  // --- A report made in pieces on several threads ---
+  // Whether the report goes to a plain text file or stream: the one target whose text
+  // can be made apart and written as it stands.
+  bool WritesPlainText() const;
+  // A new writer that writes plain text lines to out and nothing else: no file, window,
+  // dialog, busy state or footer. Its line operations may run on any thread, beside
+  // this writer; EndPlainTextPiece flushes what they wrote.
+  std::unique_ptr<ReportWriter> PlainTextPiece(std::ostream& out) const;
+  void EndPlainTextPiece();
+  // Text such a piece made, written into this plain text report as it stands.
+  void ReportPlainText(std::string_view text);
+
   // --- What the windows show ---
   const std::string& DisplayBuffer() const { return s_.displayBuffer; }
   bool OutputTruncated() const { return s_.outputTruncated; }

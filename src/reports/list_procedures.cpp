@@ -1,14 +1,176 @@
 #include "reports/list_procedures.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "output/chunked_text.h"
 #include "project/file_table.h"
 #include "reports/report_comment_block.h"
 #include "reports/report_sections.h"
 #include "xref/call_graph.h"
 
 namespace qm {
+
+namespace {
+
+// The procedures under one heading: a file's, begun by its declarations section, or a
+// library's, whose declared procedures have none.
+// A chunk of the list made on a helper: a few files, some hundred kilobytes of text.
+constexpr size_t kGroupsPerChunk = 16;
+
+struct HeadingGroup {
+  int first = 0;  // the procedure that brings the heading
+  int end = 0;    // one past the last procedure of the group
+};
+
+std::vector<HeadingGroup> HeadingGroups(const Context& ctx) {
+  std::vector<HeadingGroup> groups;
+  int headingFile = 0;
+  for (int p = 1; p <= ctx.ProcCount(); ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (proc.FileIndex < 1 || proc.FileIndex > ctx.FileCount()) continue;
+    if (proc.IsDeclarations || proc.FileIndex != headingFile) {
+      headingFile = proc.FileIndex;
+      groups.push_back({p, p + 1});
+    } else {
+      groups.back().end = p + 1;
+    }
+  }
+  return groups;
+}
+
+struct ProcedureChoice {
+  bool alive = true;
+  bool dead = true;
+  bool Printed(const Context& ctx, const ProcRecord& proc) const {
+    return proc.FileIndex >= 1 && proc.FileIndex <= ctx.FileCount() && !proc.IsDeclarations &&
+           ((alive && proc.IsLive) || (dead && !proc.IsLive));
+  }
+};
+
+void WriteGroup(const Context& ctx, ReportWriter& w, const HeadingGroup& group, bool firstGroup,
+                const ProcedureChoice& choice, const ProcedureSectionOptions& sections) {
+  w.ReportLine("");
+  if (!firstGroup) w.ReportPageBreak();
+  w.ReportHeading(FileDisplayName(ctx, ctx.procs[group.first].FileIndex), "");
+  for (int p = group.first; p < group.end; ++p) {
+    const ProcRecord& proc = ctx.procs[p];
+    if (proc.FileIndex < 1 || proc.FileIndex > ctx.FileCount()) continue;
+    if (choice.Printed(ctx, proc)) ReportProcedureSection(ctx, w, p, sections);
+  }
+}
+
+// Whether a group prints a comment block read from its file.
+bool ReadsItsFile(const Context& ctx, const HeadingGroup& group, const ProcedureChoice& choice) {
+  for (int p = group.first; p < group.end; ++p)
+    if (choice.Printed(ctx, ctx.procs[p]) && !ctx.procs[p].IsDeclare) return true;
+  return false;
+}
+
+// The readers of the groups' files. The file system is the report's thread's own: it
+// finds the files there, a few chunks ahead of the helpers that read them, which wait
+// for a reader not made yet.
+class GroupReaders {
+ public:
+  GroupReaders(const Context& ctx, const std::vector<HeadingGroup>& groups, const ProcedureChoice& choice,
+               bool comments)
+      : ctx_(ctx), groups_(groups), choice_(choice), comments_(comments), readers_(groups.size()) {}
+
+  // How many groups have their readers (all when all do), once at least wanted do; the
+  // report's thread makes them, a helper waits for them.
+  size_t Ready(size_t wanted, bool& all) {
+    wanted = std::min(wanted, readers_.size());
+    if (std::this_thread::get_id() == owner_) MakeUpTo(wanted);
+    std::unique_lock lock(mutex_);
+    madeMore_.wait(lock, [&] { return made_ >= wanted; });
+    all = made_ == readers_.size();
+    return made_;
+  }
+
+  // On the report's thread only.
+  void MakeUpTo(size_t count) {
+    count = std::min(count, readers_.size());
+    size_t from;
+    {
+      std::lock_guard lock(mutex_);
+      from = made_;
+    }
+    if (from >= count) return;
+    for (size_t g = from; g < count; ++g) readers_[g] = Make(groups_[g]);
+    {
+      std::lock_guard lock(mutex_);
+      made_ = count;
+    }
+    madeMore_.notify_all();
+  }
+
+  // The text of a group's file when it prints comment blocks, else nothing read.
+  ReadResult Read(size_t group) const { return readers_[group] ? readers_[group]() : ReadResult{}; }
+
+ private:
+  std::function<ReadResult()> Make(const HeadingGroup& group) const {
+    if (!comments_ || !ReadsItsFile(ctx_, group, choice_)) return {};
+    const std::string& name = ctx_.files[ctx_.procs[group.first].FileIndex].Name;
+    if (std::function<ReadResult()> detached = ctx_.svc.fs->DetachedReader(name)) return detached;
+    // A file system that cannot read on another thread, or a file not found: read here
+    // and now, as the list on one thread would read it.
+    return [read = ctx_.svc.fs->ReadFile(name)] { return read; };
+  }
+
+  const Context& ctx_;
+  const std::vector<HeadingGroup>& groups_;
+  const ProcedureChoice choice_;
+  const bool comments_;
+  const std::thread::id owner_ = std::this_thread::get_id();
+  std::vector<std::function<ReadResult()>> readers_;
+  std::mutex mutex_;
+  std::condition_variable madeMore_;
+  size_t made_ = 0;  // readers_[0, made_) are made
+};
+
+// A plain text list is made a few files at a time on helper threads and written in
+// order: each file is read, and its comment blocks and call sections written, apart
+// from the others.
+void WriteGroupsApart(const Context& ctx, ReportWriter& w, const std::vector<HeadingGroup>& groups,
+                      const ProcedureChoice& choice, const ProcedureSectionOptions& sections,
+                      int helpers) {
+  GroupReaders readers(ctx, groups, choice, sections.comments && ctx.svc.fs);
+  // The chunks that may be made before the next one is written: the helpers' and two.
+  const size_t ahead = (static_cast<size_t>(helpers) + 2) * kGroupsPerChunk;
+  readers.MakeUpTo(ahead);
+  const std::vector<int> declares = DeclaresOfProcedures(ctx);
+  const RangeFormatter format = [&](size_t begin, size_t end, std::string& chunk) {
+    std::ostringstream out;
+    std::unique_ptr<ReportWriter> piece = w.PlainTextPiece(out);
+    for (size_t g = begin; g < end; ++g) {
+      CommentSource held;
+      held.ShareDeclares(&declares);
+      held.Hold(ctx.procs[groups[g].first].FileIndex, readers.Read(g));
+      ProcedureSectionOptions own = sections;
+      own.commentSource = &held;
+      WriteGroup(ctx, *piece, groups[g], g == 0, choice, own);
+    }
+    piece->EndPlainTextPiece();
+    chunk.append(out.view());
+  };
+  size_t written = 0;
+  const TextWriter write = [&](std::string_view text) {
+    w.ReportPlainText(text);
+    written += kGroupsPerChunk;
+    readers.MakeUpTo(written + ahead);
+    return true;
+  };
+  WriteInChunks([&](size_t wanted, bool& all) { return readers.Ready(wanted, all); }, kGroupsPerChunk,
+                format, write, helpers);
+}
+
+}  // namespace
 
 void ReportProcedureList(const Context& ctx, ReportWriter& w, const ListProceduresOptions& options) {
   const CallerIndex callers(ctx);
@@ -34,38 +196,28 @@ void ReportProcedureList(const Context& ctx, ReportWriter& w, const ListProcedur
     w.EndReport();
     return;
   }
+  const ProcedureChoice choice{options.alive, options.dead};
+  const std::vector<HeadingGroup> groups = HeadingGroups(ctx);
+  const int helpers = std::min(HelperThreadCount(), ctx.run.threads - 1);
+  if (helpers > 0 && w.WritesPlainText()) {
+    WriteGroupsApart(ctx, w, groups, choice, sections, helpers);
+    w.EndReport();
+    return;
+  }
   // Only the comments are read from the sources: the files whose procedures print
   // them, in the order the list comes to them.
-  auto printed = [&](const ProcRecord& proc) {
-    return proc.FileIndex >= 1 && proc.FileIndex <= ctx.FileCount() && !proc.IsDeclarations &&
-           ((options.alive && proc.IsLive) || (options.dead && !proc.IsLive));
-  };
-  if (options.comments && ctx.svc.fs) {
+  if (sections.comments && ctx.svc.fs) {
     std::vector<CommentSource::File> files;
     for (int p = 1; p <= ctx.ProcCount(); ++p) {
       const ProcRecord& proc = ctx.procs[p];
-      if (!printed(proc) || proc.IsDeclare) continue;
+      if (!choice.Printed(ctx, proc) || proc.IsDeclare) continue;
       if (files.empty() || files.back().index != proc.FileIndex)
         files.push_back({proc.FileIndex, ctx.files[proc.FileIndex].Name, {}});
       files.back().blocks.push_back({p, proc.FilePos, proc.IsDeclarations});
     }
     source.ReadAhead(ctx, std::move(files), ctx.run.threads);
   }
-  int headingFile = 0;
-  for (int p = 1; p <= ctx.ProcCount(); ++p) {
-    const ProcRecord& proc = ctx.procs[p];
-    if (proc.FileIndex < 1 || proc.FileIndex > ctx.FileCount()) continue;
-    // Declared DLL procedures have no declarations section: their library's heading
-    // comes with the first of them.
-    if (proc.IsDeclarations || proc.FileIndex != headingFile) {
-      w.ReportLine("");
-      if (headingFile != 0) w.ReportPageBreak();
-      headingFile = proc.FileIndex;
-      w.ReportHeading(FileDisplayName(ctx, proc.FileIndex), "");
-      if (proc.IsDeclarations) continue;
-    }
-    if (printed(proc)) ReportProcedureSection(ctx, w, p, sections);
-  }
+  for (size_t g = 0; g < groups.size(); ++g) WriteGroup(ctx, w, groups[g], g == 0, choice, sections);
   w.EndReport();
 }
 

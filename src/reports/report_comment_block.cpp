@@ -108,8 +108,18 @@ const CommentSource::Prepared* CommentSource::TakePrepared(int fileIndex) {
   return prepared.attempted && prepared.file.ok ? &prepared : nullptr;
 }
 
+void CommentSource::Hold(int fileIndex, ReadResult file) {
+  readsFiles_ = false;
+  fileIndex_ = fileIndex;
+  prepared_ = nullptr;
+  nextBlock_ = 0;
+  ok_ = file.ok;
+  text_ = ok_ ? std::move(file.bytes) : std::string();
+}
+
 const std::string* CommentSource::Text(const Context& ctx, int fileIndex) {
   if (fileIndex != fileIndex_) {
+    if (!readsFiles_) return nullptr;
     fileIndex_ = fileIndex;
     nextBlock_ = 0;
     prepared_ = TakePrepared(fileIndex);
@@ -148,9 +158,10 @@ std::span<const CommentBlockLine> CommentSource::Lines(const Block& block, bool 
 }
 
 int CommentSource::DeclareOf(const Context& ctx, int procIndex) {
-  if (declares_.empty()) declares_ = DeclaresOfProcedures(ctx);
-  if (procIndex < 1 || static_cast<size_t>(procIndex) >= declares_.size()) return 0;
-  return declares_[static_cast<size_t>(procIndex)];
+  if (!sharedDeclares_ && declares_.empty()) declares_ = DeclaresOfProcedures(ctx);
+  const std::vector<int>& declares = sharedDeclares_ ? *sharedDeclares_ : declares_;
+  if (procIndex < 1 || static_cast<size_t>(procIndex) >= declares.size()) return 0;
+  return declares[static_cast<size_t>(procIndex)];
 }
 
 void ReportCommentBlock(const Context& ctx, ReportWriter& w, int procIndex, std::int64_t startPos,

@@ -57,8 +57,15 @@ class CommentSource {
   // ahead when the block was planned, else now.
   std::span<const CommentBlockLine> Lines(const Block& block, bool version5);
 
-  // DeclareOfProcedure, from a table of all procedures made at the first call.
+  // Holds this text of the file as read elsewhere and reads no file itself: a source
+  // for the blocks of one file written on a thread apart, which must not use the file
+  // system. Another file has no text.
+  void Hold(int fileIndex, ReadResult file);
+
+  // DeclareOfProcedure, from a table of all procedures made at the first call, or from
+  // DeclaresOfProcedures made elsewhere and kept alive meanwhile.
   int DeclareOf(const Context& ctx, int procIndex);
+  void ShareDeclares(const std::vector<int>* declares) { sharedDeclares_ = declares; }
 
  private:
   // A file read and its blocks' lines found on a worker.
@@ -91,7 +98,9 @@ class CommentSource {
   std::vector<CommentBlockLine> scanned_;
   std::unique_ptr<SourcePrefetch> prefetch_;
   std::unique_ptr<OrderedFileWork<Batch>> work_;  // last: its workers read the plan
+  bool readsFiles_ = true;
   std::vector<int> declares_;  // empty until the first DeclareOf
+  const std::vector<int>* sharedDeclares_ = nullptr;
 };
 
 // Prints what stands in the source from startPos (1-based) up to the procedure's first

@@ -1,5 +1,6 @@
-// The procedure list's comment blocks read on worker threads: the same bytes as the
-// list read on one thread, whatever the files look like when the report is written.
+// The procedure list made on several threads (a plain text list in pieces, the other
+// targets with their comment blocks read ahead): the same bytes as the list made on one
+// thread, whatever the files look like when the report is written.
 #include "reports/report_comment_block.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,10 @@
 namespace qm::test {
 namespace {
 
-// Forty Visual Basic 6 modules on drive C: (more than one batch of files for the
-// workers), each with three procedures whose blocks hold comments, attributes,
-// continued headers and a comment continued over a line that looks like code.
+// Forty Visual Basic 6 modules on drive C: (more than one batch or chunk of files for
+// the workers), each with three procedures whose blocks hold comments, attributes,
+// continued headers and a comment continued over a line that looks like code, calls
+// between them, and a library whose declared procedures are called.
 class CommentSourceTest : public ::testing::Test {
  protected:
   static constexpr int kFiles = 40;
@@ -55,10 +57,17 @@ class CommentSourceTest : public ::testing::Test {
         f.t.ctx.procs[proc].FilePos = static_cast<std::int32_t>(text.find(start) + 1);
       }
     }
+    const int kernel = f.Library("KERNEL");
+    const int tick = f.Declared(kernel, "GetTickCount", "Declare Function GetTickCount Lib \"Kernel\" () As Long");
+    for (int p = 1; p < tick; ++p) {
+      const int callee = p % 7 == 0 ? tick : 1 + (p * 5) % (tick - 1);
+      if (!f.t.ctx.procs[p].IsDeclarations && !f.t.ctx.procs[callee].IsDeclarations) f.Call(p, callee);
+    }
   }
 
-  std::string ProcedureList(int threads) {
+  std::string ProcedureList(int threads, int fileType = kFileText) {
     f.Clear();
+    f.writer.SetFileType(fileType);
     f.t.ctx.run.threads = threads;
     ReportProcedureList(f.t.ctx, f.writer, ListProceduresOptions{});
     return f.Text();
@@ -74,10 +83,14 @@ TEST_F(CommentSourceTest, WorkerThreadsWriteWhatOneThreadWrites) {
   for (const char* shown : {"' First of M40\n", "Public Sub First40(ByVal a As Long, _\n",
                             "                  b As String)\n  ' inside first\n",
                             "' Second of M17 goes on _\nx = looks like code\n",
-                            "Attribute Third.VB_Description = \"third\"\nSub Third1()\n"})
+                            "Attribute Third.VB_Description = \"third\"\nSub Third1()\n",
+                            "Declare Function GetTickCount Lib \"Kernel\" () As Long\n"})
     EXPECT_NE(one.find(shown), std::string::npos) << shown << "\n" << one;
   EXPECT_EQ(ProcedureList(4), one);
   EXPECT_EQ(ProcedureList(16), one);
+  const std::string rtf = ProcedureList(1, kFileRichText);
+  EXPECT_NE(rtf.find("' First of M40"), std::string::npos);
+  EXPECT_EQ(ProcedureList(4, kFileRichText), rtf);
 }
 
 // The files are read when the report is written: a file changed, cut short or removed
@@ -96,6 +109,8 @@ TEST_F(CommentSourceTest, FilesChangedSinceTheAnalysisAreReadAsTheyAreNow) {
     EXPECT_EQ(expected.find(gone), std::string::npos) << gone << "\n" << expected;
   EXPECT_NE(expected.find("' First of M22\n"), std::string::npos) << expected;
   EXPECT_EQ(ProcedureList(4), expected);
+  const std::string rtf = ProcedureList(1, kFileRichText);
+  EXPECT_EQ(ProcedureList(4, kFileRichText), rtf);
 }
 
 // A block asked for out of the planned order (a file passed, a block never planned) is
