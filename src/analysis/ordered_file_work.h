@@ -62,8 +62,9 @@ class OrderedFileWork {
   // so that a window goes on handling events (a click on Stop) while a file is slow.
   void WhileWaiting(std::function<void()> waiting) { whileWaiting_ = std::move(waiting); }
 
-  // The result of file i, waiting for it when no worker has finished it yet; what
-  // prepare(i) threw is thrown here, on the caller's thread. Files are taken in
+  // The result of file i, waiting for it when no worker has finished it yet (without
+  // WhileWaiting, the caller prepares the next files no worker has started meanwhile);
+  // what prepare(i) threw is thrown here, on the caller's thread. Files are taken in
   // order; files skipped over are dropped. Taking the same file again (a retry after
   // an error) or one out of order runs prepare(i) on the caller's thread.
   Result Take(int i) {
@@ -79,6 +80,15 @@ class OrderedFileWork {
         std::unique_lock<std::mutex> lock(slot.mutex);
         auto filled = [&] { return slot.holds == f; };
         if (!whileWaiting_) {
+          // Rather than sleep until a worker is done with f (and wake it again: a
+          // thread more than the cores, and a switch of threads each time), this thread
+          // prepares a file itself while one is free to start.
+          while (!filled()) {
+            lock.unlock();
+            const bool helped = PrepareNextHere();
+            lock.lock();
+            if (!helped) break;
+          }
           slot.filled.wait(lock, filled);
         } else {
           while (!slot.filled.wait_for(lock, std::chrono::milliseconds(2), filled)) {
@@ -132,6 +142,39 @@ class OrderedFileWork {
 
   Slot& SlotOf(int i) { return slots_[static_cast<size_t>(i % window_)]; }
 
+  // Prepares file i into its slot, which is free for it; what prepare threw goes there
+  // too. Only this thread writes the slot until it is marked filled.
+  void Fill(int i, Slot& slot, std::vector<Result>* spent) {
+    std::optional<Result> result;
+    std::exception_ptr error;
+    try {
+      result.emplace(prepare_(i));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    {
+      std::lock_guard<std::mutex> lock(slot.mutex);
+      slot.result = std::move(result);
+      slot.error = error;
+      slot.freeFor = 0;
+      slot.holds = i;
+      if (spent) spent->swap(slot.spent);
+    }
+    slot.filled.notify_one();
+  }
+
+  // On the merging thread: takes up the next file no worker has started, when its slot
+  // is free (a file at most a window after the last one taken); false when there is none.
+  bool PrepareNextHere() {
+    int i = next_.load();
+    do {
+      if (i > count_ || i > taken_ + window_) return false;
+    } while (!next_.compare_exchange_weak(i, i + 1));
+    // The spent results stay in the slot for a worker to destroy.
+    Fill(i, SlotOf(i), nullptr);
+    return true;
+  }
+
   void Work() {
     for (;;) {
       const int i = next_.fetch_add(1);
@@ -145,23 +188,7 @@ class OrderedFileWork {
         spent.swap(slot.spent);
       }
       spent.clear();
-      // Only this worker writes the slot until it is marked filled.
-      std::optional<Result> result;
-      std::exception_ptr error;
-      try {
-        result.emplace(prepare_(i));
-      } catch (...) {
-        error = std::current_exception();
-      }
-      {
-        std::lock_guard<std::mutex> lock(slot.mutex);
-        slot.result = std::move(result);
-        slot.error = error;
-        slot.freeFor = 0;
-        slot.holds = i;
-        spent.swap(slot.spent);
-      }
-      slot.filled.notify_one();
+      Fill(i, slot, &spent);
       spent.clear();
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/gauge.h"
+#include "model/table_growth.h"
 #include "model/table_limits.h"
 #include "parser/declarations.h"
 #include "parser/form_header.h"
@@ -40,20 +41,6 @@ void PumpEveryFewEntries(Context& ctx, int entered) {
   if ((entered & 63) == 0) PumpEvents(ctx);
 }
 
-// Room in a project table for a file's n entries. A table that must grow takes what the
-// files entered so far forecast for the whole project, at least double its need and at
-// most 16 times: growing by doubling alone copied a large project's tables many times
-// over, each time into memory the system had to map first.
-template <typename T>
-void MakeRoom(Table<T>& table, int n, int fileIndex, int fileCount, int limit) {
-  const long long needed = static_cast<long long>(table.Count()) + n;
-  if (needed <= table.Capacity() || needed > limit) return;
-  const long long forecast = needed * fileCount / std::max(fileIndex, 1) * 9 / 8;
-  const long long room = std::min(std::clamp(forecast, 2 * needed, 16 * needed),
-                                  static_cast<long long>(limit));
-  table.Reserve(static_cast<int>(room));
-}
-
 // Appends the file's entries to the project's table in one move.
 template <typename T>
 void MoveAll(Table<T>& from, Table<T>& to) {
@@ -63,11 +50,11 @@ void MoveAll(Table<T>& from, Table<T>& to) {
 void MakeRoomForFile(Context& ctx, int fileIndex, const ParsedFile& parsed) {
   const int files = ctx.FileCount();
   const int unlimited = std::numeric_limits<int>::max() - 1;
-  MakeRoom(ctx.procs, parsed.procs.Count(), fileIndex, files, unlimited);
-  MakeRoom(ctx.idents, parsed.idents.Count(), fileIndex, files, unlimited);
-  MakeRoom(ctx.locals, parsed.locals.Count(), fileIndex, files, TableLimit(ctx, kMaxLocals));
-  MakeRoom(ctx.controls, parsed.controls.Count(), fileIndex, files, unlimited);
-  MakeRoom(ctx.publicProcs, parsed.publicProcs.Count(), fileIndex, files, unlimited);
+  ReserveByForecast(ctx.procs, parsed.procs.Count(), fileIndex, files, unlimited);
+  ReserveByForecast(ctx.idents, parsed.idents.Count(), fileIndex, files, unlimited);
+  ReserveByForecast(ctx.locals, parsed.locals.Count(), fileIndex, files, TableLimit(ctx, kMaxLocals));
+  ReserveByForecast(ctx.controls, parsed.controls.Count(), fileIndex, files, unlimited);
+  ReserveByForecast(ctx.publicProcs, parsed.publicProcs.Count(), fileIndex, files, unlimited);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "model/gauge.h"
 #include "model/name_ids.h"
+#include "model/table_growth.h"
+#include "model/table_limits.h"
 #include "parser/form_header.h"
 #include "parser/lexical.h"
 #include "parser/version5_declarations.h"
@@ -268,6 +270,8 @@ void RecordFileReferences(Context& ctx, int fileIndex, const FileReferences& fou
   for (int callback : found.callbacks) ctx.procs[callback].IsCallback = true;
   for (const FileDependency& d : found.fileDependencies) AddFileDependency(ctx, d.from, d.to);
   PumpEvents(ctx);
+  ReserveByForecast(ctx.identRefs, static_cast<long long>(found.identUses.size()), fileIndex, ctx.FileCount(),
+                    TableLimit(ctx, kMaxIdentRefs));
   AddIdentUses(ctx, found.identUses);
   for (const ProcedureCounts& p : found.procedures) {
     ProcRecord& proc = ctx.procs[p.proc];

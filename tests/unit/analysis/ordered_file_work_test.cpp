@@ -78,10 +78,12 @@ TEST(OrderedFileWork, DiscardedResultsAreFreedByTheWorkers) {
       });
     });
     for (int i = 1; i <= count; ++i) work.Discard(i, work.Take(i));
+    // While the files are merged none is freed here (however many this thread prepared
+    // itself); only the results that find no later worker are freed when work ends.
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(freedByCaller, 0);
   }
   EXPECT_EQ(freed, count);
-  // Only the last files' results find no later worker to free them.
-  EXPECT_LT(freedByCaller, count / 10);
 }
 
 TEST(OrderedFileWork, WorkersStayABoundedDistanceAheadAndStopWhenDestroyed) {
@@ -99,6 +101,26 @@ TEST(OrderedFileWork, WorkersStayABoundedDistanceAheadAndStopWhenDestroyed) {
     EXPECT_LT(highest.load(), 100);
   }
   EXPECT_LT(highest.load(), 100);
+}
+
+// With no window to keep answering, the merging thread prepares the next files itself
+// while the workers are busy, rather than sleep until they are done.
+TEST(OrderedFileWork, TheMergingThreadPreparesFilesWhileTheWorkersAreBusy) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<int> byCaller{0};
+  const int count = 8;
+  OrderedFileWork<int> work(count, 2, [&](int i) {
+    if (std::this_thread::get_id() == caller) {
+      ++byCaller;
+    } else {
+      // Busy until the caller has prepared a file (bounded, so that a fault fails).
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (byCaller.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }
+    return i * 10;
+  });
+  for (int i = 1; i <= count; ++i) ASSERT_EQ(work.Take(i), i * 10);
+  EXPECT_GE(byCaller.load(), 1);
 }
 
 // A file that takes long on its worker: the merging thread goes on with what it does
