@@ -52,7 +52,9 @@ int TextFormVersion(HeaderKind kind) {
 
 }  // namespace
 
-HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine, const CodePage& codePage) {
+namespace {
+
+HeaderKind KnownHeaderKind(std::string_view fileName, std::string_view firstLine, const CodePage& codePage) {
   // Some editors indent the version line; the header below it is the same.
   std::string_view version = form_text::TrimHeaderLine(firstLine);
   if (HasFormExtension(fileName, codePage)) {
@@ -67,6 +69,18 @@ HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLin
   if (StartsWithBytes(firstLine, std::string_view("\xFC\x01\x02", 3))) return HeaderKind::kBinaryModule1;
   if (form_text::StartsWithNoCase(version, "VERSION 1.0 CLASS")) return HeaderKind::kClass;
   return HeaderKind::kPlainCode;
+}
+
+}  // namespace
+
+HeaderKind DetectHeaderKind(std::string_view fileName, std::string_view firstLine, const CodePage& codePage) {
+  HeaderKind kind = KnownHeaderKind(fileName, firstLine, codePage);
+  // No Basic text holds a NUL byte, while binary data seldom goes a few kilobytes
+  // without one: such a file read as code would only give names made of its bytes.
+  constexpr size_t kLookedAt = 4096;
+  if (kind == HeaderKind::kPlainCode && firstLine.substr(0, kLookedAt).find('\0') != std::string_view::npos)
+    return HeaderKind::kBinaryOther;
+  return kind;
 }
 
 bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader, bool wasRead,
@@ -94,6 +108,9 @@ bool ClassifySourceFile(Context& ctx, int fileIndex, SourceReader& reader, bool 
     case HeaderKind::kBinaryModule2:
       ctx.files[fileIndex].IsBinary = true;
       ctx.files[fileIndex].FormatVersion = 2;
+      break;
+    case HeaderKind::kBinaryOther:
+      ctx.files[fileIndex].IsBinary = true;
       break;
     case HeaderKind::kTextForm2:
     case HeaderKind::kTextForm4:
@@ -153,6 +170,7 @@ void SkipFileHeader(const Context& ctx, SourceReader& reader, int fileIndex) {
     case HeaderKind::kBinaryForm2:
     case HeaderKind::kBinaryModule1:
     case HeaderKind::kBinaryModule2:
+    case HeaderKind::kBinaryOther:
       reader.Seek(reader.Length() + 1);
       return;
     case HeaderKind::kPlainCode:

@@ -21,6 +21,7 @@ enum class HeaderKind {
   kTextForm4,      // "VERSION 4.00" form description
   kTextForm5,      // "VERSION 5.00" form description (also user controls, designers, ...)
   kClass,          // "VERSION 1.0 CLASS" and its BEGIN ... END block
+  kBinaryOther,    // no header that is known, and NUL bytes early on: not text at all
 };
 
 // The header kind of a file from its name (only the extension of a form-like file

@@ -10,7 +10,6 @@ namespace {
 
 // Tabs past the last stop advance by eight average characters.
 constexpr int kDefaultTabDialogUnits = 32;
-constexpr int kTextMargin = 3;
 
 }  // namespace
 
@@ -106,7 +105,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
   QStringList segments = text.split('\t');
   QList<int> positions = Positions(segments, opt.font, opt.fontMetrics);
-  QRect area = opt.rect.adjusted(kTextMargin, 0, -1, 0);
+  QRect area = opt.rect.adjusted(kRowTextMargin, 0, -1, 0);
   painter->save();
   painter->setFont(opt.font);
   painter->setClipRect(area, Qt::IntersectClip);  // a long last column ends at the row's edge
@@ -128,7 +127,7 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   QStringList segments = opt.text.split('\t');
   QList<int> positions = Positions(segments, opt.font, opt.fontMetrics);
-  int width = positions.last() + SegmentFor(segments.last(), opt.font, opt.fontMetrics).width + 2 * kTextMargin;
+  int width = positions.last() + SegmentFor(segments.last(), opt.font, opt.fontMetrics).width + 2 * kRowTextMargin;
   return {width, size.height()};
 }
 

@@ -12,6 +12,9 @@
 
 namespace qm {
 
+// Pixels between a row's edge and its text, on either side.
+inline constexpr int kRowTextMargin = 3;
+
 // Width in pixels of one horizontal dialog unit: a quarter of the font's average
 // character width (measured over the letters A-Z and a-z).
 double DialogUnitWidth(const QFontMetrics& metrics);

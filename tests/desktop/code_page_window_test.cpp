@@ -3,7 +3,9 @@
 // names as their author wrote them; a Japanese one opened under /CODEPAGE 932.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -17,6 +19,7 @@
 #include "desktop/support/list_rows.h"
 #include "desktop/support/modal_helpers.h"
 #include "platform/qt/qt_dialogs.h"
+#include "views/hypertext/hypertext_paint.h"
 
 namespace {
 
@@ -164,6 +167,46 @@ class CodePageWindowTest : public QObject {
     QVERIFY(details && details->isVisible());
     QCOMPARE(details->findChild<QLabel*>("ProcName")->text(), QString::fromUtf8("データ表示"));
     QCOMPARE(details->findChild<QLabel*>("Filename")->text(), dir.filePath(QString::fromUtf8("データ表示.bas")));
+  }
+
+  // In the hypertext view a two-byte character takes one column, as a letter does: the
+  // pointer over the fourth character of a procedure's name (after two names of
+  // two-byte characters) is over that name, and a click there follows it.
+  void hypertextColumnsCountCharacters() {
+    QTemporaryDir dir;
+    const qm::CodePage japanese(932);
+    auto write = [&](const char* utf8Name, const char* utf8Text) {
+      QFile file(dir.filePath(QString::fromUtf8(utf8Name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const std::string bytes = japanese.FromUtf8(utf8Text);
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    };
+    write("補助.bas", "Attribute VB_Name = \"Helpers\"\r\nPrivate 合計 As Long\r\nPublic Sub 表示()\r\n"
+                    "  合計 = 合計 + 1: 表示する 合計\r\nEnd Sub\r\nPublic Sub 表示する(ByVal n As Long)\r\nEnd Sub\r\n");
+    write("P.VBP", "Type=Exe\r\nModule=Helpers; 補助.bas\r\n");
+    Session run({"/CODEPAGE", "932"});
+    run.OpenProject(dir.filePath("P.VBP"));
+    auto* grid = run.Find<QListView>("Grid");
+    const QStringList rows = run.Rows("Grid");
+    int row = 0;
+    while (row < rows.size() && rows[row].section('\t', 1) != QString::fromUtf8("表示")) ++row;
+    QVERIFY2(row < rows.size(), qPrintable(rows.join('|')));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, qm::test::RowRect(grid, row).center());
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    auto* picture = run.window->findChild<QWidget*>("HyperText");
+    QVERIFY(picture && picture->isVisible());
+
+    // Line 2: "  合計 = 合計 + 1: 表示する 合計"; 示 of 表示する is character 17.
+    const QFont font = qm::HypertextFont();
+    const double w = QFontMetricsF(font).horizontalAdvance(QString(100, 'W')) / 100.0;
+    const int h = QFontMetrics(font).height();
+    const QPoint at(static_cast<int>((16 + 0.5) * w), h + h / 2);
+    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    QVERIFY2(run.Find<QLabel>("LinkDescr")->text().contains(QString::fromUtf8("表示する")),
+             qPrintable(run.Find<QLabel>("LinkDescr")->text()));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, at);
+    QCOMPARE(run.window->findChild<QComboBox*>("ProcList")->currentText(), QString::fromUtf8("表示する"));
   }
 };
 

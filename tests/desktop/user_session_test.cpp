@@ -820,6 +820,32 @@ class UserSessionTest : public QObject {
                                     dir.filePath("Used.bas") + ".");
   }
 
+  // A module that holds binary data of a format Visual Basic never wrote (an
+  // executable saved over it) counts as binary; the hypertext view does not show its
+  // bytes.
+  void binaryModuleOfNoKnownFormatIsNotReadAsText() {
+    QTemporaryDir dir;
+    QFile project(dir.filePath("P.vbp"));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write("Module=Tool; TOOL.BAS\r\n");
+    project.close();
+    QFile module(dir.filePath("Tool.bas"));
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.write(QByteArray("MZ\x90\x00\x03\x00\x00\x00\r\nSub Shown()\r\nEnd Sub\r\n", 32));
+    module.close();
+    Session run;
+    run.OpenHost(project.fileName());
+    auto* files = run.Find<QListView>("FileList");
+    QVERIFY2(Rows(files).first().endsWith("\tBinary"), qPrintable(Rows(files).first()));
+    QCOMPARE(run.Find<QLabel>("BinaryFiles")->text(), QString("1"));
+    QVERIFY(Rows(run.Find<QListView>("Grid")).filter("Shown").isEmpty());
+    QVERIFY(ClickRow(files, [](const QString& row) { return row.startsWith("Tool.bas"); }));
+    run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
+    QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);
+    QCOMPARE(run.LastMessage(), QString("Cannot show hypertext, file Tool.bas was not saved in text format."));
+    QVERIFY(!run.Hypertext() || !run.Hypertext()->isVisible());
+  }
+
   // A print job without a printer asks for its PDF file where report files are asked
   // for (the project's folder at first, though the program was started elsewhere), and
   // its file type lists the patterns once.
@@ -915,8 +941,28 @@ class UserSessionTest : public QObject {
     QWidget* idents = run.ShowIdentWindow();
     QVERIFY(idents);
     const QStringList rows = Rows(idents->findChild<QListWidget*>("IdentList"));
-    QVERIFY2(rows.contains("ksHeating\tPublic Const \t1 As eKilnState\tMODMAIN.BAS"), qPrintable(rows.join(" | ")));
-    QVERIFY2(rows.contains("MAX_DEGREES\tPrivate Const \t1300\tMODMAIN.BAS"), qPrintable(rows.join(" | ")));
+    QVERIFY2(rows.contains("ksHeating\tPublic Const \t1 As eKilnState\tmodMain.bas"), qPrintable(rows.join(" | ")));
+    QVERIFY2(rows.contains("MAX_DEGREES\tPrivate Const \t1300\tmodMain.bas"), qPrintable(rows.join(" | ")));
+  }
+
+  // The variable and constant window opens wide enough for its last column, the file,
+  // named as on disk (the longest here: CThermocouple.cls).
+  void identWindowShowsTheWholeFileColumn() {
+    Session run;
+    run.Open("examples/vb6/Kiln.vbp");
+    QWidget* idents = run.ShowIdentWindow();
+    QVERIFY(idents);
+    auto* list = idents->findChild<QListWidget*>("IdentList");
+    auto* delegate = qobject_cast<qm::TabStopDelegate*>(list->itemDelegate());
+    QVERIFY(delegate);
+    const QFontMetrics metrics = list->fontMetrics();
+    const int fileColumn = delegate->StopsInPixels(metrics).last();
+    QStringList files;
+    for (const QString& row : Rows(list)) files << row.section('\t', -1);
+    QVERIFY2(files.contains("CThermocouple.cls"), qPrintable(files.join(" | ")));
+    for (const QString& file : files)
+      QVERIFY2(fileColumn + metrics.horizontalAdvance(file) <= list->viewport()->width(),
+               qPrintable(QString("%1 at %2 in %3").arg(file).arg(fileColumn).arg(list->viewport()->width())));
   }
 
   // The keys start in the file list: Tab goes on to the procedures, then to the report

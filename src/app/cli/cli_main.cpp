@@ -1,4 +1,7 @@
 // quillmap-cli: loads a project without windows and prints what was found in it.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -47,6 +50,14 @@ int Run(int argc, char** argv) {
   std::string project = services.ProjectDosPath(options.project);
   if (project.empty()) {
     std::cerr << "quillmap-cli: " << options.project << ": no drive holds this path\n";
+    return kExitProjectUnreadable;
+  }
+  // A path whose folders are not there has no spelling on disk to show: the one typed is
+  // the one the user knows.
+  std::error_code missing;
+  if (!services.fs.ToHostPath(project) && !std::filesystem::exists(options.project, missing)) {
+    std::cerr << "Cannot open " << options.project << ": "
+              << (missing ? missing.message() : std::strerror(ENOENT)) << ".\n";
     return kExitProjectUnreadable;
   }
   if (int rc = ChooseGroupProject(services.fs, ctx.run.codePage, options, project); rc != kExitOk) return rc;
@@ -99,9 +110,10 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   qm::TuneAllocatorForLargeTables();
+  int exitCode = kExitProjectUnreadable;
   // The last handler: whatever escapes is reported, never an abort.
   try {
-    return Run(argc, argv);
+    exitCode = Run(argc, argv);
   } catch (const std::bad_alloc&) {
     std::cerr << "quillmap-cli: out of memory\n";
   } catch (const std::exception& e) {
@@ -109,5 +121,11 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::cerr << "quillmap-cli: unknown error\n";
   }
-  return kExitProjectUnreadable;
+  // Output that never reached its file is a failed run: a CI job whose disk filled up
+  // must not pass as if the report, the document or the findings had been written.
+  if (!std::cout.flush()) {
+    std::cerr << "quillmap-cli: the output could not be written to standard output\n";
+    return kExitProjectUnreadable;
+  }
+  return exitCode;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "app/code_page_setting.h"
 #include "platform/code_page.h"
@@ -79,9 +80,15 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   auto* procOption =
       app.add_option("--procedure", procedure, "calltree report: the tree of one procedure");
   std::map<std::string, bool> flags;
-  for (const char* flag : {"details", "used", "unused", "no-callers", "no-callees",
-                           "no-comments", "by-file"})
-    app.add_flag(std::string("--") + flag, flags[flag], std::string("report option ") + flag);
+  const std::pair<const char*, const char*> reportFlags[] = {
+      {"details", "files report: each file's details too"},
+      {"used", "procedures report: only the used procedures (with --unused: both)"},
+      {"unused", "procedures report: only the unused procedures (with --used: both)"},
+      {"no-callers", "procedures report: without the procedures that call each one"},
+      {"no-callees", "procedures report: without the procedures each one calls"},
+      {"no-comments", "procedures report: without the comments above each procedure"},
+      {"by-file", "variables report: listed file by file instead of by name"}};
+  for (const auto& [flag, help] : reportFlags) app.add_flag(std::string("--") + flag, flags[flag], help);
   app.add_option("--display-refs", options.displayRefs,
                  "print the resolved words of one procedure (FILE_INDEX:PROC_INDEX) as JSON lines");
   app.add_option("--constants-module", options.constantsModule,

@@ -39,11 +39,12 @@ void DetailList::FitColumns() {
   if (offsets_.size() < 2) return;
   const QFontMetrics metrics = fontMetrics();
   const double unit = DialogUnitWidth(metrics);
-  QList<int> widest(offsets_.size() - 1, 0);  // of every column that has one after it
+  QList<int> widest(offsets_.size(), 0);  // of every column; the last one holds what is past the last stop
   for (int row = 0; row < count(); ++row) {
     const QStringList segments = item(row)->text().split('\t');
-    for (qsizetype c = 0; c + 1 < segments.size() && c < widest.size(); ++c)
-      widest[c] = std::max(widest[c], metrics.horizontalAdvance(segments[c]));
+    for (qsizetype c = 0; c < segments.size() && c < widest.size(); ++c)
+      widest[c] = std::max(widest[c], metrics.horizontalAdvance(c + 1 < widest.size() ? segments[c]
+                                                                                     : segments.mid(c).join('\t')));
   }
   const int gap = static_cast<int>(std::lround(kColumnGapDialogUnits * unit));
   QList<int> stops;
@@ -65,6 +66,7 @@ void DetailList::FitColumns() {
         row->setMinimumWidth(std::max(row->minimumWidth(), heading + label->width()));
     }
   }
+  rowWidth_ = left + widest.last() + 2 * kRowTextMargin;
   if (auto* delegate = qobject_cast<TabStopDelegate*>(itemDelegate())) delegate->SetStops(stops);
   else setItemDelegate(new TabStopDelegate(stops, this));
   doItemsLayout();

@@ -28,6 +28,8 @@ class DetailList final : public QListWidget {
   // columns after it and their headings move right. Columns never get narrower than
   // laid out. AddListItems calls it.
   void FitColumns();
+  // The width the rows take with their columns as FitColumns laid them out.
+  int RowWidth() const { return rowWidth_; }
 
  signals:
   void entered();
@@ -38,6 +40,7 @@ class DetailList final : public QListWidget {
  private:
   std::vector<QLabel*> headings_;
   QList<int> offsets_;
+  int rowWidth_ = 0;
 };
 
 // Disabled lists are emptied and turn light grey; enabled ones get the window colour.

@@ -10,12 +10,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "output/output_types.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
 #include "platform/settings.h"
+#include "reports/detail_window_texts.h"
 #include "views/details/detail_list.h"
 #include "views/details/detail_window_parts.h"
 #include "views/details/detail_windows.h"
@@ -150,9 +156,40 @@ IdentWindowFilter IdentData::Filter() const {
 void IdentData::Refill() {
   if (ctx_.svc.dialogs) ctx_.svc.dialogs->SetBusy(true);
   identList_->clear();
-  AddListItems(identList_, ctx_.run.codePage, IdentWindowRows(ctx_, Filter()));
+  AddListItems(identList_, ctx_.run.codePage, RowsForPerson());
   listCount_->setText(AnsiToQString(ctx_.run.codePage, IdentWindowCountText(static_cast<size_t>(identList_->count()))));
+  MakeRoomForRows();
   if (ctx_.svc.dialogs) ctx_.svc.dialogs->SetBusy(false);
+}
+
+std::vector<ListRow> IdentData::RowsForPerson() {
+  std::vector<ListRow> rows = IdentWindowRows(ctx_, Filter());
+  std::unordered_map<int, std::string> names;  // by file index; each file asked of the disk once
+  std::optional<FileSystemOperation> listings;
+  if (ctx_.svc.fs) listings.emplace(*ctx_.svc.fs);
+  for (ListRow& row : rows) {
+    if (row.index < 1 || row.index > ctx_.idents.Count()) continue;
+    const int file = ctx_.idents[row.index].FileIndex;
+    auto named = names.find(file);
+    if (named == names.end()) named = names.emplace(file, FileNameForPerson(ctx_, file)).first;
+    row.text.erase(row.text.rfind('\t') + 1);  // the file is the last column
+    row.text += named->second;
+  }
+  return rows;
+}
+
+void IdentData::MakeRoomForRows() {
+  // Until the window is shown its list has no width of its own to compare with.
+  const int widest = identList_->RowWidth();
+  if (!isVisible() || widest <= widestShown_ || isMaximized()) return;
+  widestShown_ = widest;
+  const int shown = identList_->viewport()->width();
+  const int scrollBar = identList_->verticalScrollBar()->sizeHint().width();
+  const int missing = widest + scrollBar - shown;
+  if (missing <= 0) return;
+  const QScreen* screen = this->screen();
+  const int most = screen ? screen->availableGeometry().width() - frameGeometry().width() + width() : width() + missing;
+  resize(std::min(width() + missing, std::max(width(), most)), height());
 }
 
 void IdentData::Activated() {
@@ -200,15 +237,18 @@ void IdentData::ShowReferences() {
 void IdentData::Report() {
   ReportWriter* writer = hub_.Hooks().reportWriter ? hub_.Hooks().reportWriter() : nullptr;
   if (!writer) return;
-  std::vector<ListRow> rows;
-  for (int row = 0; row < identList_->count(); ++row)
-    rows.push_back({QStringToAnsi(ctx_.run.codePage, identList_->item(row)->text()), identList_->item(row)->data(Qt::UserRole).toInt()});
-  ReportIdentWindow(ctx_, *writer, Filter(), rows);
+  // The report names the files as the other reports do.
+  ReportIdentWindow(ctx_, *writer, Filter(), IdentWindowRows(ctx_, Filter()));
 }
 
 void IdentData::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
   QMainWindow::changeEvent(event);
+}
+
+void IdentData::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  MakeRoomForRows();
 }
 
 void IdentData::closeEvent(QCloseEvent* event) {

@@ -34,12 +34,17 @@ class IdentData final : public QMainWindow {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildMenu();
   void BoxClicked(QCheckBox* box, QCheckBox* partner);
   void ShowDeclaration();
   void ShowReferences();
+  // The rows of the list, their files named as spelt on disk.
+  std::vector<ListRow> RowsForPerson();
+  // Widens the shown window (never past the screen) for rows wider than any it showed.
+  void MakeRoomForRows();
 
   DetailWindows& hub_;
   Context& ctx_;
@@ -53,6 +58,7 @@ class IdentData final : public QMainWindow {
   QRadioButton* sortByFile_ = nullptr;
   DetailList* identList_ = nullptr;
   QLabel* listCount_ = nullptr;
+  int widestShown_ = 0;  // the widest row the window was made wide enough for
   QWidget* showCalledBy_ = nullptr;
   QAction* mViewReferences_ = nullptr;
 };

@@ -30,6 +30,7 @@
 #include "symbols/procedure_title.h"
 #include "views/hypertext/hypertext_options.h"
 #include "views/hypertext/hypertext_paint.h"
+#include "views/hypertext/line_cells.h"
 #include "xref/hypertext_styles.h"
 #include "widgets/eliding_label.h"
 #include "xref/hypertext_text.h"
@@ -276,7 +277,8 @@ void HyperTextForm::ShowCurrentProcedure() {
   highlight_.clear();
   const DisplayList& list = references_;
   int widest = 0;
-  for (const std::string& line : text_.lines) widest = std::max(widest, static_cast<int>(ExpandTabs(line).size()));
+  for (const std::string& line : text_.lines)
+    widest = std::max(widest, LineCells(ctx_.run.codePage, ExpandTabs(line)).Count());
   vScroll_->setRange(0, std::max(0, text_.totalLines - 1));
   vScroll_->setPageStep(std::max(1, picture_->height() / LineHeight()));
   hScroll_->setRange(0, std::max(0, widest - 1));
@@ -317,6 +319,7 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
   const double xOrigin = -w * hScroll_->value();
   const int top = vScroll_->value();
   const RunStyle normal{PaletteQColor(StyleColor(x.styles, kNormalCodeStyle)), false, false};
+  const CodePage& codePage = ctx_.run.codePage;
 
   const int visible = area.height() / h + 1;
   const int last = std::min(static_cast<int>(text_.lines.size()), top + visible);
@@ -325,31 +328,35 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
   for (int k = top; k < last; ++k, y += h) {
     const int lineNumber = k + 1;
     const std::string line = ExpandTabs(text_.lines[static_cast<size_t>(k)]);
-    int pos = 0;  // characters of the line drawn so far
+    // The references count bytes; the cells on screen count characters.
+    const LineCells cells(codePage, line);
+    auto cellX = [&](int byte) { return xOrigin + cells.CellOfByte(byte) * w; };
+    int pos = 0;  // bytes of the line drawn so far
     while (r <= list.Count() && list[r].line < lineNumber) ++r;
     for (; r <= list.Count() && list[r].line == lineNumber; ++r) {
       const DisplayRef& ref = list[r];
       int start = std::max(pos, ref.column - 1);
       if (start > pos && pos < static_cast<int>(line.size()))
-        DrawRun(painter, font_, xOrigin + pos * w, y,
-                AnsiToQString(ctx_.run.codePage, std::string_view(line).substr(pos, start - pos)), normal);
+        DrawCells(painter, font_, cellX(pos), y, w, codePage, std::string_view(line).substr(pos, start - pos), normal);
       RunStyle style;
       style.color = PaletteQColor(StyleColor(x.styles, ColorEntryOf(ref)));
       style.underline = ref.kind < kHypertextStyleCount && x.styles[ref.kind].underline;
       style.strikeOut = ref.dead && x.strikeOutDead;
-      DrawRun(painter, font_, xOrigin + start * w, y, AnsiToQString(ctx_.run.codePage, ref.name), style);
+      DrawCells(painter, font_, cellX(start), y, w, codePage, ref.name, style);
       pos = std::max(pos, ref.column - 1 + ref.length);
     }
     if (pos < static_cast<int>(line.size()))
-      DrawRun(painter, font_, xOrigin + pos * w, y, AnsiToQString(ctx_.run.codePage, std::string_view(line).substr(pos)), normal);
+      DrawCells(painter, font_, cellX(pos), y, w, codePage, std::string_view(line).substr(pos), normal);
   }
 }
 
 int HyperTextForm::ReferenceAt(QPoint point) const {
   if (point.x() < 0 || point.y() < 0 || busy_) return -1;
   int line = point.y() / LineHeight() + vScroll_->value() + 1;
-  int column = static_cast<int>(point.x() / CharWidth()) + hScroll_->value() + 1;
-  return HitTest(References(), line, column);
+  const int cell = static_cast<int>(point.x() / CharWidth()) + hScroll_->value();
+  if (line > static_cast<int>(text_.lines.size())) return -1;
+  const LineCells cells(ctx_.run.codePage, ExpandTabs(text_.lines[static_cast<size_t>(line - 1)]));
+  return HitTest(References(), line, cells.ByteOfCell(cell) + 1);
 }
 
 void HyperTextForm::HoverAt(QPoint point) {

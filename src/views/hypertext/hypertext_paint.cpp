@@ -4,6 +4,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
+
+#include "platform/qt/qt_text.h"
+#include "views/hypertext/line_cells.h"
 
 namespace qm {
 
@@ -49,6 +53,34 @@ void DrawRun(QPainter& painter, const QFont& font, double x, int top, const QStr
   painter.setFont(styled);
   painter.setPen(style.color);
   painter.drawText(QPointF(x, top + QFontMetrics(styled).ascent()), text);
+}
+
+void DrawCells(QPainter& painter, const QFont& font, double x, int top, double cellWidth,
+               const CodePage& codePage, std::string_view bytes, const RunStyle& style) {
+  if (bytes.empty()) return;
+  const QString whole = AnsiToQString(codePage, bytes);
+  QFont styled = font;
+  styled.setUnderline(style.underline);
+  styled.setStrikeOut(style.strikeOut);
+  const QFontMetricsF metrics(styled);
+  const LineCells cells(codePage, bytes);
+  // The usual run: letters of the fixed-pitch font, which fill their cells as they are.
+  if (std::abs(metrics.horizontalAdvance(whole) - cells.Count() * cellWidth) < 0.5)
+    return DrawRun(painter, font, x, top, whole, style);
+  painter.setFont(styled);
+  painter.setPen(style.color);
+  const double baseline = top + metrics.ascent();
+  for (int cell = 0; cell < cells.Count(); ++cell) {
+    const int from = cells.ByteOfCell(cell);
+    const QString character = AnsiToQString(codePage, bytes.substr(static_cast<size_t>(from),
+                                                                    static_cast<size_t>(cells.ByteOfCell(cell + 1) - from)));
+    const double advance = metrics.horizontalAdvance(character);
+    painter.save();
+    painter.translate(x + cell * cellWidth, baseline);
+    if (advance > cellWidth) painter.scale(cellWidth / advance, 1.0);
+    painter.drawText(QPointF(0, 0), character);
+    painter.restore();
+  }
 }
 
 }  // namespace qm

@@ -71,9 +71,11 @@ TEST(FormHeader, FirstLineDecidesKindAndVersion) {
       {"VB4 module: name only from VB_Name", "C:\\P\\UTILS.BAS",
        Lines({"Attribute VB_Name = \"Utils\"", "Option Explicit"}), false, true, false, 0, "",
        "Utils", "Option Explicit"},
-      {"NUL bytes in the first line", "C:\\P\\JUNK.BAS",
-       std::string("\0\0\0\0", 4) + "\r\n" + std::string(100, '\0'), false, true, false, 0, "",
-       "JUNK.BAS", std::string("\0\0\0\0", 4)},
+      {"NUL bytes in the first line: binary, of no known format", "C:\\P\\JUNK.BAS",
+       std::string("MZ\x90\0\x03\0", 6) + "\r\nSub A()\r\n", false, false, false, 0, "", "JUNK.BAS",
+       std::nullopt},
+      {"a NUL byte past the first line", "C:\\P\\LATE.BAS", "Sub A()\r\n" + std::string("\0", 1), false,
+       true, false, 0, "", "LATE.BAS", "Sub A()"},
   };
   for (const auto& c : cases) {
     TestContext t;

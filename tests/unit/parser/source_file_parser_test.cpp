@@ -191,7 +191,8 @@ TEST(SourceFileParser, StrangeBytesAndHugeLines) {
   TestContext t;
   std::string nul(1000, '\0');
   std::string huge(1 << 20, 'a');
-  std::string text = std::string("Sub A\0()\r\n", 10) + nul + "\r\nEnd Sub\r\n";
+  // A NUL in the first line would make the file binary; later ones are read through.
+  std::string text = "Option Explicit\r\n" + std::string("Sub A\0()\r\n", 10) + nul + "\r\nEnd Sub\r\n";
   text += "Dim big(" + huge + ") As Long\r\n";
   text += "Sub B()\r\n  s = \"" + huge + "\" ' x\r\n  t = \"" + huge + "\r\nEnd Sub\r\n";
   std::string params = "Sub Wide(";
@@ -199,7 +200,7 @@ TEST(SourceFileParser, StrangeBytesAndHugeLines) {
   text += params + "q)\r\nEnd Sub\r\n";
   int file = ParseText(t, "C:\\P\\M.BAS", text);
 
-  EXPECT_EQ(t.ctx.files[file].CodeLines, 10);
+  EXPECT_EQ(t.ctx.files[file].CodeLines, 11);
   ASSERT_GT(ProcNamed(t.ctx, "A"), 0);
   EXPECT_EQ(t.ctx.procs[ProcNamed(t.ctx, "A")].LineCount, 2);
   ASSERT_GT(ProcNamed(t.ctx, "B"), 0);
