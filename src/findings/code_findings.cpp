@@ -5,7 +5,6 @@
 #include "platform/ansi_text.h"
 #include "reports/needless_globals.h"
 #include "reports/problem_report.h"
-#include "symbols/procedure_title.h"
 #include "xref/ident_dead.h"
 #include "xref/listed_dead_locals.h"
 #include "xref/liveness.h"
@@ -77,8 +76,7 @@ void CodeFindings::OfProcedure(int p, FindingBuilder& out) const {
   const ProcRecord& proc = ctx_.procs[p];
   const bool dead = IsProcDead(proc), complex = proc.Complexity >= 10;
   if (!dead && !complex) return;
-  const std::string title = proc.IsDeclare && !complex ? std::string() : ProcedureTitle(ctx_, p);
-  const std::string_view shown = TrimBlanks(title);
+  const std::string_view shown = proc.IsDeclare && !complex ? std::string_view() : TrimBlanks(out.TitleOf(p));
   if (dead && proc.IsDeclare)
     out.AtProcedure(RuleId::kUnusedDeclare, p,
                     Joined({"DLL procedure '", TrimBlanks(proc.Name), "' of '",
@@ -93,7 +91,7 @@ void CodeFindings::OfProcedure(int p, FindingBuilder& out) const {
 
 void CodeFindings::OfNeedlessProcedure(int p, FindingBuilder& out) const {
   out.AtProcedure(RuleId::kNeedlessGlobal, p,
-                  Joined({"Public procedure '", TrimBlanks(ProcedureTitle(ctx_, p)), "'", kCouldBePrivate}));
+                  Joined({"Public procedure '", TrimBlanks(out.TitleOf(p)), "'", kCouldBePrivate}));
 }
 
 void CodeFindings::OfNeedlessIdentifier(int i, FindingBuilder& out) const {

@@ -26,23 +26,20 @@ struct Groups {
 };
 
 // Groups the items by their files. each(add) calls add(item, file) for every item, in
-// order, about expected times; a file outside [0, groups) is put in group 0 (for one
-// group of all).
+// order, the same each time it is called; a file outside [0, groups) is put in group 0
+// (for one group of all). Counted first, then put in place, without a list in between.
 template <typename Each>
-Groups GroupBy(size_t groups, size_t expected, const Each& each) {
-  // The tables' records are large: their files are read once, into a small list.
-  std::vector<std::pair<int, size_t>> grouped;
-  grouped.reserve(expected);
-  each([&](int item, int file) {
-    grouped.emplace_back(item, file >= 0 && static_cast<size_t>(file) < groups ? static_cast<size_t>(file) : 0);
-  });
+Groups GroupBy(size_t groups, const Each& each) {
+  auto groupOf = [groups](int file) {
+    return file >= 0 && static_cast<size_t>(file) < groups ? static_cast<size_t>(file) : 0;
+  };
   Groups out;
   out.starts.assign(groups + 1, 0);
-  for (const auto& [item, group] : grouped) ++out.starts[group + 1];
+  each([&](int, int file) { ++out.starts[groupOf(file) + 1]; });
   std::partial_sum(out.starts.begin(), out.starts.end(), out.starts.begin());
-  out.items.resize(grouped.size());
+  out.items.resize(out.starts.back());
   std::vector<size_t> next(out.starts.begin(), out.starts.end() - 1);
-  for (const auto& [item, group] : grouped) out.items[next[group]++] = item;
+  each([&](int item, int file) { out.items[next[groupOf(file)]++] = item; });
   return out;
 }
 
@@ -66,17 +63,20 @@ class SharedWork {
  public:
   SharedWork(Context& ctx, const std::function<void()>& beforeFiles, int helpers)
       : ctx_(ctx), code_(ctx), groups_(static_cast<size_t>(ctx.files.Count()) + 1) {
-    // The longest jobs first, so that none is left to run alone at the end.
-    const std::vector<std::function<void()>> first = {
-        [&] { Group(kLocals); },
+    // The longest jobs first, so that none is left to run alone at the end. The locals
+    // are many, and their records large: their files are read in slices.
+    if (code_.Ready()) localFiles_.resize(static_cast<size_t>(ctx.locals.Count()) + 1);
+    std::vector<std::function<void()>> first = {
         [&] { code_.Prepare(CodeFindings::kNeedlessIdentifiers); },
-        [&] { code_.Prepare(CodeFindings::kListedLocals); },
         [&] { code_.Prepare(CodeFindings::kNeedlessProcedures); },
-        [&] { places_.emplace(ctx_); },
-        [&] { Group(kIdents); },
+        [&] { code_.Prepare(CodeFindings::kListedLocals); },
     };
-    const std::vector<std::function<void()>> second = {
+    for (int slice = 0; slice < kLocalSlices; ++slice) first.push_back([this, slice] { ReadLocalFiles(slice); });
+    first.push_back([&] { places_.emplace(ctx_); });
+    first.push_back([&] { Group(kIdents); });
+    std::vector<std::function<void()>> second = {
         [&] { Group(kProcs); },
+        [&] { Group(kLocals); },
         [&] {
           if (beforeFiles) beforeFiles();
           fileBuilder_.emplace(ctx_, *places_);
@@ -105,12 +105,21 @@ class SharedWork {
 
  private:
   enum : size_t { kIdents, kLocals, kProcs, kNeedlessProcs, kNeedlessIdents, kFileFindings, kTables };
+  static constexpr int kLocalSlices = 3;
+
+  // The files of one slice of the locals' table, into their places in localFiles_.
+  void ReadLocalFiles(int slice) {
+    const size_t count = localFiles_.empty() ? 0 : localFiles_.size() - 1;
+    const size_t begin = 1 + count * static_cast<size_t>(slice) / kLocalSlices;
+    const size_t end = 1 + count * static_cast<size_t>(slice + 1) / kLocalSlices;
+    for (size_t l = begin; l < end; ++l) localFiles_[l] = ctx_.locals[static_cast<int>(l)].FileIndex;
+  }
 
   // Groups a table's records, each job its own table.
   void Group(size_t table) {
     bool& inTable = inTable_[table];
-    auto byFile = [&](Groups& out, size_t expected, const auto& each) {
-      out = GroupBy(groups_, expected, [&](const auto& add) {
+    auto byFile = [&](Groups& out, const auto& each) {
+      out = GroupBy(groups_, [&](const auto& add) {
         each([&](int item, int file) {
           inTable = inTable && file >= 0 && static_cast<size_t>(file) < groups_;
           add(item, groups_ == 1 ? 0 : file);
@@ -121,31 +130,30 @@ class SharedWork {
     const bool ready = code_.Ready();
     switch (table) {
       case kIdents:
-        return byFile(work_.idents, static_cast<size_t>(ctx.idents.Count()), [&](const auto& add) {
+        return byFile(work_.idents, [&](const auto& add) {
           if (ready)
             for (int i = 1; i <= ctx.idents.Count(); ++i) add(i, ctx.idents[i].FileIndex);
         });
       case kLocals:
-        return byFile(work_.locals, static_cast<size_t>(ctx.locals.Count()), [&](const auto& add) {
-          if (ready)
-            for (int l = 1; l <= ctx.locals.Count(); ++l) add(l, ctx.locals[l].FileIndex);
+        return byFile(work_.locals, [&](const auto& add) {
+          for (size_t l = 1; l < localFiles_.size(); ++l) add(static_cast<int>(l), localFiles_[l]);
         });
       case kProcs:
-        return byFile(work_.procs, static_cast<size_t>(ctx.procs.Count()), [&](const auto& add) {
+        return byFile(work_.procs, [&](const auto& add) {
           if (ready)
             for (int p = 1; p <= ctx.procs.Count(); ++p) add(p, places_->FileOfProcedure(p));
         });
       case kNeedlessProcs:
-        return byFile(work_.needlessProcs, code_.NeedlessProcedures().size(), [&](const auto& add) {
+        return byFile(work_.needlessProcs, [&](const auto& add) {
           for (int p : code_.NeedlessProcedures()) add(p, places_->FileOfProcedure(p));
         });
       case kNeedlessIdents:
-        return byFile(work_.needlessIdents, code_.NeedlessIdentifiers().size(), [&](const auto& add) {
+        return byFile(work_.needlessIdents, [&](const auto& add) {
           for (int i : code_.NeedlessIdentifiers()) add(i, ctx.idents[i].FileIndex);
         });
       default: {
         const std::vector<Finding>& made = fileBuilder_->Built();
-        return byFile(work_.fileFindings, made.size(), [&](const auto& add) {
+        return byFile(work_.fileFindings, [&](const auto& add) {
           for (size_t i = 0; i < made.size(); ++i) add(static_cast<int>(i), made[i].file);
         });
       }
@@ -158,6 +166,7 @@ class SharedWork {
   std::optional<FindingBuilder> fileBuilder_;
   size_t groups_;  // one for each file of the table and the project file
   FileWork work_;
+  std::vector<int> localFiles_;  // by local index, once phase 1 has finished
   std::array<bool, kTables> inTable_ = {true, true, true, true, true, true};
 };
 

@@ -17,10 +17,11 @@ using FindingFilter = std::function<bool(Finding& f)>;
 // The findings of the rules the problem, needless-globals and DLL reports are made of,
 // sorted by file-table order (the project file first), then line, then rule; lines are
 // still counted in code lines (see Finding::lineInCode). Those that keep refuses are
-// left out (none when it is empty). What reads the tables only is done first; then
-// beforeFiles is called (when given), and the findings about files are made, which may
-// read them. The files are looked at on the caller's thread and helpers more; the order
-// does not depend on how many.
+// left out (none when it is empty). Most of what reads the tables only is done first;
+// then beforeFiles is called (when given) and the findings about files are made, which
+// may read them, while the rest of the tables is looked at on other threads. The files
+// are looked at on the caller's thread and helpers more; the order does not depend on
+// how many.
 FindingList CollectFindings(Context& ctx, const FindingFilter& keep = nullptr,
                             const std::function<void()>& beforeFiles = nullptr, int helpers = HelperThreadCount());
 

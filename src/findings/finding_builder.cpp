@@ -82,7 +82,7 @@ Finding& FindingBuilder::AtProcedure(RuleId rule, int procIndex, std::string mes
   if (proc.IsDeclare)
     f.identifier = std::string(TrimBlanks(proc.Name));
   else
-    f.procedure = ProcedureTitle(ctx_, procIndex);
+    f.procedure = TitleOf(procIndex);
   return f;
 }
 
@@ -93,9 +93,17 @@ Finding& FindingBuilder::AtIdentifier(RuleId rule, const IdentRecord& ident, std
   if (line == 0 && ident.ProcIndex >= 1 && ident.ProcIndex <= ctx_.procs.Count())
     line = ctx_.procs[ident.ProcIndex].StartLine;
   Finding& f = Add(rule, ident.FileIndex, line < 1 ? 1 : line, std::move(message));
-  if (ident.ProcIndex >= 1) f.procedure = ProcedureTitle(ctx_, ident.ProcIndex);
+  if (ident.ProcIndex >= 1) f.procedure = TitleOf(ident.ProcIndex);
   f.identifier = std::string(TrimBlanks(ident.Name));
   return f;
+}
+
+const std::string& FindingBuilder::TitleOf(int procIndex) {
+  if (procIndex != titleOf_) {
+    titleOf_ = procIndex;
+    title_ = ProcedureTitle(ctx_, procIndex);
+  }
+  return title_;
 }
 
 void MakeFingerprint(Finding& f) { f.fingerprint = FingerprintOf(f); }

@@ -41,6 +41,10 @@ class FindingBuilder {
   // At the declaration line of a module-level identifier or a local.
   Finding& AtIdentifier(RuleId rule, const IdentRecord& ident, std::string message);
 
+  // ProcedureTitle of the procedure, kept until another procedure's is asked for: the
+  // findings of a procedure and its locals come one after another.
+  const std::string& TitleOf(int procIndex);
+
   // The findings built so far, without their fingerprints; the caller may take them away.
   std::vector<Finding>& Built() { return findings_; }
   // The findings built, with their fingerprints made.
@@ -51,6 +55,8 @@ class FindingBuilder {
   const Context& ctx_;
   const FindingPlaces& places_;
   std::vector<Finding> findings_;
+  int titleOf_ = -1;  // the procedure whose title is kept
+  std::string title_;
 };
 
 // Makes the finding's fingerprint from its rule, module, procedure and identifier.
