@@ -53,7 +53,7 @@ ListRow ProcRelationItem(const Context& ctx, int cur, int q) {
     if (!proc.IsPublic && !fileHasNoPrivates) type = "Private " + type;
   }
   int curFile = ValidProc(ctx, cur) ? ctx.procs[cur].FileIndex : 0;
-  std::string file = proc.FileIndex != curFile ? FileNameOnly(ctx, proc.FileIndex) : "";
+  std::string file = proc.FileIndex != curFile ? FileNameForPerson(ctx, proc.FileIndex) : "";
   return {ProcedureTitle(ctx, q) + "\t" + type + "\t" + file, q};
 }
 
@@ -76,7 +76,7 @@ std::vector<ListRow> CallerItems(const Context& ctx, int cur) {
 
 std::string ProcHistoryText(const Context& ctx, int procIndex) {
   if (!ValidProc(ctx, procIndex)) return {};
-  return ProcedureTitle(ctx, procIndex) + "\t" + FileNameOnly(ctx, ctx.procs[procIndex].FileIndex);
+  return ProcedureTitle(ctx, procIndex) + "\t" + FileNameForPerson(ctx, ctx.procs[procIndex].FileIndex);
 }
 
 std::string ProcDeclarationLine(Context& ctx, const ProcRecord& proc, std::string* error) {
@@ -147,7 +147,7 @@ std::vector<ListRow> DependencyItems(const Context& ctx, int fileIndex, bool cal
                     : std::min(f.CalledByCount, TableLimit(ctx, kMaxCalledBy));
   for (int i = 1; i <= count; ++i) {
     int other = calls ? f.Calls[static_cast<size_t>(i)] : f.CalledBy[static_cast<size_t>(i)];
-    if (ValidFile(ctx, other)) items.push_back({FileNameOnly(ctx, other), other});
+    if (ValidFile(ctx, other)) items.push_back({FileNameForPerson(ctx, other), other});
   }
   return items;
 }
