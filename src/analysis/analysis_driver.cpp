@@ -194,9 +194,11 @@ void RunPhaseOne(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
   // the files as the loop goes, so they are parsed in the loop then, as a test's parse is.
   std::optional<FileParsesAhead> ahead;
   std::optional<SourcePrefetch> prefetch;
-  if (ctx.run.threads > 1 && !saved && !steps.ReplacesParse())
+  ctx.sourceReaders.Clear();
+  if (ctx.run.threads > 1 && !saved && !steps.ReplacesParse()) {
     ahead.emplace(ctx, fileCount, ctx.run.threads);
-  else if (ctx.svc.fs)
+    ahead->KeepReaders(ctx.sourceReaders);
+  } else if (ctx.svc.fs)
     prefetch.emplace(*ctx.svc.fs, BasicFilesOf(ctx, fileCount));
   PrefetchInUse inUse(ctx, prefetch ? &*prefetch : nullptr);
   status.Gauge_MAX = fileCount;

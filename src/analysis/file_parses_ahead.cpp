@@ -11,11 +11,15 @@ namespace qm {
 
 namespace {
 
-// The file system's detached reader, else (a file system that has none, or a file that
-// is not there) the file read here and now.
-std::function<ReadResult()> ReaderOf(FileSystem* fs, const std::string& name) {
+// The file system's detached reader (detached then set), else (a file system that has
+// none, or a file that is not there) the file read here and now.
+std::function<ReadResult()> ReaderOf(FileSystem* fs, const std::string& name, bool& detached) {
+  detached = false;
   if (!fs) return [] { return ReadResult{}; };
-  if (std::function<ReadResult()> detached = fs->DetachedReader(name)) return detached;
+  if (std::function<ReadResult()> reader = fs->DetachedReader(name)) {
+    detached = true;
+    return reader;
+  }
   return [read = fs->ReadFile(name)] { return read; };
 }
 
@@ -28,11 +32,16 @@ FileParsesAhead::Inputs InputsOf(Context& ctx, int fileCount) {
   inputs.codePage = ctx.run.codePage;
   inputs.files.resize(static_cast<size_t>(fileCount) + 1);
   inputs.readers.resize(static_cast<size_t>(fileCount) + 1);
+  inputs.detached.resize(static_cast<size_t>(fileCount) + 1);
   for (int i = 1; i <= fileCount; ++i) {
     PumpEvents(ctx);
     const FileRecord& file = ctx.files[i];
     inputs.files[static_cast<size_t>(i)] = file;
-    if (IsBasicFileName(file.Name, ctx.run.codePage)) inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name);
+    if (IsBasicFileName(file.Name, ctx.run.codePage)) {
+      bool detached = false;
+      inputs.readers[static_cast<size_t>(i)] = ReaderOf(ctx.svc.fs, file.Name, detached);
+      inputs.detached[static_cast<size_t>(i)] = detached;
+    }
   }
   return inputs;
 }

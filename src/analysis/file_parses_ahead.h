@@ -30,6 +30,13 @@ class FileParsesAhead {
     work_.Discard(fileIndex, std::move(parsed));
   }
 
+  // Keeps the readers that read a Basic file when called (not the bytes read before
+  // the parses began) for later readers of the same files.
+  void KeepReaders(SourceReaders& kept) const {
+    for (size_t i = 1; i < inputs_.readers.size(); ++i)
+      if (inputs_.detached[i]) kept.Keep(static_cast<int>(i), inputs_.files[i].Name, inputs_.readers[i]);
+  }
+
   // What the parses read: the project data, the records of files 1..fileCount as they
   // stand before phase 1, and a reader of each Basic file that works on any thread.
   struct Inputs {
@@ -37,6 +44,7 @@ class FileParsesAhead {
     CodePage codePage;
     std::vector<FileRecord> files;                      // by file index
     std::vector<std::function<ReadResult()>> readers;  // by file index; empty: not Basic
+    std::vector<bool> detached;  // by file index: the reader reads the file when called
   };
 
  private:

@@ -13,6 +13,7 @@
 #include "model/main_view.h"
 #include "model/project_info.h"
 #include "model/records.h"
+#include "model/source_readers.h"
 #include "model/symbol_index.h"
 #include "model/table.h"
 #include "model/xref_state.h"
@@ -114,6 +115,9 @@ struct Context {
   AnalysisCache analysisCache;  // lives for one RunAnalysis
   // Filled in the context a single file is parsed in (parser/parsed_file.h).
   FileParseNotes parseNotes;
+  // The readers phase 1 read the source files with on other threads, kept until the next
+  // analysis for the outputs that read them again on theirs.
+  SourceReaders sourceReaders;
 
   int FileCount() const { return files.Count(); }
   int ProcCount() const { return procs.Count(); }

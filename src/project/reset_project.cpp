@@ -23,6 +23,7 @@ void ResetProject(Context& ctx) {
   view.SetControlEnabled("ShowFileDet", true);
 
   ctx.files.Clear();
+  ctx.sourceReaders.Clear();
   ctx.controls.Clear();
   ctx.identRefs.Clear();
   ResetSymbolTables(ctx);

@@ -116,7 +116,10 @@ class GroupReaders {
  private:
   std::function<ReadResult()> Make(const HeadingGroup& group) const {
     if (!comments_ || !ReadsItsFile(ctx_, group, choice_)) return {};
-    const std::string& name = ctx_.files[ctx_.procs[group.first].FileIndex].Name;
+    const int fileIndex = ctx_.procs[group.first].FileIndex;
+    const std::string& name = ctx_.files[fileIndex].Name;
+    // Phase 1 found the file already, unless it has been analysed on one thread.
+    if (const SourceReaders::Reader* kept = ctx_.sourceReaders.Find(fileIndex, name)) return *kept;
     if (std::function<ReadResult()> detached = ctx_.svc.fs->DetachedReader(name)) return detached;
     // A file system that cannot read on another thread, or a file not found: read here
     // and now, as the list on one thread would read it.

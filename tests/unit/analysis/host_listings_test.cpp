@@ -91,5 +91,32 @@ TEST_F(HostListingsTest, AProcedureListListsTheProjectFolderOnce) {
   EXPECT_NE(out.str().find("' P3_10\r\nSub P3_10 ()"), std::string::npos) << out.str();
 }
 
+// After an analysis on several threads the list reads the files with the readers phase
+// 1 found them with: no folder is listed again, and a file changed since is read as it
+// is now, as the list on one thread reads it.
+TEST_F(HostListingsTest, AProcedureListAfterAnAnalysisOnThreadsListsNoFolder) {
+  WriteProject({}, 10, 3);
+  t.ctx.run.threads = 4;
+  AnalysisListings();
+  const std::string changed = "' changed\r\nSub P2_1 ()\r\nEnd Sub\r\n";
+  tmp.AddFile("proj/mod2.bas", &changed);
+  auto list = [&](int threads) {
+    t.ctx.run.threads = threads;
+    ReportWriter writer(t.ctx);
+    writer.SetClock([] { return DateTime{2026, 12, 22, 9, 30, 0}; });
+    std::ostringstream out;
+    writer.SetOutputType(kOutputFile);
+    writer.SetFileType(kFileText);
+    writer.SetOutputStream(&out);
+    ReportProcedureList(t.ctx, writer, ListProceduresOptions{});
+    return out.str();
+  };
+  const int before = fs.DirectoryListings();
+  const std::string apart = list(4);
+  EXPECT_EQ(fs.DirectoryListings() - before, 0);
+  EXPECT_NE(apart.find("' changed\r\nSub P2_1 ()\r\n"), std::string::npos) << apart;
+  EXPECT_EQ(apart, list(1));
+}
+
 }  // namespace
 }  // namespace qm
