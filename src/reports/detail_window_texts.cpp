@@ -53,7 +53,7 @@ ListRow ProcRelationItem(const Context& ctx, int cur, int q) {
     if (!proc.IsPublic && !fileHasNoPrivates) type = "Private " + type;
   }
   int curFile = ValidProc(ctx, cur) ? ctx.procs[cur].FileIndex : 0;
-  std::string file = proc.FileIndex != curFile ? FileNameOnly(ctx, proc.FileIndex) : "";
+  std::string file = proc.FileIndex != curFile ? FileNameForPerson(ctx, proc.FileIndex) : "";
   return {ProcedureTitle(ctx, q) + "\t" + type + "\t" + file, q};
 }
 
@@ -76,7 +76,7 @@ std::vector<ListRow> CallerItems(const Context& ctx, int cur) {
 
 std::string ProcHistoryText(const Context& ctx, int procIndex) {
   if (!ValidProc(ctx, procIndex)) return {};
-  return ProcedureTitle(ctx, procIndex) + "\t" + FileNameOnly(ctx, ctx.procs[procIndex].FileIndex);
+  return ProcedureTitle(ctx, procIndex) + "\t" + FileNameForPerson(ctx, ctx.procs[procIndex].FileIndex);
 }
 
 std::string ProcDeclarationLine(Context& ctx, const ProcRecord& proc, std::string* error) {
@@ -103,6 +103,16 @@ std::string FilePathForPerson(const Context& ctx, int fileIndex) {
 
 std::string FileNameForPerson(const Context& ctx, int fileIndex) {
   return NameOfPathForPerson(FilePathForPerson(ctx, fileIndex), ctx.run.codePage);
+}
+
+FileNamesForPerson::FileNamesForPerson(const Context& ctx) : ctx_(ctx) {
+  if (ctx.svc.fs) listings_.emplace(*ctx.svc.fs);
+}
+
+const std::string& FileNamesForPerson::Of(int fileIndex) {
+  auto named = names_.find(fileIndex);
+  if (named == names_.end()) named = names_.emplace(fileIndex, FileNameForPerson(ctx_, fileIndex)).first;
+  return named->second;
 }
 
 std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex) {
@@ -147,7 +157,7 @@ std::vector<ListRow> DependencyItems(const Context& ctx, int fileIndex, bool cal
                     : std::min(f.CalledByCount, TableLimit(ctx, kMaxCalledBy));
   for (int i = 1; i <= count; ++i) {
     int other = calls ? f.Calls[static_cast<size_t>(i)] : f.CalledBy[static_cast<size_t>(i)];
-    if (ValidFile(ctx, other)) items.push_back({FileNameOnly(ctx, other), other});
+    if (ValidFile(ctx, other)) items.push_back({FileNameForPerson(ctx, other), other});
   }
   return items;
 }

@@ -1,12 +1,9 @@
 #include "reports/list_procedures.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "output/chunked_text.h"
@@ -19,11 +16,11 @@ namespace qm {
 
 namespace {
 
-// The procedures under one heading: a file's, begun by its declarations section, or a
-// library's, whose declared procedures have none.
 // A chunk of the list made on a helper: a few files, some hundred kilobytes of text.
 constexpr size_t kGroupsPerChunk = 16;
 
+// The procedures under one heading: a file's, begun by its declarations section, or a
+// library's, whose declared procedures have none.
 struct HeadingGroup {
   int first = 0;  // the procedure that brings the heading
   int end = 0;    // one past the last procedure of the group
@@ -73,69 +70,24 @@ bool ReadsItsFile(const Context& ctx, const HeadingGroup& group, const Procedure
   return false;
 }
 
-// The readers of the groups' files. The file system is the report's thread's own: it
-// finds the files there, a few chunks ahead of the helpers that read them, which wait
-// for a reader not made yet.
-class GroupReaders {
- public:
-  GroupReaders(const Context& ctx, const std::vector<HeadingGroup>& groups, const ProcedureChoice& choice,
-               bool comments)
-      : ctx_(ctx), groups_(groups), choice_(choice), comments_(comments), readers_(groups.size()) {}
-
-  // How many groups have their readers (all when all do), once at least wanted do; the
-  // report's thread makes them, a helper waits for them.
-  size_t Ready(size_t wanted, bool& all) {
-    wanted = std::min(wanted, readers_.size());
-    if (std::this_thread::get_id() == owner_) MakeUpTo(wanted);
-    std::unique_lock lock(mutex_);
-    madeMore_.wait(lock, [&] { return made_ >= wanted; });
-    all = made_ == readers_.size();
-    return made_;
-  }
-
-  // On the report's thread only.
-  void MakeUpTo(size_t count) {
-    count = std::min(count, readers_.size());
-    size_t from;
-    {
-      std::lock_guard lock(mutex_);
-      from = made_;
-    }
-    if (from >= count) return;
-    for (size_t g = from; g < count; ++g) readers_[g] = Make(groups_[g]);
-    {
-      std::lock_guard lock(mutex_);
-      made_ = count;
-    }
-    madeMore_.notify_all();
-  }
-
-  // The text of a group's file when it prints comment blocks, else nothing read.
-  ReadResult Read(size_t group) const { return readers_[group] ? readers_[group]() : ReadResult{}; }
-
- private:
-  std::function<ReadResult()> Make(const HeadingGroup& group) const {
-    if (!comments_ || !ReadsItsFile(ctx_, group, choice_)) return {};
-    const int fileIndex = ctx_.procs[group.first].FileIndex;
-    const std::string& name = ctx_.files[fileIndex].Name;
-    // Phase 1 found the file already, unless it has been analysed on one thread.
-    if (const SourceReaders::Reader* kept = ctx_.sourceReaders.Find(fileIndex, name)) return *kept;
-    if (std::function<ReadResult()> detached = ctx_.svc.fs->DetachedReader(name)) return detached;
+// The readers of the groups' files, by group: none for a group that prints no comment
+// block. The file system is this thread's own: the files are found here, read on the
+// helpers. After an analysis on several threads phase 1 has found them already.
+std::vector<std::function<ReadResult()>> GroupReaders(const Context& ctx, const std::vector<HeadingGroup>& groups,
+                                                      const ProcedureChoice& choice) {
+  std::vector<std::function<ReadResult()>> readers(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    if (!ReadsItsFile(ctx, groups[g], choice)) continue;
+    const int fileIndex = ctx.procs[groups[g].first].FileIndex;
+    const std::string& name = ctx.files[fileIndex].Name;
+    const SourceReaders::Reader* kept = ctx.sourceReaders.Find(fileIndex, name);
+    readers[g] = kept ? *kept : ctx.svc.fs->DetachedReader(name);
     // A file system that cannot read on another thread, or a file not found: read here
     // and now, as the list on one thread would read it.
-    return [read = ctx_.svc.fs->ReadFile(name)] { return read; };
+    if (!readers[g]) readers[g] = [read = ctx.svc.fs->ReadFile(name)] { return read; };
   }
-
-  const Context& ctx_;
-  const std::vector<HeadingGroup>& groups_;
-  const ProcedureChoice choice_;
-  const bool comments_;
-  const std::thread::id owner_ = std::this_thread::get_id();
-  std::vector<std::function<ReadResult()>> readers_;
-  std::mutex mutex_;
-  std::condition_variable madeMore_;
-  size_t made_ = 0;  // readers_[0, made_) are made
-};
+  return readers;
+}
 
 // A plain text list is made a few files at a time on helper threads and written in
 // order: each file is read, and its comment blocks and call sections written, apart
@@ -143,10 +95,9 @@ class GroupReaders {
 void WriteGroupsApart(const Context& ctx, ReportWriter& w, const std::vector<HeadingGroup>& groups,
                       const ProcedureChoice& choice, const ProcedureSectionOptions& sections,
                       int helpers) {
-  GroupReaders readers(ctx, groups, choice, sections.comments && ctx.svc.fs);
-  // The chunks that may be made before the next one is written: the helpers' and two.
-  const size_t ahead = (static_cast<size_t>(helpers) + 2) * kGroupsPerChunk;
-  readers.MakeUpTo(ahead);
+  const std::vector<std::function<ReadResult()>> readers =
+      sections.comments && ctx.svc.fs ? GroupReaders(ctx, groups, choice)
+                                      : std::vector<std::function<ReadResult()>>(groups.size());
   const std::vector<int> declares = DeclaresOfProcedures(ctx);
   const RangeFormatter format = [&](size_t begin, size_t end, std::string& chunk) {
     std::ostringstream out;
@@ -154,7 +105,7 @@ void WriteGroupsApart(const Context& ctx, ReportWriter& w, const std::vector<Hea
     for (size_t g = begin; g < end; ++g) {
       CommentSource held;
       held.ShareDeclares(&declares);
-      held.Hold(ctx.procs[groups[g].first].FileIndex, readers.Read(g));
+      held.Hold(ctx.procs[groups[g].first].FileIndex, readers[g] ? readers[g]() : ReadResult{});
       ProcedureSectionOptions own = sections;
       own.commentSource = &held;
       WriteGroup(ctx, *piece, groups[g], g == 0, choice, own);
@@ -162,15 +113,12 @@ void WriteGroupsApart(const Context& ctx, ReportWriter& w, const std::vector<Hea
     piece->EndPlainTextPiece();
     chunk.append(out.view());
   };
-  size_t written = 0;
-  const TextWriter write = [&](std::string_view text) {
-    w.ReportPlainText(text);
-    written += kGroupsPerChunk;
-    readers.MakeUpTo(written + ahead);
-    return true;
-  };
-  WriteInChunks([&](size_t wanted, bool& all) { return readers.Ready(wanted, all); }, kGroupsPerChunk,
-                format, write, helpers);
+  WriteInChunks(groups.size(), kGroupsPerChunk, format,
+                [&](std::string_view text) {
+                  w.ReportPlainText(text);
+                  return true;
+                },
+                helpers);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void CommentSource::ReadAhead(const Context& ctx, std::vector<File> files, int t
       continue;
     }
     if (positionOf_[static_cast<size_t>(index)] == 0) positionOf_[static_cast<size_t>(index)] = p + 1;
-    readers_.push_back(ctx.svc.fs->DetachedReader(plan_[p].name));
+    const SourceReaders::Reader* kept = ctx.sourceReaders.Find(index, plan_[p].name);
+    readers_.push_back(kept ? *kept : ctx.svc.fs->DetachedReader(plan_[p].name));
     if (batchStarts_.empty() || batchLines >= kBatchLines || p - batchStarts_.back() >= kBatchFiles) {
       batchStarts_.push_back(p);
       batchLines = 0;

@@ -96,11 +96,11 @@ class CommentSource {
   int batch_ = 0;              // the batch taken last (1-based), held in batchFiles_
   Batch batchFiles_;
   std::vector<CommentBlockLine> scanned_;
-  std::unique_ptr<SourcePrefetch> prefetch_;
-  std::unique_ptr<OrderedFileWork<Batch>> work_;  // last: its workers read the plan
   bool readsFiles_ = true;
   std::vector<int> declares_;  // empty until the first DeclareOf
   const std::vector<int>* sharedDeclares_ = nullptr;
+  std::unique_ptr<SourcePrefetch> prefetch_;
+  std::unique_ptr<OrderedFileWork<Batch>> work_;  // last: its workers read the plan
 };
 
 // Prints what stands in the source from startPos (1-based) up to the procedure's first

@@ -369,7 +369,7 @@ class DetailsWindowsTest : public QObject {
     QVERIFY2(!controls.filter(QRegularExpression("^cmdAdd\tCommandButton\t[1-9]")).isEmpty(),
              qPrintable(controls.join(" | ")));
     // Needs files: only after phase 2; the sample's form calls the module.
-    QVERIFY(Items(Child<QListWidget>(w, "CallsList")).contains("INVENTORY.BAS"));
+    QVERIFY(Items(Child<QListWidget>(w, "CallsList")).contains("Inventory.bas"));  // as on disk
 
     // A library has no code: the list of needed files says so.
     int library = 0;

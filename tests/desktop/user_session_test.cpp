@@ -335,8 +335,8 @@ class UserSessionTest : public QObject {
     }
   }
 
-  // The file and procedure details name the file as it is on disk (the project says
-  // FRMMAIN.FRM), and Esc closes them.
+  // The file and procedure details name the files as they are on disk (the project
+  // says FRMMAIN.FRM), and Esc closes them.
   void detailWindowsShowHostPathsAndCloseOnEscape() {
     Session run;
     run.Open("examples/vb4/INVENTRY.VBP");
@@ -355,6 +355,11 @@ class UserSessionTest : public QObject {
     QWidget* proc = run.window->Windows().Find("ProcData");
     QVERIFY(proc && proc->isVisible());
     QCOMPARE(proc->findChild<QLabel*>("Filename")->text(), Session::Host("examples/vb4/frmMain.frm"));
+    // The lists name the other files as the file list does.
+    const QStringList calls = Rows(proc->findChild<QListWidget*>("CallsList"));
+    QVERIFY2(calls.filter(QRegularExpression("\\tInventory\\.bas$")).size() >= 1, qPrintable(calls.join(" | ")));
+    QVERIFY2(calls.filter(QRegularExpression("\\tItem\\.cls$")).size() >= 1, qPrintable(calls.join(" | ")));
+    QCOMPARE(Rows(proc->findChild<QListWidget*>("HistoryList")).value(0).section('\t', 1), QString("frmMain.frm"));
     proc->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(proc));
     QTest::keyClick(proc, Qt::Key_Escape);
@@ -787,6 +792,16 @@ class UserSessionTest : public QObject {
     QCOMPARE(names, QStringList({"modShop.bas", "Prices.txt", "Old.bas", "GONE.BAS", "KERNEL"}));
     QCOMPARE(Rows(files)[3], QString("GONE.BAS\tNot found\t"));
     QCOMPARE(Rows(run.Find<QListView>("Grid")).first(), QString("modShop.bas\t(declarations)"));
+
+    QStringList found;
+    WhenModal([&found](QWidget* find) {
+      QTest::keyClicks(find->findChild<QLineEdit*>("Text"), "Mai");
+      QTest::mouseClick(find->findChild<QPushButton*>("bFind"), Qt::LeftButton);
+      found = Rows(find->findChild<QListWidget*>("List"));
+      QTest::mouseClick(find->findChild<QPushButton*>("Close"), Qt::LeftButton);
+    });
+    run.Find<QAction>("mProjectFind")->trigger();
+    QCOMPARE(found, QStringList{"Main\tmodShop.bas"});
 
     QVERIFY(ClickRow(files, [](const QString& row) { return row.startsWith("Old.bas"); }));
     run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
@@ -187,6 +188,9 @@ void FileData::TakeOver() {
 
 void FileData::Display() {
   if (cur_ < 1 || cur_ > ctx_.FileCount()) return;
+  // The files are named as on disk; each folder is listed once for all of them.
+  std::optional<FileSystemOperation> listings;
+  if (ctx_.svc.fs) listings.emplace(*ctx_.svc.fs);
   FileKindTexts kind = FileKindCaption(ctx_, cur_);
   kindLabel_->setText(AnsiToQString(ctx_.run.codePage, kind.kindLabel));
   setWindowTitle(AnsiToQString(ctx_.run.codePage, kind.caption));

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_text.h"
@@ -133,6 +134,9 @@ void ProcData::TakeOver() {
 
 void ProcData::Display() {
   if (cur_ < 1 || cur_ > ctx_.ProcCount()) return;
+  // The files are named as on disk; each folder is listed once for all of them.
+  std::optional<FileSystemOperation> listings;
+  if (ctx_.svc.fs) listings.emplace(*ctx_.svc.fs);
   setWindowTitle(AnsiToQString(ctx_.run.codePage, ProcDetailsCaption(ctx_, cur_, proc_)));
   procName_->setText(AnsiToQString(ctx_.run.codePage, TrimBlanks(proc_.Name)));
   const std::string path = FilePathForPerson(ctx_, proc_.FileIndex);
