@@ -62,6 +62,12 @@ QStringList Rows(const QAbstractItemView* list) {
   return rows;
 }
 
+// A file of a project written for a test; false when it could not be written.
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Clicks the first row whose text matches, scrolled into view; false when none does.
 bool ClickRow(QAbstractItemView* list, const std::function<bool(const QString&)>& matches) {
   int row = 0;
@@ -313,9 +319,8 @@ class UserSessionTest : public QObject {
     const QString caption = run.window->windowTitle();
     QCOMPARE(run.Find<qm::Gauge>("Gauge")->text(), QString("Ready!"));
     QTemporaryDir work;
-    QFile empty(work.filePath("Empty.vbp"));  // cut short by a failed copy
-    QVERIFY(empty.open(QIODevice::WriteOnly) && empty.write("\r\n") == 2);
-    empty.close();
+    const QString empty = work.filePath("Empty.vbp");  // cut short by a failed copy
+    QVERIFY(WriteFile(empty, "\r\n"));
     const struct {
       QString open;
       const char* message;
@@ -323,7 +328,7 @@ class UserSessionTest : public QObject {
         {Session::Host("examples/vb4/NOSUCH.VBP"), "Cannot open %1: No such file or directory."},
         {Session::Host("examples"), "Cannot open %1: Is a directory."},
         {Session::Host("examples/vb4/frmMain.frx"), "%1 is not a Visual Basic project file."},
-        {empty.fileName(), "%1 is empty: it is not a Visual Basic project file."},
+        {empty, "%1 is empty: it is not a Visual Basic project file."},
     };
     for (const auto& c : cases) {
       run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
@@ -750,14 +755,8 @@ class UserSessionTest : public QObject {
   // misread: its row says it was not found.
   void missingFormIsNotCalledMisread() {
     QTemporaryDir dir;
-    QFile project(dir.filePath("MISSING.VBP"));
-    QVERIFY(project.open(QIODevice::WriteOnly));
-    project.write("Type=Exe\r\nModule=modA; modA.bas\r\nForm=gone.frm\r\n");
-    project.close();
-    QFile module(dir.filePath("modA.bas"));
-    QVERIFY(module.open(QIODevice::WriteOnly));
-    module.write("Attribute VB_Name = \"modA\"\r\nSub Hello()\r\nEnd Sub\r\n");
-    module.close();
+    QVERIFY(WriteFile(dir.filePath("MISSING.VBP"), "Type=Exe\r\nModule=modA; modA.bas\r\nForm=gone.frm\r\n"));
+    QVERIFY(WriteFile(dir.filePath("modA.bas"), "Attribute VB_Name = \"modA\"\r\nSub Hello()\r\nEnd Sub\r\n"));
     Session run;
     run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);  // answers a message, were there one
     run.dialogs.QueueFileName(*run.fs.ToDosPath(dir.filePath("MISSING.VBP").toStdString()));
@@ -772,10 +771,7 @@ class UserSessionTest : public QObject {
   // the project's name, and its row says only that it was not found.
   void windowsAndMessagesNameFilesAsOnDisk() {
     QTemporaryDir dir;
-    auto write = [&dir](const char* name, const QByteArray& bytes) {
-      QFile file(dir.filePath(name));
-      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    };
+    auto write = [&dir](const char* name, const QByteArray& bytes) { QVERIFY(WriteFile(dir.filePath(name), bytes)); };
     write("Shop.vbp", "Module=modShop; MODSHOP.BAS\r\nModule=Prices; PRICES.TXT\r\n"
                       "Module=Old; OLD.BAS\r\nModule=Gone; GONE.BAS\r\n");
     write("modShop.bas", "Attribute VB_Name = \"modShop\"\r\n"
@@ -840,16 +836,10 @@ class UserSessionTest : public QObject {
   // bytes.
   void binaryModuleOfNoKnownFormatIsNotReadAsText() {
     QTemporaryDir dir;
-    QFile project(dir.filePath("P.vbp"));
-    QVERIFY(project.open(QIODevice::WriteOnly));
-    project.write("Module=Tool; TOOL.BAS\r\n");
-    project.close();
-    QFile module(dir.filePath("Tool.bas"));
-    QVERIFY(module.open(QIODevice::WriteOnly));
-    module.write(QByteArray("MZ\x90\x00\x03\x00\x00\x00\r\nSub Shown()\r\nEnd Sub\r\n", 32));
-    module.close();
+    QVERIFY(WriteFile(dir.filePath("P.vbp"), "Module=Tool; TOOL.BAS\r\n"));
+    QVERIFY(WriteFile(dir.filePath("Tool.bas"), QByteArray("MZ\x90\x00\x03\x00\x00\x00\r\nSub Shown()\r\nEnd Sub\r\n", 32)));
     Session run;
-    run.OpenHost(project.fileName());
+    run.OpenHost(dir.filePath("P.vbp"));
     auto* files = run.Find<QListView>("FileList");
     QVERIFY2(Rows(files).first().endsWith("\tBinary"), qPrintable(Rows(files).first()));
     QCOMPARE(run.Find<QLabel>("BinaryFiles")->text(), QString("1"));
