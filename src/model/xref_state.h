@@ -56,14 +56,16 @@ struct XrefIndexes {
 };
 
 // The names of the first procs, idents and locals records of the tables, interned as
-// the files were entered: the index build at the start of phase 2 then only interns
-// those of the records that came after (the declared procedures) and the modules.
+// the files were entered (with the locals' procedures): the index build at the start
+// of phase 2 then only interns those of the records that came after (the declared
+// procedures) and the modules.
 struct TableNames {
   NameIds names;
   std::vector<std::uint8_t> nameFlags;  // by id
   std::vector<int> procNameId = {0};    // by table index, each table's names' ids
   std::vector<int> identNameId = {0};
   std::vector<int> localNameId = {0};
+  std::vector<int> localProc = {0};  // by local index: its ProcIndex
   int procs = 0;
   int idents = 0;
   int locals = 0;

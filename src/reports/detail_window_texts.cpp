@@ -105,6 +105,16 @@ std::string FileNameForPerson(const Context& ctx, int fileIndex) {
   return NameOfPathForPerson(FilePathForPerson(ctx, fileIndex), ctx.run.codePage);
 }
 
+FileNamesForPerson::FileNamesForPerson(const Context& ctx) : ctx_(ctx) {
+  if (ctx.svc.fs) listings_.emplace(*ctx.svc.fs);
+}
+
+const std::string& FileNamesForPerson::Of(int fileIndex) {
+  auto named = names_.find(fileIndex);
+  if (named == names_.end()) named = names_.emplace(fileIndex, FileNameForPerson(ctx_, fileIndex)).first;
+  return named->second;
+}
+
 std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex) {
   std::vector<ListRow> items;
   if (!ValidFile(ctx, fileIndex)) return items;

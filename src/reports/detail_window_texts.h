@@ -3,7 +3,9 @@
 // controls and dependencies. Rows are tab-separated texts with a record index.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/context.h"
@@ -42,6 +44,17 @@ std::vector<ListRow> ControlItems(const Context& ctx, int fileIndex);
 std::string FilePathForPerson(const Context& ctx, int fileIndex);
 // The name with extension of that path: "frmMain.frx" for the file on disk.
 std::string FileNameForPerson(const Context& ctx, int fileIndex);
+// The same for many rows: each file asked of the disk once, each folder listed once.
+class FileNamesForPerson {
+ public:
+  explicit FileNamesForPerson(const Context& ctx);
+  const std::string& Of(int fileIndex);
+
+ private:
+  const Context& ctx_;
+  std::optional<FileSystemOperation> listings_;
+  std::unordered_map<int, std::string> names_;
+};
 // Files the file calls (calls = true) or is called by, by name.
 std::vector<ListRow> DependencyItems(const Context& ctx, int fileIndex, bool calls);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ansi_text.h"
 #include "project/file_table.h"
+#include "reports/detail_window_texts.h"
 #include "reports/report_sections.h"
 #include "symbols/fixed_text.h"
 #include "symbols/procedure_title.h"
@@ -34,10 +35,11 @@ std::vector<ListRow> FindProcedureItems(const Context& ctx, std::string_view sea
   const CodePage& codePage = ctx.run.codePage;
   std::string pattern = codePage.Lower(searchText) + "*";
   std::vector<ListRow> items;
+  FileNamesForPerson files(ctx);
   for (int p = 1; p <= ctx.ProcCount(); ++p) {
     const ProcRecord& proc = ctx.procs[p];
     if (!LikeMatch(codePage.Lower(PaddedText(proc.Name, kNameLength)), pattern, codePage)) continue;
-    items.push_back({ProcedureTitle(ctx, p) + "\t" + FileNameOnly(ctx, proc.FileIndex), p});
+    items.push_back({ProcedureTitle(ctx, p) + "\t" + files.Of(proc.FileIndex), p});
   }
   return items;
 }

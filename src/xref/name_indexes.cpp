@@ -107,7 +107,11 @@ bool InternNewRecords(Context& ctx, TableNames& n, bool pump) {
   }
   for (int i = n.locals + 1; i <= ctx.locals.Count(); ++i) {
     if (stopped(i)) return false;
-    intern(n.localNameId, ctx.locals[i].Name);
+    const IdentRecord& r = ctx.locals[i];
+    intern(n.localNameId, r.Name);
+    // Read with the name: a pass over the large records of the locals costs more than
+    // the index's use of them.
+    n.localProc.push_back(r.ProcIndex);
     n.locals = i;
   }
   return true;
@@ -179,7 +183,7 @@ void BuildXrefIndexes(Context& ctx) {
   for (int i = 1; i <= ctx.idents.Count(); ++i)
     ix.firstIdentInFile.PutFirst(ctx.idents[i].FileIndex, names.identNameId[static_cast<size_t>(i)], i);
   ix.localNameId = std::move(names.localNameId);
-  ix.localProc.assign(static_cast<size_t>(ctx.locals.Count()) + 1, 0);
+  ix.localProc = std::move(names.localProc);
   ix.firstLocalOf.assign(static_cast<size_t>(procs) + 1, 0);
   ix.lastLocalOf.assign(static_cast<size_t>(procs) + 1, 0);
   for (int p = 1; p <= procs; ++p) {
@@ -187,8 +191,7 @@ void BuildXrefIndexes(Context& ctx) {
     ix.lastLocalOf[static_cast<size_t>(p)] = ctx.procs[p].LastLocal;
   }
   for (int i = 1; i <= ctx.locals.Count(); ++i) {
-    const int proc = ctx.locals[i].ProcIndex;
-    ix.localProc[static_cast<size_t>(i)] = proc;
+    const int proc = ix.localProc[static_cast<size_t>(i)];
     if (!ScansLocalsOf(ix, proc)) ix.firstLocalInProc.PutFirst(proc, ix.localNameId[static_cast<size_t>(i)], i);
   }
   std::vector<int> moduleFiles;

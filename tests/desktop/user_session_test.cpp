@@ -793,6 +793,16 @@ class UserSessionTest : public QObject {
     QCOMPARE(Rows(files)[3], QString("GONE.BAS\tNot found\t"));
     QCOMPARE(Rows(run.Find<QListView>("Grid")).first(), QString("modShop.bas\t(declarations)"));
 
+    QStringList found;
+    WhenModal([&found](QWidget* find) {
+      QTest::keyClicks(find->findChild<QLineEdit*>("Text"), "Mai");
+      QTest::mouseClick(find->findChild<QPushButton*>("bFind"), Qt::LeftButton);
+      found = Rows(find->findChild<QListWidget*>("List"));
+      QTest::mouseClick(find->findChild<QPushButton*>("Close"), Qt::LeftButton);
+    });
+    run.Find<QAction>("mProjectFind")->trigger();
+    QCOMPARE(found, QStringList{"Main\tmodShop.bas"});
+
     QVERIFY(ClickRow(files, [](const QString& row) { return row.startsWith("Old.bas"); }));
     run.dialogs.QueueAnswer(qm::MessageAnswer::Ok);
     QTest::mouseClick(run.Find<QPushButton>("ShowHypertext"), Qt::LeftButton);

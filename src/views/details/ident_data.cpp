@@ -14,8 +14,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
-#include <unordered_map>
 
 #include "output/output_types.h"
 #include "platform/ansi_text.h"
@@ -164,16 +162,11 @@ void IdentData::Refill() {
 
 std::vector<ListRow> IdentData::RowsForPerson() {
   std::vector<ListRow> rows = IdentWindowRows(ctx_, Filter());
-  std::unordered_map<int, std::string> names;  // by file index; each file asked of the disk once
-  std::optional<FileSystemOperation> listings;
-  if (ctx_.svc.fs) listings.emplace(*ctx_.svc.fs);
+  FileNamesForPerson files(ctx_);
   for (ListRow& row : rows) {
     if (row.index < 1 || row.index > ctx_.idents.Count()) continue;
-    const int file = ctx_.idents[row.index].FileIndex;
-    auto named = names.find(file);
-    if (named == names.end()) named = names.emplace(file, FileNameForPerson(ctx_, file)).first;
     row.text.erase(row.text.rfind('\t') + 1);  // the file is the last column
-    row.text += named->second;
+    row.text += files.Of(ctx_.idents[row.index].FileIndex);
   }
   return rows;
 }
