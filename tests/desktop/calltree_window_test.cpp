@@ -318,16 +318,18 @@ class CallTreeWindowTest : public QObject {
     delete file;
   }
 
-  // The sample project analysed for real: every item hangs under one with a lower level.
+  // The sample project analysed for real: every item hangs under one with a lower level;
+  // the root shows the project as its file is spelt on disk (the report keeps KILN.VBP).
   void sampleProjectTrees() {
     TreeRun run;
-    auto dos = run.fs.ToDosPath(QUILLMAP_SOURCE_DIR "/examples/vb4/INVENTRY.VBP");
+    auto dos = run.fs.ToDosPath(QUILLMAP_SOURCE_DIR "/examples/vb6/Kiln.vbp");
     QVERIFY(dos && qm::OpenProject(run.ctx, *dos));
     QCOMPARE(run.ctx.status.AnalysisState, int(qm::kAnalysisComplete));
     for (int kind : {int(qm::kTreeAllProcedures), int(qm::kTreeFiles)}) {
       qm::OLTree* tree = qm::ShowCallTree(run.ctx, run.writer, kind, 0, 0, &run.mainWindow);
       QVERIFY(tree && tree->ItemCount() > 2);
-      QCOMPARE(QString::fromStdString(tree->ItemText(0)), QString("INVENTRY.VBP"));
+      QCOMPARE(QString::fromStdString(tree->ItemText(0)), QString("KILN.VBP"));
+      QCOMPARE(tree->WidgetItem(0)->text(0), QString("Kiln.vbp"));
       for (int i = 1; i < tree->ItemCount(); ++i) {
         QVERIFY(tree->WidgetItem(i)->parent());
         QVERIFY(tree->ItemLevel(i) > tree->ItemLevel(tree->WidgetItem(i)->parent()->data(0, Qt::UserRole).toInt()));

@@ -151,6 +151,11 @@ int ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std:
   if (procOption->count()) options.reportOptions["procedure"] = procedure;
   for (const auto& [flag, on] : flags)
     if (on) options.reportOptions[flag] = "";
+  // Without something to write to it the file would silently stay unwritten.
+  if (!options.output.empty() && options.findings.empty() && options.reports.empty()) {
+    err << "quillmap-cli: --output FILE takes the reports (--report NAME) or the findings (--findings FORMAT)\n";
+    return kExitUsage;
+  }
   if (!options.findings.empty() && !options.reports.empty() && !options.output.empty()) {
     err << "quillmap-cli: --output takes either the reports or the findings; run twice\n";
     return kExitUsage;

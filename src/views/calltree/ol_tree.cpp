@@ -168,6 +168,10 @@ void OLTree::ToggleBranch(int i) {
   setUpdatesEnabled(true);
 }
 
+void OLTree::ShowRootAs(const QString& text) {
+  if (!items_.empty() && items_.front().level == 0) items_.front().widget->setText(0, text);
+}
+
 void OLTree::ReportVisibleItems() {
   writer_.BeginReport();
   writer_.ReportTitle(caption_);

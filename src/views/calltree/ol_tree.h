@@ -28,6 +28,9 @@ class OLTree final : public QWidget {
 
   // Fills the outline (items and first expansions) and takes its caption.
   void SetOutline(const CallTreeOutline& outline);
+  // Shows the root item (the project, at level 0) with another text; the report of
+  // the tree keeps the outline's.
+  void ShowRootAs(const QString& text);
 
   // Items are numbered from 0 in outline order.
   int ItemCount() const { return static_cast<int>(items_.size()); }

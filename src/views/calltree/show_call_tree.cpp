@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <optional>
 
+#include "platform/qt/qt_text.h"
+#include "project/file_names.h"
 #include "views/calltree/ol_tree.h"
 
 namespace qm {
@@ -54,6 +56,11 @@ OLTree* ShowCallTree(Context& ctx, ReportWriter& writer, int kind, int selectedF
   auto* window = new OLTree(writer, parent);
   if (kind == kTreeFiles) SetFileTreeColor(window);
   window->SetOutline(outline);
+  // The project is named as its file is spelt on disk.
+  if (ctx.svc.fs && !ctx.project.File.empty())
+    window->ShowRootAs(AnsiToQString(ctx.run.codePage,
+                                     NameOfPathForPerson(PathForPerson(*ctx.svc.fs, ctx.run.codePage, ctx.project.File),
+                                                         ctx.run.codePage)));
   ctx.svc.dialogs->SetBusy(false);
 
   if (outline.tooLarge)
