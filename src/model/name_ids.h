@@ -112,6 +112,12 @@ class ScopedIdMap {
       if (e.key == key) return false;
     }
   }
+  // Room for n pairs without growing; a map that holds some already keeps them.
+  void Reserve(size_t n) {
+    size_t size = slots_.empty() ? 64 : slots_.size();
+    while ((n + 1) * 2 > size) size *= 2;
+    if (size > slots_.size()) Rehash(size);
+  }
   // The value of the pair; 0 when none was put.
   int Get(int scope, int id) const {
     if (slots_.empty() || id <= 0) return 0;
@@ -136,9 +142,10 @@ class ScopedIdMap {
   size_t Slot(std::uint64_t key) const {
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> shift_);
   }
-  void Grow() {
+  void Grow() { Rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+  void Rehash(size_t size) {
     std::vector<Entry> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Entry{});
+    slots_.assign(size, Entry{});
     mask_ = slots_.size() - 1;
     shift_ = 64;
     for (size_t n = slots_.size(); n > 1; n >>= 1) --shift_;

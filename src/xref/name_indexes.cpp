@@ -180,6 +180,9 @@ void BuildXrefIndexes(Context& ctx) {
   const std::vector<int> procNameId = std::move(names.procNameId);
   ix.names = std::move(names.names);
   ix.nameFlags = std::move(names.nameFlags);
+  // Sized once for their most: growing rehashed them a dozen times each.
+  ix.firstIdentInFile.Reserve(static_cast<size_t>(ctx.idents.Count()));
+  ix.procListOf.Reserve(static_cast<size_t>(procs));
   for (int i = 1; i <= ctx.idents.Count(); ++i)
     ix.firstIdentInFile.PutFirst(ctx.idents[i].FileIndex, names.identNameId[static_cast<size_t>(i)], i);
   ix.localNameId = std::move(names.localNameId);
