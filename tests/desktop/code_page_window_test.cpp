@@ -169,10 +169,10 @@ class CodePageWindowTest : public QObject {
     QCOMPARE(details->findChild<QLabel*>("Filename")->text(), dir.filePath(QString::fromUtf8("データ表示.bas")));
   }
 
-  // In the hypertext view a two-byte character takes one column, as a letter does: the
-  // pointer over the fourth character of a procedure's name (after two names of
-  // two-byte characters) is over that name, and a click there follows it.
-  void hypertextColumnsCountCharacters() {
+  // In the hypertext view a two-byte character takes two cells, as a full-width glyph
+  // does, and either of them is that character: the pointer over either cell of the
+  // second character of a procedure's name is over that name, and a click follows it.
+  void hypertextTwoByteCharactersTakeTwoCells() {
     QTemporaryDir dir;
     const qm::CodePage japanese(932);
     auto write = [&](const char* utf8Name, const char* utf8Text) {
@@ -196,16 +196,23 @@ class CodePageWindowTest : public QObject {
     auto* picture = run.window->findChild<QWidget*>("HyperText");
     QVERIFY(picture && picture->isVisible());
 
-    // Line 2: "  合計 = 合計 + 1: 表示する 合計"; 示 of 表示する is character 17.
+    // Line 2: "  合計 = 合計 + 1: 表示する 合計"; 示 of 表示する takes cells 21 and 22, and
+    // the blank before 表 is cell 18.
     const QFont font = qm::HypertextFont();
     const double w = QFontMetricsF(font).horizontalAdvance(QString(100, 'W')) / 100.0;
     const int h = QFontMetrics(font).height();
-    const QPoint at(static_cast<int>((16 + 0.5) * w), h + h / 2);
-    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(picture, &move);
-    QVERIFY2(run.Find<QLabel>("LinkDescr")->text().contains(QString::fromUtf8("表示する")),
-             qPrintable(run.Find<QLabel>("LinkDescr")->text()));
-    QTest::mouseClick(picture, Qt::LeftButton, {}, at);
+    auto hover = [&](int cell) {
+      const QPoint at(static_cast<int>((cell + 0.5) * w), h + h / 2);
+      QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(picture, &move);
+      return run.Find<QLabel>("LinkDescr")->text();
+    };
+    QVERIFY2(!hover(18).contains(QString::fromUtf8("表示する")), qPrintable(hover(18)));
+    for (int cell : {21, 22}) {
+      const QString shown = hover(cell);
+      QVERIFY2(shown.contains(QString::fromUtf8("表示する")), qPrintable(QString::number(cell) + ": " + shown));
+    }
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(static_cast<int>(22.5 * w), h + h / 2));
     QCOMPARE(run.window->findChild<QComboBox*>("ProcList")->currentText(), QString::fromUtf8("表示する"));
   }
 };

@@ -328,7 +328,7 @@ void HyperTextForm::PaintText(QPainter& painter, const QRect& area) {
   for (int k = top; k < last; ++k, y += h) {
     const int lineNumber = k + 1;
     const std::string line = ExpandTabs(text_.lines[static_cast<size_t>(k)]);
-    // The references count bytes; the cells on screen count characters.
+    // The references count bytes; a two-byte character's glyph fills its two cells.
     const LineCells cells(codePage, line);
     auto cellX = [&](int byte) { return xOrigin + cells.CellOfByte(byte) * w; };
     int pos = 0;  // bytes of the line drawn so far

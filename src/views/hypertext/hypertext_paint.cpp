@@ -70,16 +70,17 @@ void DrawCells(QPainter& painter, const QFont& font, double x, int top, double c
   painter.setFont(styled);
   painter.setPen(style.color);
   const double baseline = top + metrics.ascent();
-  for (int cell = 0; cell < cells.Count(); ++cell) {
-    const int from = cells.ByteOfCell(cell);
-    const QString character = AnsiToQString(codePage, bytes.substr(static_cast<size_t>(from),
-                                                                    static_cast<size_t>(cells.ByteOfCell(cell + 1) - from)));
+  for (int from = 0; from < cells.Count();) {
+    const int width = cells.WidthAt(from);
+    const QString character = AnsiToQString(codePage, bytes.substr(static_cast<size_t>(from), static_cast<size_t>(width)));
     const double advance = metrics.horizontalAdvance(character);
+    const double room = width * cellWidth;
     painter.save();
-    painter.translate(x + cell * cellWidth, baseline);
-    if (advance > cellWidth) painter.scale(cellWidth / advance, 1.0);
+    painter.translate(x + from * cellWidth, baseline);
+    if (advance > room) painter.scale(room / advance, 1.0);
     painter.drawText(QPointF(0, 0), character);
     painter.restore();
+    from += width;
   }
 }
 

@@ -27,9 +27,10 @@ struct RunStyle {
 // Draws text with its left edge at x on the text line whose top is y.
 void DrawRun(QPainter& painter, const QFont& font, double x, int top, const QString& text,
              const RunStyle& style);
-// Draws the characters of a text in the code page one to a cell of cellWidth, the
-// first at x: a glyph wider than its cell (a full-width one, or one the font lacks and
-// another font draws) is narrowed to fit, so that the columns after it stay in line.
+// Draws the characters of a text in the code page in their cells of cellWidth (two for
+// a two-byte character), the first at x: a glyph wider than its cells (one the font
+// lacks and another font draws) is narrowed to fit, so that the columns after it stay
+// in line.
 void DrawCells(QPainter& painter, const QFont& font, double x, int top, double cellWidth,
                const CodePage& codePage, std::string_view bytes, const RunStyle& style);
 

@@ -1,6 +1,7 @@
-// The cells of a line of the hypertext view: one per character as a person counts
-// them, so that a two-byte character of a double-byte code page (932, 936, 949, 950)
-// takes one column, as a letter does. The engine's columns count bytes.
+// The cells of a line of the hypertext view. A two-byte character of a double-byte code
+// page (932, 936, 949, 950) is a full-width one and takes two cells, as terminals and
+// the editors of those languages show it; a one-byte character takes one. The cells of
+// a character are one place: the pointer over either of them is over that character.
 #pragma once
 
 #include <string_view>
@@ -15,16 +16,17 @@ class LineCells {
   LineCells(const CodePage& codePage, std::string_view line);
 
   int Count() const { return count_; }
-  // The cell of a 0-based byte offset (a trail byte belongs to its character's cell);
-  // past the end, one cell per byte further.
+  // The first cell of the character at a 0-based byte offset (a trail byte belongs to
+  // its character); past the end, one cell per byte further.
   int CellOfByte(int byte) const;
-  // The 0-based byte offset where a cell's character starts; past the end, one byte per
-  // cell further.
+  // The 0-based byte offset where the character in a cell starts; past the end, one
+  // byte per cell further.
   int ByteOfCell(int cell) const;
+  // How many cells the character at a 0-based byte offset takes.
+  int WidthAt(int byte) const;
 
  private:
-  std::vector<int> cellStarts_;  // byte offset of each cell; empty when bytes are cells
-  int bytes_ = 0;
+  std::vector<int> charStart_;  // by byte (and so by cell): where its character starts
   int count_ = 0;
 };
 
