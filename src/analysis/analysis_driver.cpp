@@ -274,7 +274,10 @@ void RunPhaseTwo(Context& ctx, SavedAnalysisReader* saved, StepRunner& steps) {
     return FindFileReferences(tables, i, scanThreads <= 1 ? onThisThread : onWorkers);
   });
   AbandonedOnExit abandonScans{abandoned};  // before the workers are joined
-  if (HandlesEvents(ctx.svc.events)) scans.WhileWaiting([&ctx] { PumpEvents(ctx); });
+  if (HandlesEvents(ctx.svc.events)) {
+    scans.WhileWaiting([&ctx] { PumpEvents(ctx); });
+    scans.PrepareHereWhen([&tables](int i) { return tables.files[i].QuickToPrepare(); });
+  }
   for (int i = 1; i <= fileCount; ++i) {
     steps.Run("ScanFileReferences", i, [&] { steps.ScanFile(i, scans); });
     steps.Run("ShowReferences", i, [&] { ShowReferenceCount(ctx); });

@@ -57,7 +57,10 @@ FileParsesAhead::FileParsesAhead(Context& ctx, int fileCount, int threads)
         return ParseFileApart(inputs_.project, inputs_.codePage, inputs_.files[at], inputs_.readers[at],
                               control);
       }) {
-  if (HandlesEvents(ctx.svc.events)) work_.WhileWaiting([&ctx] { PumpEvents(ctx); });
+  if (HandlesEvents(ctx.svc.events)) {
+    work_.WhileWaiting([&ctx] { PumpEvents(ctx); });
+    work_.PrepareHereWhen([this](int i) { return inputs_.files[static_cast<size_t>(i)].QuickToPrepare(); });
+  }
 }
 
 }  // namespace qm

@@ -61,6 +61,9 @@ class OrderedFileWork {
   // Called on the merging thread every few milliseconds while Take waits for a worker,
   // so that a window goes on handling events (a click on Stop) while a file is slow.
   void WhileWaiting(std::function<void()> waiting) { whileWaiting_ = std::move(waiting); }
+  // With WhileWaiting: the files the merging thread may prepare itself rather than wait,
+  // those quick enough that the window still answers as often (a small file's parse).
+  void PrepareHereWhen(std::function<bool(int)> quick) { quickHere_ = std::move(quick); }
 
   // The result of file i, waiting for it when no worker has finished it yet (without
   // WhileWaiting, the caller prepares the next files no worker has started meanwhile);
@@ -91,7 +94,12 @@ class OrderedFileWork {
           }
           slot.filled.wait(lock, filled);
         } else {
-          while (!slot.filled.wait_for(lock, std::chrono::milliseconds(2), filled)) {
+          while (!filled()) {
+            lock.unlock();
+            const bool helped = quickHere_ && PrepareNextHere(&quickHere_);
+            if (helped) whileWaiting_();
+            lock.lock();
+            if (helped || slot.filled.wait_for(lock, std::chrono::milliseconds(2), filled)) continue;
             lock.unlock();
             whileWaiting_();
             lock.lock();
@@ -165,10 +173,11 @@ class OrderedFileWork {
 
   // On the merging thread: takes up the next file no worker has started, when its slot
   // is free (a file at most a window after the last one taken); false when there is none.
-  bool PrepareNextHere() {
+  bool PrepareNextHere(const std::function<bool(int)>* quick = nullptr) {
     int i = next_.load();
     do {
       if (i > count_ || i > taken_ + window_) return false;
+      if (quick && !(*quick)(i)) return false;
     } while (!next_.compare_exchange_weak(i, i + 1));
     // The spent results stay in the slot for a worker to destroy.
     Fill(i, SlotOf(i), nullptr);
@@ -196,6 +205,7 @@ class OrderedFileWork {
   const int count_;
   const std::function<Result(int)> prepare_;
   std::function<void()> whileWaiting_;
+  std::function<bool(int)> quickHere_;
   int window_ = 0;
   std::unique_ptr<Slot[]> slots_;  // file i waits in slots_[i % window_]
   std::vector<std::thread> workers_;

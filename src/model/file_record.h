@@ -46,6 +46,12 @@ struct FileRecord {
   int FirstGlobalIdent = 0;
   int GlobalIdentCount = 0;
   bool Unchanged = false;
+  // The file's size when the project was read (0: not there): how long its parse may
+  // hold up the thread that does it.
+  std::int64_t BytesOnDisk = 0;
+  // Small enough for the window's thread to parse or scan while it would wait for a
+  // worker: well under a millisecond, so a click on Stop is still answered at once.
+  bool QuickToPrepare() const { return BytesOnDisk <= 64 * 1024; }
   // Why a source file that exists could not be read ("Permission denied"); empty when
   // it was read, or is not there.
   std::string ReadError;

@@ -35,6 +35,7 @@ int AddFile(Context& ctx, const std::string& name) {
   files[index].Name = name;
 
   FileListTexts texts = FileListTextsOf(*ctx.svc.fs, name);
+  files[index].BytesOnDisk = texts.bytes;
   ctx.svc.view->AddFileRow(GetFileNameExt(name, ctx.run.codePage) + "\t" + texts.date + "\t" + texts.size, index);
   ctx.svc.view->SetLabel("AllFiles", std::to_string(index));
   return index;
@@ -45,6 +46,7 @@ FileListTexts FileListTextsOf(FileSystem& fs, const std::string& name) {
   if (auto st = fs.Stat(name)) {
     texts.date = FormatDate(st->modified);
     texts.size = KilobyteText(st->size);
+    texts.bytes = st->size;
   } else if (AnsiUpper(TrimBlanks(name)) != "KERNEL") {
     texts.date = "Not found";
     texts.size = fs.NotRegularReason(name);

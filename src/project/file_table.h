@@ -45,6 +45,7 @@ std::string Version5KindName(const FileRecord& file);
 struct FileListTexts {
   std::string date;
   std::string size;
+  std::int64_t bytes = 0;  // 0 when the file is not there
 };
 FileListTexts FileListTextsOf(FileSystem& fs, const std::string& name);
 
