@@ -143,5 +143,30 @@ TEST(OrderedFileWork, TakeRunsTheWaitingWorkWhileAWorkerIsSlow) {
   EXPECT_EQ(work.Take(3), 3);
 }
 
+// With a window to answer, the merging thread prepares only the files it is told are
+// quick, and handles events after each; a file not quick is always left to a worker.
+TEST(OrderedFileWork, AWindowsThreadPreparesOnlyQuickFilesItself) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<int> quickByCaller{0}, slowByCaller{0};
+  const int count = 16;
+  OrderedFileWork<int> work(count, 2, [&](int i) {
+    if (std::this_thread::get_id() == caller) {
+      ++(i > 2 ? quickByCaller : slowByCaller);
+    } else {
+      // Busy until the caller has prepared a file (bounded, so that a fault fails).
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (quickByCaller.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }
+    return i * 10;
+  });
+  int waits = 0;
+  work.WhileWaiting([&] { ++waits; });
+  work.PrepareHereWhen([](int i) { return i > 2; });  // the workers' first two are not
+  for (int i = 1; i <= count; ++i) ASSERT_EQ(work.Take(i), i * 10);
+  EXPECT_GE(quickByCaller.load(), 1);
+  EXPECT_EQ(slowByCaller.load(), 0);
+  EXPECT_GE(waits, quickByCaller.load());
+}
+
 }  // namespace
 }  // namespace qm
