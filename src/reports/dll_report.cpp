@@ -6,6 +6,7 @@
 #include "model/table_limits.h"
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
+#include "reports/report_sections.h"
 
 namespace qm {
 
@@ -15,11 +16,6 @@ void ItalicLine(ReportWriter& w, std::string_view text) {
   w.SetReportItalic(true);
   w.ReportLine(text);
   w.SetReportItalic(false);
-}
-
-std::string FileNameOnly(const Context& ctx, int fileIndex) {
-  if (fileIndex < 1 || fileIndex > ctx.files.Count()) return {};
-  return GetFileNameExt(ctx.files[fileIndex].Name, ctx.run.codePage);
 }
 
 bool SameName(const Context& ctx, std::string_view a, std::string_view b) {

@@ -8,6 +8,7 @@
 #include "platform/ansi_text.h"
 #include "project/file_names.h"
 #include "project/file_table.h"
+#include "reports/report_sections.h"
 #include "symbols/declaration_text.h"
 #include "symbols/procedure_title.h"
 #include "xref/ident_dead.h"
@@ -31,10 +32,6 @@ void ReportTotal(ReportWriter& w, int count) {
   }
   w.ReportLine("");
   ItalicLine(w, "Total: " + std::to_string(count));
-}
-
-std::string FileNameOnly(const Context& ctx, int fileIndex) {
-  return GetFileNameExt(ctx.files[fileIndex].Name, ctx.run.codePage);
 }
 
 // Indexes of the records of each file, in table order; element f for file f.
