@@ -1,7 +1,6 @@
 #include "findings/json_text.h"
 
 #include <bit>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,25 +29,27 @@ size_t FirstToTreat(std::string_view text, bool high) {
     if (high) bits |= static_cast<unsigned>(_mm_movemask_epi8(bytes));
     return bits;
   };
-  for (; i + 16 <= size; i += 16)
-    if (unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i))))
-      return i + static_cast<size_t>(std::countr_zero(bits));
-  if (i < size) {
-    // The last bytes in a block of their own, filled up with a byte that needs nothing.
-    char last[16];
-    std::memset(last, 'a', sizeof last);
-    std::memcpy(last, data + i, size - i);
-    if (unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(last))))
-      return i + static_cast<size_t>(std::countr_zero(bits));
+  if (size >= 16) {
+    for (; i + 16 <= size; i += 16)
+      if (unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i))))
+        return i + static_cast<size_t>(std::countr_zero(bits));
+    if (i < size) {
+      // The last bytes in the block that ends the text: the bytes it shares with the
+      // block before were looked at already, and are shifted out.
+      const size_t start = size - 16;
+      const unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start))) >> (i - start);
+      if (bits) return i + static_cast<size_t>(std::countr_zero(bits));
+    }
+    return size;
   }
-  return size;
-#else
+#endif
+  // Short texts, most names among them, byte by byte: copying them into a block of
+  // their own costs more.
   for (; i < size; ++i) {
     const auto c = static_cast<unsigned char>(data[i]);
     if (c < 0x20 || c == '"' || c == '\\' || (high && c >= 0x80)) return i;
   }
   return size;
-#endif
 }
 
 void AppendEscape(std::string& out, unsigned char c) {
