@@ -1,5 +1,6 @@
 #include "findings/json_text.h"
 
+#include <array>
 #include <bit>
 
 #if defined(__SSE2__)
@@ -11,6 +12,17 @@
 namespace qm {
 
 namespace {
+
+// What a byte needs: an escape in JSON (a control character, '"' or '\\'), or conversion
+// from the code page (0x80 or more).
+constexpr unsigned char kEscaped = 1, kHigh = 2;
+constexpr auto kTreatment = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[static_cast<size_t>(c)] = static_cast<unsigned char>((c < 0x20 || c == '"' || c == '\\' ? kEscaped : 0) |
+                                                               (c >= 0x80 ? kHigh : 0));
+  return table;
+}();
 
 // The first byte of text from which on it cannot be copied as it is: one that JSON
 // escapes (a control character, '"' or '\\'), or with high also one of 0x80 or more,
@@ -45,10 +57,9 @@ size_t FirstToTreat(std::string_view text, bool high) {
 #endif
   // Short texts, most names among them, byte by byte: copying them into a block of
   // their own costs more.
-  for (; i < size; ++i) {
-    const auto c = static_cast<unsigned char>(data[i]);
-    if (c < 0x20 || c == '"' || c == '\\' || (high && c >= 0x80)) return i;
-  }
+  const unsigned char mask = high ? kEscaped | kHigh : kEscaped;
+  for (; i < size; ++i)
+    if (kTreatment[static_cast<unsigned char>(data[i])] & mask) return i;
   return size;
 }
 
