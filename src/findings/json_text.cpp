@@ -1,7 +1,7 @@
 #include "findings/json_text.h"
 
+#include <array>
 #include <bit>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +12,17 @@
 namespace qm {
 
 namespace {
+
+// What a byte needs: an escape in JSON (a control character, '"' or '\\'), or conversion
+// from the code page (0x80 or more).
+constexpr unsigned char kEscaped = 1, kHigh = 2;
+constexpr auto kTreatment = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[static_cast<size_t>(c)] = static_cast<unsigned char>((c < 0x20 || c == '"' || c == '\\' ? kEscaped : 0) |
+                                                               (c >= 0x80 ? kHigh : 0));
+  return table;
+}();
 
 // The first byte of text from which on it cannot be copied as it is: one that JSON
 // escapes (a control character, '"' or '\\'), or with high also one of 0x80 or more,
@@ -30,25 +41,26 @@ size_t FirstToTreat(std::string_view text, bool high) {
     if (high) bits |= static_cast<unsigned>(_mm_movemask_epi8(bytes));
     return bits;
   };
-  for (; i + 16 <= size; i += 16)
-    if (unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i))))
-      return i + static_cast<size_t>(std::countr_zero(bits));
-  if (i < size) {
-    // The last bytes in a block of their own, filled up with a byte that needs nothing.
-    char last[16];
-    std::memset(last, 'a', sizeof last);
-    std::memcpy(last, data + i, size - i);
-    if (unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(last))))
-      return i + static_cast<size_t>(std::countr_zero(bits));
+  if (size >= 16) {
+    for (; i + 16 <= size; i += 16)
+      if (unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i))))
+        return i + static_cast<size_t>(std::countr_zero(bits));
+    if (i < size) {
+      // The last bytes in the block that ends the text: the bytes it shares with the
+      // block before were looked at already, and are shifted out.
+      const size_t start = size - 16;
+      const unsigned bits = marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start))) >> (i - start);
+      if (bits) return i + static_cast<size_t>(std::countr_zero(bits));
+    }
+    return size;
   }
-  return size;
-#else
-  for (; i < size; ++i) {
-    const auto c = static_cast<unsigned char>(data[i]);
-    if (c < 0x20 || c == '"' || c == '\\' || (high && c >= 0x80)) return i;
-  }
-  return size;
 #endif
+  // Short texts, most names among them, byte by byte: copying them into a block of
+  // their own costs more.
+  const unsigned char mask = high ? kEscaped | kHigh : kEscaped;
+  for (; i < size; ++i)
+    if (kTreatment[static_cast<unsigned char>(data[i])] & mask) return i;
+  return size;
 }
 
 void AppendEscape(std::string& out, unsigned char c) {

@@ -43,52 +43,58 @@ RuleTexts ResultHeads() {
 }
 
 // The parts of a result that repeat from one to the next: its rule's opening, and the
-// artifact location and logical module of the file the last result was in.
+// texts of the file the last result was in: from the message's end to the line, and from
+// the line on to where a procedure's logical location would go.
 class ResultParts {
  public:
   ResultParts(const RuleTexts& heads, const std::string& projectFolder) : heads_(heads), paths_(projectFolder) {}
   const std::string& Head(RuleId rule) const { return heads_.Of(rule); }
 
-  const std::string& ArtifactOf(const std::string& hostPath) {
-    return artifact_.Of(hostPath, [&](std::string& text) {
+  // "},"locations":[{"physicalLocation":{"artifactLocation":{...},"region":{"startLine":
+  const std::string& BeforeLine(const std::string& hostPath) {
+    return beforeLine_.Of(hostPath, [&](std::string& text) {
+      text = "\"},\"locations\":[{\"physicalLocation\":{\"artifactLocation\":";
       JsonObjectText location(text);
       if (const std::string* relative = paths_.Relative(hostPath))
         location.String("uri", PercentEncode(*relative)).String("uriBaseId", kSourceRoot);
       else
         location.String("uri", FileUri(hostPath));
       location.Close();
+      text += ",\"region\":{\"startLine\":";
     });
   }
 
-  const std::string& ModuleOf(const CodePage& codePage, const std::string& module) {
-    return module_.Of(module, [&](std::string& text) {
+  // }},"logicalLocations":[{"name":...,"kind":"module"}   (the list left open), and the
+  // module's name as it goes inside a string.
+  const std::string& AfterLine(const CodePage& codePage, const std::string& module) {
+    return afterLine_.Of(module, [&](std::string& text) {
+      text = "}},\"logicalLocations\":[";
       JsonObjectText(text).Ansi("name", codePage, module).String("kind", "module").Close();
+      moduleBody_.clear();
+      AppendJsonAnsiBody(moduleBody_, codePage, module);
     });
   }
+  const std::string& ModuleBody() const { return moduleBody_; }
 
  private:
   const RuleTexts& heads_;
   ShownPaths paths_;
-  LastText artifact_, module_;
+  LastText beforeLine_, afterLine_;
+  std::string moduleBody_;  // of the module AfterLine was last asked for
 };
 
-void AppendLogicalLocations(std::string& out, ResultParts& parts, const CodePage& codePage,
-                            const Finding& f) {
-  out += '[';
-  if (!f.module.empty()) out += parts.ModuleOf(codePage, f.module);
-  if (!f.procedure.empty()) {
-    if (!f.module.empty()) out += ',';
-    out += "{\"name\":\"";
-    AppendJsonAnsiBody(out, codePage, f.procedure);
-    out += "\",\"fullyQualifiedName\":\"";
-    if (!f.module.empty()) {
-      AppendJsonAnsiBody(out, codePage, f.module);
-      out += '.';
-    }
-    AppendJsonAnsiBody(out, codePage, f.procedure);
-    out += "\",\"kind\":\"function\"}";
+// {"name":...,"fullyQualifiedName":...,"kind":"function"}
+void AppendProcedureLocation(std::string& out, const CodePage& codePage, std::string_view moduleBody,
+                             std::string_view procedure) {
+  out += "{\"name\":\"";
+  AppendJsonAnsiBody(out, codePage, procedure);
+  out += "\",\"fullyQualifiedName\":\"";
+  if (!moduleBody.empty()) {
+    out += moduleBody;
+    out += '.';
   }
-  out += ']';
+  AppendJsonAnsiBody(out, codePage, procedure);
+  out += "\",\"kind\":\"function\"}";
 }
 
 std::string_view BaselineText(BaselineState state) {
@@ -106,19 +112,25 @@ void AppendResult(std::string& out, ResultParts& parts, const CodePage& codePage
   AppendJsonAnsiBody(out, codePage, f.message);
   // Viewers show messages as sentences.
   if (!f.message.empty() && f.message.back() != '.') out += '.';
-  out += "\"},\"locations\":[{\"physicalLocation\":{\"artifactLocation\":";
-  out += parts.ArtifactOf(hostPath);
-  out += ",\"region\":{\"startLine\":";
+  out += parts.BeforeLine(hostPath);
   AppendNumber(out, f.line < 1 ? 1 : f.line);
-  out += "}}";
-  if (!f.module.empty() || !f.procedure.empty()) {
-    out += ",\"logicalLocations\":";
-    AppendLogicalLocations(out, parts, codePage, f);
+  if (!f.module.empty()) {
+    out += parts.AfterLine(codePage, f.module);
+    if (!f.procedure.empty()) {
+      out += ',';
+      AppendProcedureLocation(out, codePage, parts.ModuleBody(), f.procedure);
+    }
+    out += "]}],\"partialFingerprints\":{";
+  } else if (!f.procedure.empty()) {
+    out += "}},\"logicalLocations\":[";
+    AppendProcedureLocation(out, codePage, "", f.procedure);
+    out += "]}],\"partialFingerprints\":{";
+  } else {
+    out += "}}}],\"partialFingerprints\":{";
   }
-  out += "}],\"partialFingerprints\":{";
   AppendJsonString(out, kFingerprintKey);
   out += ':';
-  AppendJsonString(out, f.fingerprint);
+  AppendJsonString(out, f.fingerprint);  // an absent one's is the baseline's, in UTF-8
   out += '}';
   if (f.suppressed) out += ",\"suppressions\":[{\"kind\":\"inSource\"}]";
   if (f.baseline != BaselineState::kNone) {

@@ -18,8 +18,12 @@ namespace {
 // past their end is the end of the text.
 class ChunkRing {
  public:
-  ChunkRing(const ItemsReady& ready, size_t perChunk, size_t slots, const RangeFormatter& format)
-      : ready_(ready), perChunk_(perChunk), format_(format), slots_(slots) {}
+  // With writerWaits, the writing thread formats only a chunk that no helper has taken:
+  // while it formats one of its own, the chunk it is to write next may be ready and
+  // wait, and writing is what the whole text waits for.
+  ChunkRing(const ItemsReady& ready, size_t perChunk, size_t slots, const RangeFormatter& format,
+            bool writerWaits)
+      : ready_(ready), perChunk_(perChunk), format_(format), slots_(slots), writerWaits_(writerWaits) {}
 
   // Formats chunks until none is left to take (or the writing stopped).
   void Help() {
@@ -39,7 +43,9 @@ class ChunkRing {
       Slot& slot = slots_[chunk % slots_.size()];
       {
         std::unique_lock lock(mutex_);
-        while (!slot.ready && !stop_ && !ended_ && next_ < written_ + slots_.size()) Make(next_++, lock);
+        while (!slot.ready && !stop_ && !ended_ && next_ < written_ + slots_.size() &&
+               (!writerWaits_ || next_ == chunk))
+          Make(next_++, lock);
         changed_.wait(lock, [&] { return slot.ready || failed_; });
         if (failed_) std::rethrow_exception(failed_);
         if (slot.past) break;
@@ -75,10 +81,10 @@ class ChunkRing {
     bool past = false;
     try {
       slot.text.clear();
-      const size_t begin = chunk * perChunk_;
+      const size_t begin = Begin(chunk);
       bool all = false;
-      const size_t there = ready_(begin + perChunk_, all);
-      const size_t end = std::min(begin + perChunk_, there);
+      const size_t there = ready_(Begin(chunk + 1), all);
+      const size_t end = std::min(Begin(chunk + 1), there);
       past = begin >= end;  // ready waits for a whole chunk unless the items end first
       if (!past) format_(begin, end, slot.text);
     } catch (...) {
@@ -93,6 +99,17 @@ class ChunkRing {
     changed_.notify_all();
   }
 
+  // Where chunk begins. The first chunks are smaller, so that the first text is written
+  // early, while the rest is still being formatted: an eighth, a quarter and a half of a
+  // chunk, then whole chunks.
+  size_t Begin(size_t chunk) const {
+    size_t begin = 0;
+    for (size_t k = 0; k < std::min<size_t>(chunk, kRampChunks); ++k) begin += RampSize(k);
+    return chunk > kRampChunks ? begin + (chunk - kRampChunks) * perChunk_ : begin;
+  }
+  size_t RampSize(size_t k) const { return std::max<size_t>(perChunk_ >> (kRampChunks - k), 1); }
+  static constexpr size_t kRampChunks = 3;
+
   const ItemsReady& ready_;
   const size_t perChunk_;
   const RangeFormatter& format_;
@@ -103,6 +120,7 @@ class ChunkRing {
   size_t written_ = 0;  // chunks written
   bool ended_ = false;  // a chunk past the end has been found: none after it is taken
   bool stop_ = false;
+  const bool writerWaits_;
   std::exception_ptr failed_;
 };
 
@@ -131,7 +149,8 @@ bool WriteInChunks(const ItemsReady& ready, size_t itemsPerChunk, const RangeFor
   }
   // Two slots more than threads: one being written, one made ahead by the caller or a
   // helper that finished first.
-  ChunkRing ring(ready, perChunk, threads + 2, format);
+  // With two helpers or more there is enough formatting besides the writer's.
+  ChunkRing ring(ready, perChunk, threads + 2, format, threads >= 2);
   std::vector<std::jthread> workers;
   workers.reserve(threads);
   for (size_t i = 0; i < threads; ++i) workers.emplace_back([&ring] { ring.Help(); });

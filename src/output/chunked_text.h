@@ -22,8 +22,9 @@ using RangeFormatter = std::function<void(size_t begin, size_t end, std::string&
 // all are, returns how many are then and sets all when that is all of them.
 using ItemsReady = std::function<size_t(size_t wanted, bool& all)>;
 
-// Formats [0, count) in consecutive chunks of itemsPerChunk items (the last may be
-// shorter) and hands each chunk to write in turn, on the caller's thread. With helpers,
+// Formats [0, count) in consecutive chunks of itemsPerChunk items (the first three, an
+// eighth, a quarter and a half of that, and the last shorter) and hands each chunk to
+// write in turn, on the caller's thread. With helpers,
 // that many threads format the chunks ahead of the one being written, a few at most, so
 // that the text in memory stays a few chunks long; the caller formats too when the next
 // chunk is not taken. False as soon as write returns false; no chunk is written after.

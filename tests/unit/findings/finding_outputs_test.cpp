@@ -283,15 +283,18 @@ TEST(ChunkedText, ItemsMadeMeanwhileAreWrittenInOrderToTheirEnd) {
 }
 
 TEST(ChunkedText, AFormatterThatThrowsEndsTheWritingWithItsError) {
-  auto format = [](size_t begin, size_t, std::string& chunk) {
-    if (begin == 50) throw std::runtime_error("no room");
-    chunk += "x";
+  auto format = [](size_t begin, size_t end, std::string& chunk) {
+    if (begin <= 50 && 50 < end) throw std::runtime_error("no room");
+    for (size_t i = begin; i < end; ++i) chunk += std::to_string(i) + ",";
   };
   for (int helpers : {0, 3}) {
     std::string out;
     EXPECT_THROW(WriteInChunks(1000, 10, format, AppendingTo(out), helpers), std::runtime_error);
-    // Nothing of the chunk that failed or after it is written.
-    EXPECT_LE(out.size(), 5u) << helpers << " helpers";
+    // Nothing of the chunk that failed or after it is written: what is there is the
+    // items before it, in order.
+    std::string before;
+    for (size_t i = 0; i < 50 && before.size() < out.size(); ++i) before += std::to_string(i) + ",";
+    EXPECT_EQ(out, before) << helpers << " helpers";
   }
 }
 
