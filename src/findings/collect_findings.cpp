@@ -267,7 +267,10 @@ void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep
   RunInParts(parts, helpers, [&](int part) {
     FindingBuilder builder(ctx, places);
     std::optional<ListedDeadLocals> listed = code.ListedLocals();
-    FindingList::Block& out = madeParts[static_cast<size_t>(part)];
+    // Made in a block of this thread's own and moved into its place when done: the parts'
+    // blocks lie side by side, and a block that grows where the others do would have its
+    // neighbours' threads wait for the memory they share.
+    FindingList::Block out;
     // Room for the most there can be, so that the block never moves: pages of it that no
     // finding fills are never touched, so they cost nothing.
     size_t bound = 0;
@@ -297,6 +300,7 @@ void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep
         out.push_back(std::move(f));
       }
     }
+    madeParts[static_cast<size_t>(part)] = std::move(out);
     inOrder.Done(static_cast<size_t>(part));
   });
 }

@@ -92,6 +92,8 @@ void AppendJsonBody(std::string& out, std::string_view utf8) {
 
 }  // namespace
 
+bool IsPlainJsonText(std::string_view ansi) { return FirstToTreat(ansi, true) == ansi.size(); }
+
 void AppendJsonString(std::string& out, std::string_view utf8) {
   out += '"';
   AppendJsonBody(out, utf8);

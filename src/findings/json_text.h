@@ -19,6 +19,10 @@ void AppendJsonAnsi(std::string& out, const CodePage& codePage, std::string_view
 // other make one literal of their concatenation.
 void AppendJsonAnsiBody(std::string& out, const CodePage& codePage, std::string_view ansi);
 
+// Whether ansi goes into a JSON string as it is, in any code page: no byte of it needs
+// an escape or a conversion.
+bool IsPlainJsonText(std::string_view ansi);
+
 // Appends "key":value pairs of an object being written, with the comma before each but
 // the first.
 class JsonObjectText {

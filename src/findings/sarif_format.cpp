@@ -1,5 +1,8 @@
 #include "findings/sarif_format.h"
 
+#include <charconv>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "findings/finding_paths.h"
@@ -140,6 +143,67 @@ void AppendResult(std::string& out, ResultParts& parts, const CodePage& codePage
   out += '}';
 }
 
+// Appends pieces straight into out's memory, once room for all of them is made.
+class PieceAppender {
+ public:
+  PieceAppender(std::string& out, size_t most) : out_(out) {
+    const size_t at = out.size();
+    out.resize(at + most);
+    next_ = out.data() + at;
+  }
+  ~PieceAppender() { out_.resize(static_cast<size_t>(next_ - out_.data())); }
+  PieceAppender(const PieceAppender&) = delete;
+  PieceAppender& operator=(const PieceAppender&) = delete;
+
+  PieceAppender& operator<<(std::string_view text) {
+    std::memcpy(next_, text.data(), text.size());
+    next_ += text.size();
+    return *this;
+  }
+  PieceAppender& operator<<(char c) {
+    *next_++ = c;
+    return *this;
+  }
+  PieceAppender& operator<<(int number) {
+    next_ = std::to_chars(next_, next_ + kIntDigits, number).ptr;
+    return *this;
+  }
+  static constexpr size_t kIntDigits = 11;
+
+ private:
+  std::string& out_;
+  char* next_;
+};
+
+// The same as AppendResult for a result in a module whose texts need no escape or
+// conversion, as nearly all do: its pieces are put in place in one go. False, with
+// nothing appended, for any other.
+bool AppendPlainResult(std::string& out, ResultParts& parts, const CodePage& codePage, const Finding& f,
+                       const std::string& hostPath) {
+  if (f.module.empty() || !IsPlainJsonText(f.message) || !IsPlainJsonText(f.procedure) ||
+      !IsPlainJsonText(f.fingerprint))
+    return false;
+  const std::string& head = parts.Head(f.rule);
+  const std::string& beforeLine = parts.BeforeLine(hostPath);
+  const std::string& afterLine = parts.AfterLine(codePage, f.module);
+  const std::string_view moduleBody = parts.ModuleBody();
+  const std::string_view baseline = BaselineText(f.baseline);
+  constexpr size_t kFixed = 256;  // more than all the literal pieces together
+  PieceAppender text(out, kFixed + head.size() + f.message.size() + beforeLine.size() + afterLine.size() +
+                              2 * f.procedure.size() + moduleBody.size() + f.fingerprint.size() + baseline.size());
+  text << head << f.message;
+  if (!f.message.empty() && f.message.back() != '.') text << '.';
+  text << beforeLine << (f.line < 1 ? 1 : f.line) << afterLine;
+  if (!f.procedure.empty())
+    text << ",{\"name\":\"" << f.procedure << "\",\"fullyQualifiedName\":\"" << moduleBody << '.' << f.procedure
+         << "\",\"kind\":\"function\"}";
+  text << "]}],\"partialFingerprints\":{\"" << kFingerprintKey << "\":\"" << f.fingerprint << "\"}";
+  if (f.suppressed) text << ",\"suppressions\":[{\"kind\":\"inSource\"}]";
+  if (!baseline.empty()) text << ",\"baselineState\":\"" << baseline << '"';
+  text << '}';
+  return true;
+}
+
 // The results, one a line, indented to their place in the log.
 bool WriteResults(const FindingSet& set, const TextWriter& write, const MadeCount* made) {
   // How many findings are made; the baseline's absent ones follow once all are.
@@ -158,7 +222,8 @@ bool WriteResults(const FindingSet& set, const TextWriter& write, const MadeCoun
       chunk += i == 0 ? "[\n        " : ",\n        ";
       // An absent finding is where the baseline had it.
       const Finding& f = i < found ? set.findings[i] : set.absent[i - found];
-      AppendResult(chunk, parts, set.codePage, f, i < found ? set.HostPathOf(f) : f.hostPath);
+      const std::string& hostPath = i < found ? set.HostPathOf(f) : f.hostPath;
+      if (!AppendPlainResult(chunk, parts, set.codePage, f, hostPath)) AppendResult(chunk, parts, set.codePage, f, hostPath);
     }
   };
   if (!WriteInChunks(ready, kFindingsPerChunk, format, write)) return false;

@@ -67,7 +67,10 @@ class ChunkRing {
   }
 
  private:
-  struct Slot {
+  // Each on a cache line of its own: a thread formatting into one slot changes its
+  // text's length with every piece, and would have the threads at the slots beside it
+  // wait for the line they share.
+  struct alignas(64) Slot {
     std::string text;  // kept from chunk to chunk, so that its memory is used again
     bool ready = false;
     bool past = false;  // the chunk begins past the items' end

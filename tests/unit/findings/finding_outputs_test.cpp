@@ -147,6 +147,42 @@ TEST(SarifFindings, LocationsSuppressionsAndRuleIndexes) {
   }
 }
 
+TEST(SarifFindings, ResultsWithTextsToEscapeAreThePlainOnesEscaped) {
+  // Most results are written in one go, those with a text to escape or convert piece by
+  // piece. Each result here is written with marks in its names and with what the marks
+  // stand for: the texts must be the same but for the marks.
+  auto resultOf = [](Finding f) {
+    FindingSet set;
+    set.projectFolder = "/w/proj";
+    set.findings.push_back(std::move(f));
+    std::string text;
+    WriteSarifFindings(set, text);
+    const size_t begin = text.find("{\"ruleId\"");
+    return text.substr(begin, text.find("\n", begin) - begin);
+  };
+  auto unmarked = [](const std::string& text) {  // "~" is a quote, "^" an e with an acute
+    std::string out;
+    for (char c : text) out += c == '~' ? std::string("\\\"") : c == '^' ? std::string("\xC3\xA9") : std::string(1, c);
+    return out;
+  };
+  const Finding base = Make(RuleId::kDeadVariable, "/w/proj/Main.bas", 4, "x", "f1");
+  std::vector<Finding> variants(6, base);
+  variants[1].procedure.clear();  // at module level
+  variants[2].module.clear();     // of the project
+  variants[3].suppressed = true;
+  variants[4].baseline = BaselineState::kUnchanged;
+  variants[5].message = "It ends with a stop.";
+  for (const Finding& plain : variants) {
+    Finding marked = plain, special = plain;
+    for (auto name : {&Finding::message, &Finding::procedure, &Finding::module}) {
+      if ((plain.*name).empty()) continue;
+      marked.*name += "~^";
+      special.*name += "\"\xE9";
+    }
+    EXPECT_EQ(resultOf(special), unmarked(resultOf(marked)));
+  }
+}
+
 TEST(JsonFindings, DocumentAndLinesLeaveSuppressedOut) {
   std::string doc, lines;
   WriteJsonFindings(Sample(), doc);
