@@ -2,29 +2,76 @@
 // that only new findings fail a build.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "findings/finding.h"
+#include "findings/made_count.h"
 
 namespace qm {
 
-struct Baseline {
-  std::unordered_set<std::string> fingerprints;
-  std::vector<Finding> entries;  // of known rules, with their host paths and lines
+// A baseline as read: every fingerprint it holds, and its entries, which are made into
+// findings only when they are asked for. A run marks its findings against the
+// fingerprints alone, and only the few entries it no longer finds are made.
+class Baseline {
+ public:
+  Baseline(Baseline&&) noexcept;
+  Baseline& operator=(Baseline&&) noexcept;
+  ~Baseline();
+
+  bool Holds(std::string_view fingerprint) const;
+  // How many different fingerprints it holds (those of rules this version does not
+  // know too).
+  size_t FingerprintCount() const;
+  // Its entries of known rules as absent findings, in the file's order. Relative paths
+  // are taken from projectFolder; messages and names are put in codePage.
+  std::vector<Finding> Entries(const std::string& projectFolder, const CodePage& codePage) const;
+
+  // What ParseBaseline reads into.
+  struct Impl;
+  explicit Baseline(std::unique_ptr<Impl> impl);
+
+ private:
+  friend class BaselineMarks;
+  std::unique_ptr<Impl> impl_;
 };
 
-// Reads a SARIF log, a JSON findings document or JSON Lines of findings. Relative paths
-// are taken from projectFolder; messages and names are put in codePage. nullopt with
-// the reason in error when the text is none of them.
-std::optional<Baseline> ParseBaseline(std::string_view text, const std::string& projectFolder,
-                                      const CodePage& codePage, std::string& error);
+// Reads a SARIF log, a JSON findings document or JSON Lines of findings. nullopt with
+// the reason in error when the text is none of them. A text with kBaselineTextRoom
+// bytes of room after its end (its capacity) is read where it is, without a copy.
+std::optional<Baseline> ParseBaseline(const std::string& text, std::string& error);
+inline constexpr size_t kBaselineTextRoom = 64;
+
+// Which of a baseline's fingerprints one run's findings have, marked one finding after
+// another.
+class BaselineMarks {
+ public:
+  explicit BaselineMarks(const Baseline& baseline);
+  // Marks the finding new or unchanged. Different findings may be marked on several
+  // threads at once.
+  void Mark(Finding& f);
+  // The baseline's entries that no finding marked had, as Baseline::Entries makes them;
+  // once all marks are made.
+  std::vector<Finding> Absent(const std::string& projectFolder, const CodePage& codePage) const;
+
+ private:
+  const Baseline& baseline_;
+  std::unique_ptr<std::atomic<bool>[]> found_;  // by fingerprint slot
+};
 
 // Marks each finding new or unchanged, and lists the baseline's entries that are no
 // longer found as absent.
 void ApplyBaseline(const Baseline& baseline, FindingSet& set);
+
+// The same while another thread makes the set's findings, as made tells: each finding
+// made is marked, then handed on through marked to a writer, as FindFindings hands
+// them; the absent entries are listed once all are made, before marked is finished.
+// marked fails when made does, or when the marking itself fails (then rethrown).
+void ApplyBaselineWhileMade(const Baseline& baseline, FindingSet& set, const MadeCount& made, MadeCount& marked);
 
 }  // namespace qm

@@ -27,6 +27,21 @@ new=$(grep -c '"baselineState": *"new"' <<<"$sarif" || true)
 grep -q '"baselineState": *"absent"' <<<"$sarif" && fail "nothing was removed, so nothing is absent"
 unchanged=$(grep -c '"baselineState": *"unchanged"' <<<"$sarif" || true)
 [ "$unchanged" -ge 1 ] || fail "the old findings are not unchanged"
+# A baseline that cannot be read or is no findings file fails the run and leaves the
+# output as it was, with no file left beside it.
+echo kept >"$work/kept.sarif"
+files=$(ls "$work" | wc -l)
+for bad in "$work/missing.json:No such file or directory" "$work/$module:neither a SARIF log nor JSON findings"; do
+  path=${bad%%:*}
+  set +e
+  msg=$(run --findings sarif --output "$work/kept.sarif" --baseline "$path" 2>&1 >/dev/null)
+  rc=$?
+  set -e
+  [ $rc -eq 2 ] || fail "--baseline $path: exit code $rc, expected 2"
+  [ "$msg" = "quillmap-cli: $path: ${bad#*:}" ] || fail "--baseline $path: told '$msg'"
+  [ "$(cat "$work/kept.sarif")" = kept ] || fail "--baseline $path: the output was written"
+  [ "$(ls "$work" | wc -l)" -eq "$files" ] || fail "--baseline $path: a file was left: $(ls "$work")"
+done
 # With today's findings as the baseline nothing is new.
 run --write-baseline "$work/now.json"
 run --baseline "$work/now.json" --fail-on note || fail "nothing new, yet the build fails"

@@ -14,6 +14,7 @@
 #include "app/cli/group_choice.h"
 #include "app/cli/model_actions.h"
 #include "app/cli/report_actions.h"
+#include "findings/baseline_reading.h"
 #include "platform/allocator_tuning.h"
 #include "platform/available_cores.h"
 #include "platform/ansi_text.h"
@@ -30,6 +31,9 @@ int Run(int argc, char** argv) {
     return exitCode;
 
   if (!CheckRuleNames(options, std::cerr)) return kExitUsage;
+  // The baseline needs nothing of the project: it is read while the project is analysed.
+  std::optional<qm::BaselineReading> baseline;
+  if (!options.baseline.empty()) baseline.emplace(options.baseline);
 
   CliServices services(options);
   if (!services.settings.ReadError().empty()) {
@@ -101,7 +105,8 @@ int Run(int argc, char** argv) {
   }
   // The folders' listings are let go of while the findings are still being written.
   if (options.FindingsWanted())
-    return RunFindings(ctx, options, std::cout, std::cerr, [&keepListings] { keepListings.reset(); });
+    return RunFindings(ctx, options, std::cout, std::cerr, [&keepListings] { keepListings.reset(); },
+                       baseline ? &*baseline : nullptr);
   if (!acted) PrintFileTable(ctx, services.fs, std::cout);
   return kExitOk;
 }

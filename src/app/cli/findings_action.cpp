@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "findings/baseline.h"
+#include "findings/baseline_reading.h"
 #include "findings/finding_run.h"
 #include "findings/gnu_format.h"
 #include "findings/json_format.h"
@@ -93,18 +95,21 @@ bool CheckRuleNames(const CliOptions& options, std::ostream& err) {
 }
 
 int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std::ostream& err,
-                const std::function<void()>& sourcesDone) {
+                const std::function<void()>& sourcesDone, BaselineReading* baselineRead) {
   // The findings are left to the end of the process, as the model is: freeing thousands
   // of records one by one would only delay the exit. Held through a static pointer, so
   // leak checkers count them as reachable.
   static FindingSet* const kept = new FindingSet;
   FindingSet& set = *kept;
   const RuleChoice rules = ChosenRules(options);
-  if (!options.findings.empty() && options.baseline.empty()) {
-    // The first findings are written while the last are still being made.
-    MadeCount made;
-    std::exception_ptr failed;
-    bool written = false;
+  std::optional<BaselineReading> readHere;
+  if (!baselineRead && !options.baseline.empty()) baselineRead = &readHere.emplace(options.baseline);
+  if (!options.findings.empty() || baselineRead) {
+    // The first findings are written while the last are still being made; against a
+    // baseline each is marked on the way.
+    MadeCount made, marked;
+    std::exception_ptr failed, markingFailed;
+    bool written = true;
     {
       std::jthread making([&] {
         try {
@@ -114,27 +119,45 @@ int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std:
           failed = std::current_exception();
         }
       });
-      written = WriteFindingsOut(set, options, out, err, &made);
+      const Baseline* baseline = nullptr;
+      if (baselineRead) {
+        std::string error;
+        std::exception_ptr readFailed;
+        try {
+          // Kept to the end of the process as the findings are: its document is large.
+          static std::optional<Baseline>* const keptBaseline = new std::optional<Baseline>;
+          *keptBaseline = baselineRead->Take(error);
+          if (*keptBaseline) baseline = &**keptBaseline;
+        } catch (...) {
+          readFailed = std::current_exception();
+        }
+        if (!baseline) {
+          // Nothing is written then; the making's own failure is told first, as when
+          // the baseline was read after it.
+          making.join();
+          if (failed) std::rethrow_exception(failed);
+          if (readFailed) std::rethrow_exception(readFailed);
+          err << "quillmap-cli: " << baselineRead->HostPath() << ": " << error << '\n';
+          return kExitProjectUnreadable;
+        }
+      }
+      std::jthread marking;
+      if (baseline)
+        marking = std::jthread([&] {
+          try {
+            ApplyBaselineWhileMade(*baseline, set, made, marked);
+          } catch (...) {
+            markingFailed = std::current_exception();
+          }
+        });
+      if (!options.findings.empty()) written = WriteFindingsOut(set, options, out, err, baseline ? &marked : &made);
     }
     if (failed) std::rethrow_exception(failed);
+    if (markingFailed) std::rethrow_exception(markingFailed);
     if (!written) return kExitProjectUnreadable;
   } else {
     set = FindFindings(ctx, rules);
     if (sourcesDone) sourcesDone();
-    if (!options.baseline.empty()) {
-      std::string text, error;
-      if (!ReadHostFile(options.baseline, text, &error)) {
-        err << "quillmap-cli: " << options.baseline << ": " << error << '\n';
-        return kExitProjectUnreadable;
-      }
-      auto baseline = ParseBaseline(text, set.projectFolder, set.codePage, error);
-      if (!baseline) {
-        err << "quillmap-cli: " << options.baseline << ": " << error << '\n';
-        return kExitProjectUnreadable;
-      }
-      ApplyBaseline(*baseline, set);
-    }
-    if (!options.findings.empty() && !WriteFindingsOut(set, options, out, err)) return kExitProjectUnreadable;
   }
   // A JSON findings document holds no absent findings, so it is the baseline as it is.
   if (!options.writeBaseline.empty() && !WriteOut(options.writeBaseline, set, "json", err))

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/cli/cli_options.h"
+#include "findings/baseline_reading.h"
 #include "model/context.h"
 
 namespace qm::cli {
@@ -18,8 +19,9 @@ bool CheckRuleNames(const CliOptions& options, std::ostream& err);
 // or above --fail-on are new, or kExitProjectUnreadable when the baseline cannot be
 // read or an output cannot be written (the reason on err). sourcesDone, when given, is
 // called once the findings are made and nothing reads the project's files any more: on
-// another thread, while the findings are still being written.
+// another thread, while the findings are still being written. baselineRead, when given,
+// is the reading of --baseline started before the analysis; else it is read here.
 int RunFindings(Context& ctx, const CliOptions& options, std::ostream& out, std::ostream& err,
-                const std::function<void()>& sourcesDone = nullptr);
+                const std::function<void()>& sourcesDone = nullptr, BaselineReading* baselineRead = nullptr);
 
 }  // namespace qm::cli

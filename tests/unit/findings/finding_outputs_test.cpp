@@ -211,9 +211,9 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
   WriteJsonLinesFindings(old, lines);
   for (const std::string& text : {sarif, doc, lines}) {
     std::string error;
-    auto baseline = ParseBaseline(text, "/w/proj", CodePage(), error);
+    auto baseline = ParseBaseline(text, error);
     ASSERT_TRUE(baseline) << error;
-    EXPECT_EQ(baseline->fingerprints.size(), 3u);
+    EXPECT_EQ(baseline->FingerprintCount(), 3u);
 
     FindingSet now = Sample();
     now.findings.erase(now.findings.begin());  // x was deleted
@@ -229,8 +229,8 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
     EXPECT_EQ(now.absent[0].line, 4);
   }
   std::string error;
-  EXPECT_FALSE(ParseBaseline("{\"something\": 1}", "/w", CodePage(), error));
-  EXPECT_FALSE(ParseBaseline("not json", "/w", CodePage(), error));
+  EXPECT_FALSE(ParseBaseline("{\"something\": 1}", error));
+  EXPECT_FALSE(ParseBaseline("not json", error));
   EXPECT_FALSE(error.empty());
 }
 
@@ -243,22 +243,26 @@ TEST(Baselines, TextOnlyTheDocumentTreeTakesIsReadAlike) {
   WriteJsonFindings(old, doc);
   WriteJsonLinesFindings(old, lines);
   std::string error;
-  auto plain = ParseBaseline(doc, "/w/proj", CodePage(), error);
+  auto plain = ParseBaseline(doc, error);
   ASSERT_TRUE(plain) << error;
+  const std::vector<Finding> entries = plain->Entries("/w/proj", CodePage());
   std::string big = doc;
   big.insert(big.find("\"findings\""), "\"serial\": 123456789012345678901234567890,\n ");
   std::string bigLine = lines;
   bigLine.insert(1, "\"serial\":123456789012345678901234567890,");
   for (const std::string& text : {big, "\xEF\xBB\xBF" + doc, bigLine}) {
-    auto read = ParseBaseline(text, "/w/proj", CodePage(), error);
+    auto read = ParseBaseline(text, error);
     ASSERT_TRUE(read) << error;
-    EXPECT_EQ(read->fingerprints, plain->fingerprints);
-    ASSERT_EQ(read->entries.size(), plain->entries.size());
-    for (size_t i = 0; i < read->entries.size(); ++i) {
-      EXPECT_EQ(read->entries[i].message, plain->entries[i].message);
-      EXPECT_EQ(read->entries[i].hostPath, plain->entries[i].hostPath);
-      EXPECT_EQ(read->entries[i].line, plain->entries[i].line);
-      EXPECT_EQ(read->entries[i].identifier, plain->entries[i].identifier);
+    EXPECT_EQ(read->FingerprintCount(), plain->FingerprintCount());
+    const std::vector<Finding> readEntries = read->Entries("/w/proj", CodePage());
+    ASSERT_EQ(readEntries.size(), entries.size());
+    for (size_t i = 0; i < readEntries.size(); ++i) {
+      EXPECT_TRUE(read->Holds(entries[i].fingerprint));
+      EXPECT_EQ(readEntries[i].fingerprint, entries[i].fingerprint);
+      EXPECT_EQ(readEntries[i].message, entries[i].message);
+      EXPECT_EQ(readEntries[i].hostPath, entries[i].hostPath);
+      EXPECT_EQ(readEntries[i].line, entries[i].line);
+      EXPECT_EQ(readEntries[i].identifier, entries[i].identifier);
     }
   }
 }
