@@ -61,6 +61,23 @@ void AppendFinding(std::string& out, FindingParts& parts, const FindingSet& set,
   out += '}';
 }
 
+// The same as AppendFinding for a finding whose texts need no escape or conversion, as
+// nearly all do: its pieces are put in place in one go. False, with nothing appended, for
+// any other.
+bool AppendPlainFinding(std::string& out, FindingParts& parts, const FindingSet& set, const Finding& f) {
+  for (const std::string* text : {&f.message, &f.module, &f.procedure, &f.identifier, &f.fingerprint})
+    if (!IsPlainJsonText(*text)) return false;
+  const std::string& head = parts.Head(f.rule);
+  const std::string& file = parts.FileOf(set.HostPathOf(f));
+  constexpr size_t kFixed = 128;  // more than all the literal pieces together
+  PieceAppender text(out, kFixed + head.size() + file.size() + f.message.size() + f.module.size() +
+                              f.procedure.size() + f.identifier.size() + f.fingerprint.size());
+  text << head << '"' << f.message << "\",\"file\":" << file << ",\"line\":" << f.line << ",\"module\":\""
+       << f.module << "\",\"procedure\":\"" << f.procedure << "\",\"identifier\":\"" << f.identifier
+       << "\",\"fingerprint\":\"" << f.fingerprint << "\"}";
+  return true;
+}
+
 // The findings that are not suppressed, each after what separates it from the one before.
 bool WriteFindings(const FindingSet& set, std::string_view first, std::string_view between,
                    std::string_view after, const TextWriter& write, const MadeCount* made) {
@@ -75,7 +92,7 @@ bool WriteFindings(const FindingSet& set, std::string_view first, std::string_vi
       if (set.findings[i].suppressed) continue;
       chunk += shownBefore ? between : first;
       shownBefore = true;
-      AppendFinding(chunk, parts, set, set.findings[i]);
+      if (!AppendPlainFinding(chunk, parts, set, set.findings[i])) AppendFinding(chunk, parts, set, set.findings[i]);
       chunk += after;
     }
   };

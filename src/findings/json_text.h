@@ -3,6 +3,8 @@
 // analysis.
 #pragma once
 
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,39 @@ void AppendJsonAnsiBody(std::string& out, const CodePage& codePage, std::string_
 // Whether ansi goes into a JSON string as it is, in any code page: no byte of it needs
 // an escape or a conversion.
 bool IsPlainJsonText(std::string_view ansi);
+
+// Appends pieces straight into out's memory, once room for all of them is made: most
+// is left to the caller, who knows how long the pieces are. Texts go in as they are.
+class PieceAppender {
+ public:
+  PieceAppender(std::string& out, size_t most) : out_(out) {
+    const size_t at = out.size();
+    out.resize(at + most);
+    next_ = out.data() + at;
+  }
+  ~PieceAppender() { out_.resize(static_cast<size_t>(next_ - out_.data())); }
+  PieceAppender(const PieceAppender&) = delete;
+  PieceAppender& operator=(const PieceAppender&) = delete;
+
+  PieceAppender& operator<<(std::string_view text) {
+    if (!text.empty()) std::memcpy(next_, text.data(), text.size());
+    next_ += text.size();
+    return *this;
+  }
+  PieceAppender& operator<<(char c) {
+    *next_++ = c;
+    return *this;
+  }
+  PieceAppender& operator<<(int number) {
+    next_ = std::to_chars(next_, next_ + kIntDigits, number).ptr;
+    return *this;
+  }
+  static constexpr size_t kIntDigits = 11;
+
+ private:
+  std::string& out_;
+  char* next_;
+};
 
 // Appends "key":value pairs of an object being written, with the comma before each but
 // the first.

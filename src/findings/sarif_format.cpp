@@ -1,8 +1,5 @@
 #include "findings/sarif_format.h"
 
-#include <charconv>
-#include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "findings/finding_paths.h"
@@ -142,38 +139,6 @@ void AppendResult(std::string& out, ResultParts& parts, const CodePage& codePage
   }
   out += '}';
 }
-
-// Appends pieces straight into out's memory, once room for all of them is made.
-class PieceAppender {
- public:
-  PieceAppender(std::string& out, size_t most) : out_(out) {
-    const size_t at = out.size();
-    out.resize(at + most);
-    next_ = out.data() + at;
-  }
-  ~PieceAppender() { out_.resize(static_cast<size_t>(next_ - out_.data())); }
-  PieceAppender(const PieceAppender&) = delete;
-  PieceAppender& operator=(const PieceAppender&) = delete;
-
-  PieceAppender& operator<<(std::string_view text) {
-    std::memcpy(next_, text.data(), text.size());
-    next_ += text.size();
-    return *this;
-  }
-  PieceAppender& operator<<(char c) {
-    *next_++ = c;
-    return *this;
-  }
-  PieceAppender& operator<<(int number) {
-    next_ = std::to_chars(next_, next_ + kIntDigits, number).ptr;
-    return *this;
-  }
-  static constexpr size_t kIntDigits = 11;
-
- private:
-  std::string& out_;
-  char* next_;
-};
 
 // The same as AppendResult for a result in a module whose texts need no escape or
 // conversion, as nearly all do: its pieces are put in place in one go. False, with

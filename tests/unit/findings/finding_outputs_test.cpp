@@ -147,18 +147,20 @@ TEST(SarifFindings, LocationsSuppressionsAndRuleIndexes) {
   }
 }
 
-TEST(SarifFindings, ResultsWithTextsToEscapeAreThePlainOnesEscaped) {
-  // Most results are written in one go, those with a text to escape or convert piece by
-  // piece. Each result here is written with marks in its names and with what the marks
+TEST(FindingOutputs, FindingsWithTextsToEscapeAreThePlainOnesEscaped) {
+  // Most findings are written in one go, those with a text to escape or convert piece by
+  // piece. Each finding here is written with marks in its names and with what the marks
   // stand for: the texts must be the same but for the marks.
-  auto resultOf = [](Finding f) {
-    FindingSet set;
-    set.projectFolder = "/w/proj";
-    set.findings.push_back(std::move(f));
+  auto sarifOf = [](const FindingSet& set) {
     std::string text;
     WriteSarifFindings(set, text);
     const size_t begin = text.find("{\"ruleId\"");
     return text.substr(begin, text.find("\n", begin) - begin);
+  };
+  auto jsonOf = [](const FindingSet& set) {
+    std::string text;
+    WriteJsonLinesFindings(set, text);
+    return text;
   };
   auto unmarked = [](const std::string& text) {  // "~" is a quote, "^" an e with an acute
     std::string out;
@@ -173,13 +175,17 @@ TEST(SarifFindings, ResultsWithTextsToEscapeAreThePlainOnesEscaped) {
   variants[4].baseline = BaselineState::kUnchanged;
   variants[5].message = "It ends with a stop.";
   for (const Finding& plain : variants) {
-    Finding marked = plain, special = plain;
-    for (auto name : {&Finding::message, &Finding::procedure, &Finding::module}) {
+    FindingSet marked, special;
+    marked.projectFolder = special.projectFolder = "/w/proj";
+    marked.findings.push_back(plain);
+    special.findings.push_back(plain);
+    for (auto name : {&Finding::message, &Finding::procedure, &Finding::module, &Finding::identifier}) {
       if ((plain.*name).empty()) continue;
-      marked.*name += "~^";
-      special.*name += "\"\xE9";
+      marked.findings[0].*name += "~^";
+      special.findings[0].*name += "\"\xE9";
     }
-    EXPECT_EQ(resultOf(special), unmarked(resultOf(marked)));
+    EXPECT_EQ(sarifOf(special), unmarked(sarifOf(marked)));
+    EXPECT_EQ(jsonOf(special), unmarked(jsonOf(marked)));
   }
 }
 
