@@ -27,7 +27,9 @@ struct Groups {
 
 // Groups the items by their files. each(add) calls add(item, file) for every item, in
 // order, the same each time it is called; a file outside [0, groups) is put in group 0
-// (for one group of all). Counted first, then put in place, without a list in between.
+// (for one group of all). The tables hold their records file by file, so the items come
+// grouped already, mostly, and are taken in one pass; others are counted first, then
+// put in place, without a list in between.
 template <typename Each>
 Groups GroupBy(size_t groups, const Each& each) {
   auto groupOf = [groups](int file) {
@@ -35,9 +37,18 @@ Groups GroupBy(size_t groups, const Each& each) {
   };
   Groups out;
   out.starts.assign(groups + 1, 0);
-  each([&](int, int file) { ++out.starts[groupOf(file) + 1]; });
+  bool inOrder = true;
+  size_t last = 0;
+  each([&](int item, int file) {
+    const size_t group = groupOf(file);
+    inOrder = inOrder && group >= last;
+    last = group;
+    ++out.starts[group + 1];
+    if (inOrder) out.items.push_back(item);
+  });
   std::partial_sum(out.starts.begin(), out.starts.end(), out.starts.begin());
-  out.items.resize(out.starts.back());
+  if (inOrder) return out;
+  out.items.assign(out.starts.back(), 0);
   std::vector<size_t> next(out.starts.begin(), out.starts.end() - 1);
   each([&](int item, int file) { out.items[next[groupOf(file)]++] = item; });
   return out;
