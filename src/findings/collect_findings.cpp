@@ -72,7 +72,7 @@ struct FileWork {
 // findings. The findings about files are made in the second round, after beforeFiles.
 class SharedWork {
  public:
-  SharedWork(Context& ctx, const std::function<void()>& beforeFiles, int helpers)
+  SharedWork(Context& ctx, const std::function<void()>& beforeFiles, HelperTeam& team)
       : ctx_(ctx), code_(ctx), groups_(static_cast<size_t>(ctx.files.Count()) + 1) {
     // The longest jobs first, so that none is left to run alone at the end. The locals
     // are many, and their records large: their files are read in slices.
@@ -100,7 +100,7 @@ class SharedWork {
         },
     };
     for (const auto* round : {&first, &second})
-      RunInParts(static_cast<int>(round->size()), helpers, [round](int job) { (*round)[static_cast<size_t>(job)](); });
+      team.Run(static_cast<int>(round->size()), [round](int job) { (*round)[static_cast<size_t>(job)](); });
     // A record of a file outside the table puts them all in one group instead.
     if (std::find(inTable_.begin(), inTable_.end(), false) != inTable_.end()) {
       groups_ = 1;
@@ -257,7 +257,9 @@ FindingList CollectFindings(Context& ctx, const FindingFilter& keep, const std::
 
 void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep,
                      const std::function<void()>& beforeFiles, const FindingsMade& made, int helpers) {
-  SharedWork shared(ctx, beforeFiles, helpers);
+  // The same threads serve the shared work's two rounds and the parts.
+  HelperTeam team(std::max(helpers, 0));
+  SharedWork shared(ctx, beforeFiles, team);
   const FindingPlaces& places = shared.Places();
   const CodeFindings& code = shared.Code();
   std::vector<Finding>& fileFindings = shared.FileFindings();
@@ -275,7 +277,7 @@ void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep
   found.clear();
   found.ReserveIndex(most);
   PartsInOrder inOrder(madeParts, found, made);
-  RunInParts(parts, helpers, [&](int part) {
+  team.Run(parts, [&](int part) {
     FindingBuilder builder(ctx, places);
     std::optional<ListedDeadLocals> listed = code.ListedLocals();
     // Made in a block of this thread's own and moved into its place when done: the parts'
