@@ -9,7 +9,8 @@
 # When the program takes --threads, every format is timed with the analysis on one
 # thread and with the default too, since a faster analysis leaves less time to hide in.
 # The format "baseline" times SARIF read against a baseline: the JSON findings of the
-# same project written before (4.3 MB at 300 000 lines), all of it unchanged.
+# same project written before (4.3 MB at 300 000 lines), all of it unchanged;
+# "sarif-baseline" against its SARIF log instead (7 to 17 MB), which is larger to read.
 # Both kinds of generated project are timed: Visual Basic 4 and Visual Basic 6.
 #
 # usage: bench/findings_bench.sh [BUILD_DIR] [LINES] [FORMATS...]
@@ -20,7 +21,7 @@ cd "$(dirname "$0")/.."
 BUILD=${1:-build-bench}
 LINES=${2:-300000}
 shift 2 || true
-FORMATS=${*:-gnu json jsonl sarif baseline}
+FORMATS=${*:-gnu json jsonl sarif baseline sarif-baseline}
 RUNS=${RUNS:-15}
 KINDS=${KINDS:-vb4 vb6}
 if [ ! -x "$BUILD/quillmap-cli" ]; then
@@ -54,6 +55,7 @@ time_kind() {
   project=$(ls "$WORK"/p/*.VBP)
   CLI=("$BUILD/quillmap-cli" "$project" --settings "$WORK/Q.INI" --stats)
   "${CLI[@]}" --findings json --output "$WORK/base.json" >/dev/null 2>&1 || true
+  "${CLI[@]}" --findings sarif --output "$WORK/base.sarif" >/dev/null 2>&1 || true
   "${CLI[@]}" >/dev/null 2>&1 || true  # warm the page cache
   for setting in "${THREAD_SETTINGS[@]}"; do
     read -r -a threads <<<"$setting"
@@ -65,6 +67,8 @@ time_kind() {
         with=("${CLI[@]}" "${threads[@]}" --findings "$format" --output "$WORK/out.$format")
         [ "$format" = baseline ] &&
           with=("${CLI[@]}" "${threads[@]}" --findings sarif --output "$WORK/out.$format" --baseline "$WORK/base.json")
+        [ "$format" = sarif-baseline ] &&
+          with=("${CLI[@]}" "${threads[@]}" --findings sarif --output "$WORK/out.$format" --baseline "$WORK/base.sarif")
         if (( run % 2 )); then
           a=$(seconds "${CLI[@]}" "${threads[@]}")
           b=$(seconds "${with[@]}")
@@ -79,12 +83,12 @@ time_kind() {
       count=$("${CLI[@]}" --findings jsonl 2>/dev/null | grep -c '"rule"' || true)
       mb=$(awk -v s="$(stat -c %s "$WORK/out.$format")" 'BEGIN{printf "%.1f", s/1e6}')
       spread="$(quantile 0 <"$WORK/r") $(quantile 0.25 <"$WORK/r") $(quantile 0.75 <"$WORK/r") $(quantile 1 <"$WORK/r")"
-      printf '%-4s %-8s %-8s %8s %8s %7s  %-27s %8s %6s\n' "$kind" "$format" "$label" "$(quantile 0.5 <"$WORK/a")" \
+      printf '%-4s %-14s %-8s %8s %8s %7s  %-27s %8s %6s\n' "$kind" "$format" "$label" "$(quantile 0.5 <"$WORK/a")" \
         "$(quantile 0.5 <"$WORK/b")" "$(quantile 0.5 <"$WORK/r")" "$spread" "$count" "$mb"
     done
   done
 }
 
-printf '%-4s %-8s %-8s %8s %8s %7s  %-27s %8s %6s\n' kind format analysis stats_s with_s ratio \
+printf '%-4s %-14s %-8s %8s %8s %7s  %-27s %8s %6s\n' kind format analysis stats_s with_s ratio \
   'spread (min q1 q3 max)' findings MB
 for kind in $KINDS; do time_kind "$kind"; done

@@ -3,7 +3,6 @@
 #include <array>
 #include <filesystem>
 #include <optional>
-#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -11,7 +10,7 @@
 #include "findings/finding_paths.h"
 #include "findings/output_text.h"
 #include "findings/sarif_format.h"
-#include "output/helper_threads.h"
+#include "findings/baseline_impl.h"
 
 namespace qm {
 
@@ -141,6 +140,14 @@ class ItemScan {
     return true;
   }
 
+  // One item of a document of the kind.
+  void Item(Value item, ItemKind kind) {
+    if (kind == ItemKind::kSarifResult)
+      SarifResult(item);
+    else
+      JsonFinding(item);
+  }
+
  private:
   static constexpr std::array<std::string_view, 3> kDocumentKeys{"runs", "findings", "fingerprint"};
   static constexpr std::array<std::string_view, 2> kResultKeys{"baselineState", "partialFingerprints"};
@@ -264,16 +271,6 @@ bool EachLine(std::string_view text, const Take& take) {
   return true;
 }
 
-// Where a baseline's items are kept until they are made into findings: the document
-// they were read from, or for JSON Lines the text, read again line by line.
-class EntrySource {
- public:
-  virtual ~EntrySource() = default;
-  // The items as findings, those of unknown rules left out.
-  virtual std::vector<Finding> Make(const std::vector<size_t>& items, const std::string& folder,
-                                    const CodePage& codePage) const = 0;
-};
-
 // The items of a document, which the parser (or the tree) holds.
 template <typename View, typename Holder>
 class DocumentSource : public EntrySource {
@@ -298,15 +295,17 @@ class DocumentSource : public EntrySource {
   ItemKind kind_ = ItemKind::kJsonFinding;
 };
 
-// The lines of JSON Lines, each of one finding, read again through the reader that
-// took them all.
-class LinesSource : public EntrySource {
+// Items kept as their places in the text (the lines of JSON Lines, or the items of a
+// document read in pieces), each read again on its own through the reader that took
+// them.
+class TextItemsSource : public EntrySource {
  public:
-  LinesSource(std::string_view text, bool throughTree)
-      : text_(text), origin_(text.data()), throughTree_(throughTree) {}
-  // A line of the text given.
-  void Add(std::string_view line) { lines_.emplace_back(static_cast<size_t>(line.data() - origin_), line.size()); }
-  size_t Count() const { return lines_.size(); }
+  TextItemsSource(ItemKind kind, bool throughTree) : kind_(kind), throughTree_(throughTree) {}
+  // The item at [offset, offset + size) of the text.
+  void Add(size_t offset, size_t size) { items_.emplace_back(offset, size); }
+  size_t Count() const { return items_.size(); }
+  // The text the items were found in, once they all are.
+  void Keep(std::string text) { text_ = std::move(text); }
 
   std::vector<Finding> Make(const std::vector<size_t>& items, const std::string& folder,
                             const CodePage& codePage) const override {
@@ -315,14 +314,14 @@ class LinesSource : public EntrySource {
     EntryReader<NlohmannView> tree(folder, codePage);
     simdjson::dom::parser parser;
     for (size_t item : items) {
-      const std::string_view line = std::string_view(text_).substr(lines_[item].first, lines_[item].second);
+      const std::string_view text = std::string_view(text_).substr(items_[item].first, items_[item].second);
       std::optional<Finding> f;
       if (throughTree_) {
-        const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
-        if (!json.is_discarded()) f = tree.Of(&json, ItemKind::kJsonFinding);
+        const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+        if (!json.is_discarded()) f = tree.Of(&json, kind_);
       } else {
         simdjson::dom::element json;
-        if (!parser.parse(line.data(), line.size()).get(json)) f = fast.Of(json, ItemKind::kJsonFinding);
+        if (!parser.parse(text.data(), text.size()).get(json)) f = fast.Of(json, kind_);
       }
       if (f) out.push_back(std::move(*f));
     }
@@ -330,34 +329,11 @@ class LinesSource : public EntrySource {
   }
 
  private:
-  std::string text_;
-  const char* origin_;  // of the text the lines were found in
+  ItemKind kind_;
   bool throughTree_;
-  std::vector<std::pair<size_t, size_t>> lines_;  // offset and length in text_
+  std::string text_;
+  std::vector<std::pair<size_t, size_t>> items_;  // offset and size in text_
 };
-
-}  // namespace
-
-struct Baseline::Impl {
-  struct Entry {
-    size_t slot;  // of its fingerprint
-    size_t item;  // in source
-  };
-  std::string fingerprintText;  // every item's fingerprint, one after another
-  std::unordered_map<std::string_view, size_t> slots;  // each fingerprint, into fingerprintText
-  std::vector<Entry> entries;
-  std::unique_ptr<EntrySource> source;
-
-  std::vector<Finding> Make(const std::atomic<bool>* found, const std::string& folder,
-                            const CodePage& codePage) const {
-    std::vector<size_t> items;
-    for (const Entry& entry : entries)
-      if (!found || !found[entry.slot].load(std::memory_order_relaxed)) items.push_back(entry.item);
-    return source->Make(items, folder, codePage);
-  }
-};
-
-namespace {
 
 // Collects the fingerprints of a baseline's items as they are found; the items
 // themselves are kept by a source.
@@ -393,24 +369,28 @@ class FingerprintCollector {
 // Each line a finding, through the reader View. parse(line, use) is false when the
 // line is no JSON, else it calls use(value). nullopt when a line is no JSON; no baseline,
 // with the reason in error, when a line is no finding.
+// The text is kept by the baseline read.
 template <typename View, typename Parse>
-std::optional<std::optional<Baseline>> ReadLines(std::string_view text, bool throughTree, const Parse& parse,
+std::optional<std::optional<Baseline>> ReadLines(std::string& text, bool throughTree, const Parse& parse,
                                                  std::string& error) {
   FingerprintCollector collected;
-  auto source = std::make_unique<LinesSource>(text, throughTree);
+  auto source = std::make_unique<TextItemsSource>(ItemKind::kJsonFinding, throughTree);
   auto take = [&](typename View::Value, std::string_view fingerprint) { collected.Add(fingerprint, source->Count()); };
   ItemScan<View, decltype(take)> scan(take);
   bool taken = true, findings = true;
   EachLine(text, [&](std::string_view line) {
     findings = false;
     taken = parse(line, [&](typename View::Value item) { findings = scan.JsonLine(item); });
-    if (findings) source->Add(line);
+    if (findings) source->Add(static_cast<size_t>(line.data() - text.data()), line.size());
     return findings;
   });
   if (!taken) return std::nullopt;
-  if (findings) return std::optional<Baseline>(collected.Finish(std::move(source)));
-  error = kNotFindings;
-  return std::optional<Baseline>();
+  if (!findings) {
+    error = kNotFindings;
+    return std::optional<Baseline>();
+  }
+  source->Keep(std::move(text));
+  return std::optional<Baseline>(collected.Finish(std::move(source)));
 }
 
 // The items of a document that holder holds; no baseline, with the reason in error, when
@@ -433,13 +413,125 @@ std::optional<Baseline> ReadDocument(std::unique_ptr<Holder> holder, typename Vi
   return collected.Finish(std::move(source));
 }
 
+// Reads a SARIF log or a JSON findings document a piece at a time: simdjson's on-demand
+// reader walks the containers down to the items, and each item and every other value is
+// parsed on its own. So the whole text is checked as a parse of all of it checks it,
+// without the memory of that parse, and only the items' places are kept. nullopt when
+// the text is laid out otherwise (a key of the walk twice, a container of another kind,
+// the items of both kinds) or is refused anywhere: the parse of the whole text decides
+// then.
+class PieceReader {
+ public:
+  explicit PieceReader(const std::string& text) : text_(text) {
+    // No item is nested deeper than the whole log would be allowed to be.
+    if (pieces_.allocate(4096, simdjson::DEFAULT_MAX_DEPTH - kLevelsAboveItems)) failed_ = true;
+  }
+
+  std::optional<Baseline> Read(std::string& text) {
+    namespace od = simdjson::ondemand;
+    if (failed_ || text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
+    od::parser walker;
+    od::document doc;
+    od::object root;
+    if (walker.iterate(text.data(), text.size(), text.capacity()).get(doc) || doc.get_object().get(root))
+      return std::nullopt;
+    int runs = 0, findings = 0;
+    for (auto field : root) {
+      std::string_view key;
+      od::value value;
+      if (field.unescaped_key().get(key) || field.value().get(value)) return std::nullopt;
+      const bool read = key == "runs"       ? ++runs == 1 && Runs(value)
+                        : key == "findings" ? ++findings == 1 && Items(value, ItemKind::kJsonFinding)
+                                            : Check(value);
+      if (!read) return std::nullopt;
+    }
+    const char* after = nullptr;
+    if (doc.current_location().get(after) != simdjson::OUT_OF_BOUNDS || runs + findings != 1) return std::nullopt;
+    source_ = std::make_unique<TextItemsSource>(runs ? ItemKind::kSarifResult : ItemKind::kJsonFinding, false);
+    for (const auto& [offset, size] : places_) source_->Add(offset, size);
+    source_->Keep(std::move(text));
+    return collected_.Finish(std::move(source_));
+  }
+
+ private:
+  // The root object, the runs, a run and its results hold a result.
+  static constexpr size_t kLevelsAboveItems = 4;
+
+  bool Runs(simdjson::ondemand::value value) {
+    simdjson::ondemand::array runs;
+    if (value.get_array().get(runs)) return false;
+    for (auto each : runs) {
+      simdjson::ondemand::object run;
+      if (each.get_object().get(run)) return false;
+      int results = 0;
+      for (auto field : run) {
+        std::string_view key;
+        simdjson::ondemand::value member;
+        if (field.unescaped_key().get(key) || field.value().get(member)) return false;
+        if (!(key == "results" ? ++results == 1 && Items(member, ItemKind::kSarifResult) : Check(member)))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  bool Items(simdjson::ondemand::value value, ItemKind kind) {
+    simdjson::ondemand::array items;
+    if (value.get_array().get(items)) return false;
+    auto take = [&](simdjson::dom::element, std::string_view fingerprint) {
+      collected_.Add(fingerprint, places_.size());
+      places_.emplace_back(static_cast<size_t>(item_.data() - text_.data()), item_.size());
+    };
+    ItemScan<SimdView, decltype(take)> scan(take);
+    for (auto each : items) {
+      simdjson::ondemand::value item;
+      simdjson::dom::element parsed;
+      if (each.get(item) || !Parse(item, parsed)) return false;
+      scan.Item(parsed, kind);
+    }
+    return true;
+  }
+
+  // Whether the value is JSON as a parse of the whole text would take it.
+  bool Check(simdjson::ondemand::value value) {
+    simdjson::dom::element parsed;
+    return Parse(value, parsed);
+  }
+
+  // The value parsed on its own; its text is kept in item_.
+  bool Parse(simdjson::ondemand::value value, simdjson::dom::element& parsed) {
+    namespace od = simdjson::ondemand;
+    od::json_type type;
+    if (value.type().get(type)) return false;
+    if (type == od::json_type::object) {
+      od::object object;
+      if (value.get_object().get(object) || object.raw_json().get(item_)) return false;
+    } else if (type == od::json_type::array) {
+      od::array array;
+      if (value.get_array().get(array) || array.raw_json().get(item_)) return false;
+    } else {
+      item_ = value.raw_json_token();
+    }
+    // The text goes on after the value (with room after its end): no copy is needed.
+    return !pieces_.parse(item_.data(), item_.size(), false).get(parsed);
+  }
+
+  const std::string& text_;
+  simdjson::dom::parser pieces_;
+  bool failed_ = false;
+  FingerprintCollector collected_;
+  std::vector<std::pair<size_t, size_t>> places_;  // of the items with fingerprints
+  std::string_view item_;                          // the text of the value last parsed
+  std::unique_ptr<TextItemsSource> source_;
+};
+
+std::optional<Baseline> ReadInPieces(std::string& text) { return PieceReader(text).Read(text); }
+
 // Read with simdjson; nullopt when it does not take the text as JSON (nor each line).
-std::optional<std::optional<Baseline>> ReadFast(const std::string& text, std::string& error) {
+std::optional<std::optional<Baseline>> ReadFast(std::string& text, std::string& error) {
   auto parser = std::make_unique<simdjson::dom::parser>();
   simdjson::dom::element doc;
-  static_assert(kBaselineTextRoom >= simdjson::SIMDJSON_PADDING);
-  const bool roomAfter = text.capacity() - text.size() >= kBaselineTextRoom;
-  if (!parser->parse(text.data(), text.size(), !roomAfter).get(doc))
+  if (!parser->parse(text.data(), text.size(), false).get(doc))
     return std::make_optional(ReadDocument<SimdView>(std::move(parser), doc, error));
   auto parse = [&parser](std::string_view line, const auto& use) {
     simdjson::dom::element item;
@@ -465,7 +557,13 @@ std::vector<Finding> Baseline::Entries(const std::string& projectFolder, const C
   return impl_->Make(nullptr, projectFolder, codePage);
 }
 
-std::optional<Baseline> ParseBaseline(const std::string& text, std::string& error) {
+std::optional<Baseline> ParseBaseline(std::string text, std::string& error) {
+  // Room after the text, so that simdjson reads it where it is.
+  static_assert(kBaselineTextRoom >= simdjson::SIMDJSON_PADDING);
+  const size_t size = text.size();
+  text.resize(size + kBaselineTextRoom);
+  text.resize(size);
+  if (auto read = ReadInPieces(text)) return read;
   if (auto read = ReadFast(text, error)) return std::move(*read);
   auto tree = std::make_unique<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
   if (!tree->is_discarded()) {
@@ -482,62 +580,6 @@ std::optional<Baseline> ParseBaseline(const std::string& text, std::string& erro
   if (read && *read) return std::move(**read);
   if (!read) error = kNotFindings;
   return std::nullopt;
-}
-
-BaselineMarks::BaselineMarks(const Baseline& baseline)
-    : baseline_(baseline), found_(std::make_unique<std::atomic<bool>[]>(baseline.impl_->slots.size())) {}
-
-void BaselineMarks::Mark(Finding& f) {
-  const auto& slots = baseline_.impl_->slots;
-  auto at = slots.find(f.fingerprint);
-  f.baseline = at == slots.end() ? BaselineState::kNew : BaselineState::kUnchanged;
-  // Read once all marks are made, which orders the stores before it.
-  if (at != slots.end()) found_[at->second].store(true, std::memory_order_relaxed);
-}
-
-std::vector<Finding> BaselineMarks::Absent(const std::string& projectFolder, const CodePage& codePage) const {
-  return baseline_.impl_->Make(found_.get(), projectFolder, codePage);
-}
-
-void ApplyBaseline(const Baseline& baseline, FindingSet& set) {
-  BaselineMarks marks(baseline);
-  for (Finding& f : set.findings) marks.Mark(f);
-  set.absent = marks.Absent(set.projectFolder, set.codePage);
-}
-
-// Findings in a run that are worth marking on several threads.
-constexpr size_t kMarkedInParts = 4096;
-
-void ApplyBaselineWhileMade(const Baseline& baseline, FindingSet& set, const MadeCount& made, MadeCount& marked) {
-  try {
-    BaselineMarks marks(baseline);
-    bool all = false;
-    made.Await(0, all);  // the set's paths are known
-    if (!made.Failed()) marked.Start();
-    size_t done = 0;
-    for (;;) {
-      const size_t there = made.Await(done + 1, all);
-      // The findings come in a few large runs: a long one is marked on helpers too, so
-      // that the writer behind waits less.
-      const size_t count = there - done;
-      const int parts = count >= kMarkedInParts ? HelperThreadCount() + 1 : 1;
-      RunInParts(parts, parts - 1, [&](int part) {
-        const size_t end = done + count * static_cast<size_t>(part + 1) / static_cast<size_t>(parts);
-        for (size_t i = done + count * static_cast<size_t>(part) / static_cast<size_t>(parts); i < end; ++i)
-          marks.Mark(set.findings[i]);
-      });
-      done = there;
-      if (all) break;
-      marked.Made(done);
-    }
-    if (made.Failed()) return marked.Fail();
-    set.absent = marks.Absent(set.projectFolder, set.codePage);
-    marked.Made(done);
-    marked.Finish();
-  } catch (...) {
-    marked.Fail();
-    throw;
-  }
 }
 
 }  // namespace qm

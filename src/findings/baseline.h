@@ -41,10 +41,11 @@ class Baseline {
   std::unique_ptr<Impl> impl_;
 };
 
-// Reads a SARIF log, a JSON findings document or JSON Lines of findings. nullopt with
-// the reason in error when the text is none of them. A text with kBaselineTextRoom
-// bytes of room after its end (its capacity) is read where it is, without a copy.
-std::optional<Baseline> ParseBaseline(const std::string& text, std::string& error);
+// Reads a SARIF log, a JSON findings document or JSON Lines of findings, which the
+// baseline keeps. nullopt with the reason in error when the text is none of them. A
+// text with kBaselineTextRoom bytes of room after its end (in its capacity) is never
+// copied.
+std::optional<Baseline> ParseBaseline(std::string text, std::string& error);
 inline constexpr size_t kBaselineTextRoom = 64;
 
 // Which of a baseline's fingerprints one run's findings have, marked one finding after

@@ -14,7 +14,7 @@ BaselineReading::BaselineReading(std::string hostPath) : hostPath_(std::move(hos
       std::error_code unknown;
       const auto size = std::filesystem::file_size(hostPath_, unknown);
       if (!unknown) text.reserve(static_cast<size_t>(size) + 1 + kBaselineTextRoom);
-      if (ReadHostFile(hostPath_, text, &error_)) baseline_ = ParseBaseline(text, error_);
+      if (ReadHostFile(hostPath_, text, &error_)) baseline_ = ParseBaseline(std::move(text), error_);
     } catch (...) {
       failed_ = std::current_exception();
     }

@@ -234,6 +234,44 @@ TEST(Baselines, ReadFromEachFormatAndMarkTheRun) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(Baselines, ALogIsTakenOrRefusedAsAParseOfAllOfItWould) {
+  // The reader takes a log a piece at a time: a fault in a part it does not look into
+  // refuses the log still, and keys twice or of other kinds read as one parse reads them.
+  FindingSet old = Sample();
+  old.findings[2].suppressed = false;
+  std::string sarif;
+  WriteSarifFindings(old, sarif);
+  auto edited = [&sarif](std::string_view from, std::string_view to) {
+    std::string text = sarif;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const struct {
+    std::string text;
+    std::optional<size_t> fingerprints;  // nullopt: refused
+  } cases[] = {
+      {edited("\"version\": \"2.1.0\"", "\"version\": tru"), std::nullopt},
+      {edited("\"semanticVersion\":", "\"a\": 1 \"b\": 2, \"semanticVersion\":"), std::nullopt},
+      {edited("\"startLine\":", "\"startLine\":01,\"s\":"), std::nullopt},
+      {sarif + " x", std::nullopt},
+      {sarif + " {}", std::nullopt},
+      {edited("\"runs\": [", "\"runs\": [], \"runs\": ["), 3u},  // the last of equal keys
+      {edited("\"$schema\"", "\"runs\": [], \"$schema\""), 3u},
+      {edited("\"results\": [", "\"results\": [], \"results\": ["), 3u},
+      {edited("\"results\": [", "\"results\": [5, \"x\", "), 3u},
+      {edited("\"runs\":", "\"ru\\u006es\":"), 3u},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto read = ParseBaseline(c.text, error);
+    EXPECT_EQ(read.has_value(), c.fingerprints.has_value()) << c.text.substr(0, 400);
+    if (read && c.fingerprints) {
+      EXPECT_EQ(read->FingerprintCount(), *c.fingerprints);
+    }
+  }
+}
+
 TEST(Baselines, TextOnlyTheDocumentTreeTakesIsReadAlike) {
   // A number beyond 64 bits, or a byte-order mark, is JSON that the fast reader refuses:
   // the tree reader reads the baseline then, the same.
