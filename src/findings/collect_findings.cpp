@@ -181,16 +181,15 @@ class SharedWork {
   std::array<bool, kTables> inTable_ = {true, true, true, true, true, true};
 };
 
-// Consecutive ranges of groups, [cuts[k], cuts[k + 1]). The first parts are small, an
-// eighth, a quarter and a half of the others, so that findings are there to be written
-// early and go on coming while the threads are at their first large parts; the others
-// have about the same work each.
+// Consecutive ranges of groups, [cuts[k], cuts[k + 1]). The first parts are small and
+// grow, an eighth of the others, two eighths and so on, so that findings are there to be
+// written early and go on coming while the threads are at their first large parts; the
+// others have about the same work each.
 std::vector<size_t> CutIntoParts(const FileWork& work, size_t groups, size_t parts) {
   size_t total = 0;
   for (size_t g = 0; g < groups; ++g) total += work.Bound(g);
-  constexpr size_t kSmall = 3;
-  // Shares of the work in eighths of a large part's: 1, 2 and 4, then 8 each.
-  auto share = [&](size_t k) { return k < kSmall ? size_t{1} << k : 8; };
+  // Shares of the work in eighths of a large part's: 1, 2 and so on to 7, then 8 each.
+  auto share = [&](size_t k) { return std::min<size_t>(k + 1, 8); };
   size_t shares = 0;
   for (size_t k = 0; k < parts; ++k) shares += share(k);
   std::vector<size_t> cuts{0};
@@ -265,9 +264,9 @@ void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep
   std::vector<Finding>& fileFindings = shared.FileFindings();
   const FileWork& work = shared.Work();
   const size_t groups = work.idents.starts.size() - 1;
-  // Four large parts a thread, so that none is left to make alone at the end, and the
-  // small first ones.
-  const std::vector<size_t> cuts = CutIntoParts(work, groups, 4 * (static_cast<size_t>(std::max(helpers, 0)) + 1) + 3);
+  // About four large parts a thread, so that none is left to make alone at the end, and
+  // the small first ones, which make four more.
+  const std::vector<size_t> cuts = CutIntoParts(work, groups, 4 * (static_cast<size_t>(std::max(helpers, 0)) + 1) + 4);
   const int parts = static_cast<int>(cuts.size() - 1);
 
   std::vector<FindingList::Block> madeParts(static_cast<size_t>(parts));
