@@ -13,4 +13,4 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMAP_TSAN=ON -DQU
 cmake --build "$BUILD" -j"$JOBS"
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 cd "$BUILD"
-ctest --output-on-failure --no-tests=error -R 'threads_agree|OrderedFileWork|ParallelPhaseOne|ChunkedText|JsonExport|CommentSource|HostListings|FindingsWhileMade|OrderIsTheSameOnAnyNumberOfThreads' -j"$JOBS" --timeout 600
+ctest --output-on-failure --no-tests=error -R 'threads_agree|OrderedFileWork|ParallelPhaseOne|ChunkedText|JsonExport|CommentSource|HostListings|FindingsWhileMade|OrderIsTheSameOnAnyNumberOfThreads|HelperTeam' -j"$JOBS" --timeout 600

@@ -27,7 +27,9 @@ struct Groups {
 
 // Groups the items by their files. each(add) calls add(item, file) for every item, in
 // order, the same each time it is called; a file outside [0, groups) is put in group 0
-// (for one group of all). Counted first, then put in place, without a list in between.
+// (for one group of all). The tables hold their records file by file, so the items come
+// grouped already, mostly, and are taken in one pass; others are counted first, then
+// put in place, without a list in between.
 template <typename Each>
 Groups GroupBy(size_t groups, const Each& each) {
   auto groupOf = [groups](int file) {
@@ -35,9 +37,18 @@ Groups GroupBy(size_t groups, const Each& each) {
   };
   Groups out;
   out.starts.assign(groups + 1, 0);
-  each([&](int, int file) { ++out.starts[groupOf(file) + 1]; });
+  bool inOrder = true;
+  size_t last = 0;
+  each([&](int item, int file) {
+    const size_t group = groupOf(file);
+    inOrder = inOrder && group >= last;
+    last = group;
+    ++out.starts[group + 1];
+    if (inOrder) out.items.push_back(item);
+  });
   std::partial_sum(out.starts.begin(), out.starts.end(), out.starts.begin());
-  out.items.resize(out.starts.back());
+  if (inOrder) return out;
+  out.items.assign(out.starts.back(), 0);
   std::vector<size_t> next(out.starts.begin(), out.starts.end() - 1);
   each([&](int item, int file) { out.items[next[groupOf(file)]++] = item; });
   return out;
@@ -61,7 +72,7 @@ struct FileWork {
 // findings. The findings about files are made in the second round, after beforeFiles.
 class SharedWork {
  public:
-  SharedWork(Context& ctx, const std::function<void()>& beforeFiles, int helpers)
+  SharedWork(Context& ctx, const std::function<void()>& beforeFiles, HelperTeam& team)
       : ctx_(ctx), code_(ctx), groups_(static_cast<size_t>(ctx.files.Count()) + 1) {
     // The longest jobs first, so that none is left to run alone at the end. The locals
     // are many, and their records large: their files are read in slices.
@@ -89,7 +100,7 @@ class SharedWork {
         },
     };
     for (const auto* round : {&first, &second})
-      RunInParts(static_cast<int>(round->size()), helpers, [round](int job) { (*round)[static_cast<size_t>(job)](); });
+      team.Run(static_cast<int>(round->size()), [round](int job) { (*round)[static_cast<size_t>(job)](); });
     // A record of a file outside the table puts them all in one group instead.
     if (std::find(inTable_.begin(), inTable_.end(), false) != inTable_.end()) {
       groups_ = 1;
@@ -170,16 +181,15 @@ class SharedWork {
   std::array<bool, kTables> inTable_ = {true, true, true, true, true, true};
 };
 
-// Consecutive ranges of groups, [cuts[k], cuts[k + 1]). The first parts are small, an
-// eighth, a quarter and a half of the others, so that findings are there to be written
-// early and go on coming while the threads are at their first large parts; the others
-// have about the same work each.
+// Consecutive ranges of groups, [cuts[k], cuts[k + 1]). The first parts are small and
+// grow, an eighth of the others, two eighths and so on, so that findings are there to be
+// written early and go on coming while the threads are at their first large parts; the
+// others have about the same work each.
 std::vector<size_t> CutIntoParts(const FileWork& work, size_t groups, size_t parts) {
   size_t total = 0;
   for (size_t g = 0; g < groups; ++g) total += work.Bound(g);
-  constexpr size_t kSmall = 3;
-  // Shares of the work in eighths of a large part's: 1, 2 and 4, then 8 each.
-  auto share = [&](size_t k) { return k < kSmall ? size_t{1} << k : 8; };
+  // Shares of the work in eighths of a large part's: 1, 2 and so on to 7, then 8 each.
+  auto share = [&](size_t k) { return std::min<size_t>(k + 1, 8); };
   size_t shares = 0;
   for (size_t k = 0; k < parts; ++k) shares += share(k);
   std::vector<size_t> cuts{0};
@@ -246,15 +256,17 @@ FindingList CollectFindings(Context& ctx, const FindingFilter& keep, const std::
 
 void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep,
                      const std::function<void()>& beforeFiles, const FindingsMade& made, int helpers) {
-  SharedWork shared(ctx, beforeFiles, helpers);
+  // The same threads serve the shared work's two rounds and the parts.
+  HelperTeam team(std::max(helpers, 0));
+  SharedWork shared(ctx, beforeFiles, team);
   const FindingPlaces& places = shared.Places();
   const CodeFindings& code = shared.Code();
   std::vector<Finding>& fileFindings = shared.FileFindings();
   const FileWork& work = shared.Work();
   const size_t groups = work.idents.starts.size() - 1;
-  // Four large parts a thread, so that none is left to make alone at the end, and the
-  // small first ones.
-  const std::vector<size_t> cuts = CutIntoParts(work, groups, 4 * (static_cast<size_t>(std::max(helpers, 0)) + 1) + 3);
+  // About four large parts a thread, so that none is left to make alone at the end, and
+  // the small first ones, which make four more.
+  const std::vector<size_t> cuts = CutIntoParts(work, groups, 4 * (static_cast<size_t>(std::max(helpers, 0)) + 1) + 4);
   const int parts = static_cast<int>(cuts.size() - 1);
 
   std::vector<FindingList::Block> madeParts(static_cast<size_t>(parts));
@@ -264,7 +276,7 @@ void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep
   found.clear();
   found.ReserveIndex(most);
   PartsInOrder inOrder(madeParts, found, made);
-  RunInParts(parts, helpers, [&](int part) {
+  team.Run(parts, [&](int part) {
     FindingBuilder builder(ctx, places);
     std::optional<ListedDeadLocals> listed = code.ListedLocals();
     // Made in a block of this thread's own and moved into its place when done: the parts'

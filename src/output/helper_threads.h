@@ -3,7 +3,11 @@
 // --threads says how many prepare the files.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace qm {
 
@@ -15,5 +19,32 @@ int HelperThreadCount();
 // returns when all have returned. An exception of a job is thrown again here, once the
 // others are done.
 void RunInParts(int parts, int helpers, const std::function<void(int part)>& job);
+
+// Helper threads kept for several runs of jobs one after the other: a thread takes a
+// tenth of a millisecond or more to start, which work made in a few milliseconds, in
+// rounds that each need the one before, would wait for again and again.
+class HelperTeam {
+ public:
+  explicit HelperTeam(int helpers);
+  ~HelperTeam();  // the threads stop and are joined
+  HelperTeam(const HelperTeam&) = delete;
+  HelperTeam& operator=(const HelperTeam&) = delete;
+
+  // As RunInParts, on the caller's thread and the team's.
+  void Run(int parts, const std::function<void(int part)>& job);
+
+ private:
+  struct Round;
+  void Serve();
+  void Work(Round& round);
+
+  std::mutex mutex_;
+  std::condition_variable started_, finished_;
+  Round* round_ = nullptr;  // the run under way, while Run has not returned
+  unsigned generation_ = 0;  // counts the runs
+  int busy_ = 0;             // helpers working on round_
+  bool stopping_ = false;
+  std::vector<std::jthread> threads_;
+};
 
 }  // namespace qm

@@ -77,8 +77,9 @@ bool WriteFindingsOut(const FindingSet& set, const CliOptions& options, std::ost
   WriteFormatted(
       set, options.findings,
       [&out](std::string_view piece) {
-        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-        return true;
+        // Once standard output has refused a piece, the rest is not formatted for nothing:
+        // the run fails on it at the end.
+        return static_cast<bool>(out.write(piece.data(), static_cast<std::streamsize>(piece.size())));
       },
       made);
   out.flush();
