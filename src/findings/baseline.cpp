@@ -347,12 +347,13 @@ class FingerprintCollector {
   Baseline Finish(std::unique_ptr<EntrySource> source) {
     auto impl = std::make_unique<Baseline::Impl>();
     impl->fingerprintText = std::move(text_);
-    impl->slots.reserve(spans_.size());
+    impl->firstWith.reserve(spans_.size());
     impl->entries.reserve(spans_.size());
     const std::string_view text(impl->fingerprintText);
     for (const Span& span : spans_) {
-      auto [at, added] = impl->slots.try_emplace(text.substr(span.offset, span.size), impl->slots.size());
-      impl->entries.push_back({at->second, span.item});
+      const std::string_view fingerprint = text.substr(span.offset, span.size);
+      auto [at, added] = impl->firstWith.try_emplace(fingerprint, impl->entries.size());
+      impl->entries.push_back({fingerprint, at->second, span.item});
     }
     impl->source = std::move(source);
     return Baseline(std::move(impl));
@@ -549,9 +550,9 @@ Baseline::Baseline(Baseline&&) noexcept = default;
 Baseline& Baseline::operator=(Baseline&&) noexcept = default;
 Baseline::~Baseline() = default;
 
-bool Baseline::Holds(std::string_view fingerprint) const { return impl_->slots.count(fingerprint) > 0; }
+bool Baseline::Holds(std::string_view fingerprint) const { return impl_->firstWith.count(fingerprint) > 0; }
 
-size_t Baseline::FingerprintCount() const { return impl_->slots.size(); }
+size_t Baseline::FingerprintCount() const { return impl_->firstWith.size(); }
 
 std::vector<Finding> Baseline::Entries(const std::string& projectFolder, const CodePage& codePage) const {
   return impl_->Make(nullptr, projectFolder, codePage);

@@ -2,7 +2,6 @@
 // that only new findings fail a build.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -49,20 +48,20 @@ std::optional<Baseline> ParseBaseline(std::string text, std::string& error);
 inline constexpr size_t kBaselineTextRoom = 64;
 
 // Which of a baseline's fingerprints one run's findings have, marked one finding after
-// another.
+// another in the run's order. A baseline written by an earlier run has its findings in
+// the same order, so most marks only look at the entry after the last one found.
 class BaselineMarks {
  public:
   explicit BaselineMarks(const Baseline& baseline);
-  // Marks the finding new or unchanged. Different findings may be marked on several
-  // threads at once.
+  // Marks the finding new or unchanged.
   void Mark(Finding& f);
-  // The baseline's entries that no finding marked had, as Baseline::Entries makes them;
-  // once all marks are made.
+  // The baseline's entries that no finding marked had, as Baseline::Entries makes them.
   std::vector<Finding> Absent(const std::string& projectFolder, const CodePage& codePage) const;
 
  private:
   const Baseline& baseline_;
-  std::unique_ptr<std::atomic<bool>[]> found_;  // by fingerprint slot
+  std::vector<char> found_;  // by entry, for the first entry of each fingerprint
+  size_t next_ = 0;          // the entry after the last one found
 };
 
 // Marks each finding new or unchanged, and lists the baseline's entries that are no

@@ -2,7 +2,6 @@
 // it.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -27,20 +26,22 @@ class EntrySource {
 // Every fingerprint of a baseline, and its items, which its source keeps.
 struct Baseline::Impl {
   struct Entry {
-    size_t slot;  // of its fingerprint
-    size_t item;  // in source
+    std::string_view fingerprint;  // in fingerprintText
+    size_t first;                  // the first entry with the same fingerprint
+    size_t item;                   // in source
   };
   std::string fingerprintText;  // every item's fingerprint, one after another
-  std::unordered_map<std::string_view, size_t> slots;  // each fingerprint, into fingerprintText
-  std::vector<Entry> entries;
+  std::vector<Entry> entries;   // in the file's order
+  std::unordered_map<std::string_view, size_t> firstWith;  // each fingerprint's first entry
+
   std::unique_ptr<EntrySource> source;
 
-  // The entries whose fingerprints' slots are not found (all of them without found).
-  std::vector<Finding> Make(const std::atomic<bool>* found, const std::string& folder,
+  // The entries whose first entry is not found (all of them without found).
+  std::vector<Finding> Make(const std::vector<char>* found, const std::string& folder,
                             const CodePage& codePage) const {
     std::vector<size_t> items;
     for (const Entry& entry : entries)
-      if (!found || !found[entry.slot].load(std::memory_order_relaxed)) items.push_back(entry.item);
+      if (!found || !(*found)[entry.first]) items.push_back(entry.item);
     return source->Make(items, folder, codePage);
   }
 };

@@ -1,21 +1,30 @@
 #include "findings/baseline_impl.h"
-#include "output/helper_threads.h"
+
+#include <algorithm>
 
 namespace qm {
 
 BaselineMarks::BaselineMarks(const Baseline& baseline)
-    : baseline_(baseline), found_(std::make_unique<std::atomic<bool>[]>(baseline.impl_->slots.size())) {}
+    : baseline_(baseline), found_(baseline.impl_->entries.size(), 0) {}
 
 void BaselineMarks::Mark(Finding& f) {
-  const auto& slots = baseline_.impl_->slots;
-  auto at = slots.find(f.fingerprint);
-  f.baseline = at == slots.end() ? BaselineState::kNew : BaselineState::kUnchanged;
-  // Read once all marks are made, which orders the stores before it.
-  if (at != slots.end()) found_[at->second].store(true, std::memory_order_relaxed);
+  const Baseline::Impl& baseline = *baseline_.impl_;
+  size_t entry = next_;
+  if (entry >= baseline.entries.size() || baseline.entries[entry].fingerprint != f.fingerprint) {
+    auto at = baseline.firstWith.find(f.fingerprint);
+    if (at == baseline.firstWith.end()) {
+      f.baseline = BaselineState::kNew;
+      return;
+    }
+    entry = at->second;
+  }
+  f.baseline = BaselineState::kUnchanged;
+  found_[baseline.entries[entry].first] = 1;
+  next_ = entry + 1;
 }
 
 std::vector<Finding> BaselineMarks::Absent(const std::string& projectFolder, const CodePage& codePage) const {
-  return baseline_.impl_->Make(found_.get(), projectFolder, codePage);
+  return baseline_.impl_->Make(&found_, projectFolder, codePage);
 }
 
 void ApplyBaseline(const Baseline& baseline, FindingSet& set) {
@@ -24,8 +33,9 @@ void ApplyBaseline(const Baseline& baseline, FindingSet& set) {
   set.absent = marks.Absent(set.projectFolder, set.codePage);
 }
 
-// Findings in a run that are worth marking on several threads.
-constexpr size_t kMarkedInParts = 4096;
+// Findings marked before they are handed on: as many as the writer takes in a chunk at
+// the start.
+constexpr size_t kMarkedAtOnce = 512;
 
 void ApplyBaselineWhileMade(const Baseline& baseline, FindingSet& set, const MadeCount& made, MadeCount& marked) {
   try {
@@ -36,22 +46,17 @@ void ApplyBaselineWhileMade(const Baseline& baseline, FindingSet& set, const Mad
     size_t done = 0;
     for (;;) {
       const size_t there = made.Await(done + 1, all);
-      // The findings come in a few large runs: a long one is marked on helpers too, so
-      // that the writer behind waits less.
-      const size_t count = there - done;
-      const int parts = count >= kMarkedInParts ? HelperThreadCount() + 1 : 1;
-      RunInParts(parts, parts - 1, [&](int part) {
-        const size_t end = done + count * static_cast<size_t>(part + 1) / static_cast<size_t>(parts);
-        for (size_t i = done + count * static_cast<size_t>(part) / static_cast<size_t>(parts); i < end; ++i)
-          marks.Mark(set.findings[i]);
-      });
-      done = there;
+      // The findings come in runs, some large: handed on a few at a time, so that the
+      // writer begins on the first while the rest are marked.
+      while (done < there) {
+        const size_t end = std::min(there, done + kMarkedAtOnce);
+        for (; done < end; ++done) marks.Mark(set.findings[done]);
+        marked.Made(done);
+      }
       if (all) break;
-      marked.Made(done);
     }
     if (made.Failed()) return marked.Fail();
     set.absent = marks.Absent(set.projectFolder, set.codePage);
-    marked.Made(done);
     marked.Finish();
   } catch (...) {
     marked.Fail();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <thread>
 
 #include "findings/baseline.h"
@@ -62,10 +61,16 @@ TEST(FindingsWhileMade, AreMarkedAgainstABaselineAsWhenMarkedOnceMade) {
   // gone, the suppressed one was there already, and the rest are unchanged.
   FindingSet old = FindFindings(p.ctx(), RuleChoice{});
   ASSERT_GT(old.findings.size(), 40u);
-  old.findings.erase(std::next(old.findings.begin(), 5));
-  Finding gone = old.findings[7];
-  gone.fingerprint = "removed-since";
-  old.findings.push_back(gone);
+  FindingList then;
+  for (size_t i = 0; i < old.findings.size(); ++i) {
+    if (i != 5) then.push_back(old.findings[i]);
+    if (i == 10) {
+      Finding gone = old.findings[i];
+      gone.fingerprint = "removed-since";
+      then.push_back(gone);
+    }
+  }
+  old.findings = std::move(then);
   std::string text, error;
   WriteSarifFindings(old, text);
   auto baseline = ParseBaseline(text, error);
