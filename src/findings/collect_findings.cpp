@@ -264,8 +264,8 @@ void CollectFindings(Context& ctx, FindingList& found, const FindingFilter& keep
   std::vector<Finding>& fileFindings = shared.FileFindings();
   const FileWork& work = shared.Work();
   const size_t groups = work.idents.starts.size() - 1;
-  // About four large parts a thread, so that none is left to make alone at the end, and
-  // the small first ones, which make four more.
+  // Four parts a thread and four more, so that none is left to make alone at the end;
+  // the first seven are the small ones.
   const std::vector<size_t> cuts = CutIntoParts(work, groups, 4 * (static_cast<size_t>(std::max(helpers, 0)) + 1) + 4);
   const int parts = static_cast<int>(cuts.size() - 1);
 
