@@ -15,11 +15,6 @@ namespace qm {
 // in a few milliseconds, and more threads than that only waited for each other.
 int HelperThreadCount();
 
-// Runs job(0) to job(parts - 1), on the caller's thread and at most helpers more, and
-// returns when all have returned. An exception of a job is thrown again here, once the
-// others are done.
-void RunInParts(int parts, int helpers, const std::function<void(int part)>& job);
-
 // Helper threads kept for several runs of jobs one after the other: a thread takes a
 // tenth of a millisecond or more to start, which work made in a few milliseconds, in
 // rounds that each need the one before, would wait for again and again.
@@ -30,7 +25,9 @@ class HelperTeam {
   HelperTeam(const HelperTeam&) = delete;
   HelperTeam& operator=(const HelperTeam&) = delete;
 
-  // As RunInParts, on the caller's thread and the team's.
+  // Runs job(0) to job(parts - 1) on the caller's thread and the team's, and returns
+  // when all have returned. An exception of a job is thrown again here, once the others
+  // are done.
   void Run(int parts, const std::function<void(int part)>& job);
 
  private:
